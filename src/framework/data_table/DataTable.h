@@ -1,0 +1,81 @@
+#pragma once
+
+#include "framework/data_table/DataRow.h"
+#include "framework/data_table/LoadType.h"
+
+#include <concepts>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Tarvok {
+
+/// The rows of one table in file order, whatever their class.
+class DataTableBase {
+public:
+    virtual ~DataTableBase() = default;
+
+    /// Adds the rows of a table file. Throws DataTableError, naming the line or record, at the first fault.
+    void Parse(std::string_view file, LoadType loadType);
+    /// The table as a file of the bytes form.
+    std::string ToBytes() const;
+
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    bool HasDataRow(int32_t id) const { return Find(id) != nullptr; }
+    /// The line of the text form (or the record of the bytes form) that the row came from, counted from 1.
+    int LineOf(int32_t id) const;
+
+protected:
+    const DataRow* Find(int32_t id) const;
+
+    std::vector<std::unique_ptr<DataRow>> m_rows;
+
+private:
+    struct Entry {
+        const DataRow* row;
+        int line;
+    };
+
+    virtual std::unique_ptr<DataRow> CreateRow() const = 0;
+    void ParseText(std::string_view file);
+    void ParseRecords(std::string_view file, LoadType loadType);
+    void Add(std::unique_ptr<DataRow> row, int line);
+
+    std::unordered_map<int32_t, Entry> m_byId;
+};
+
+/// A read-only table of one row class. Its rows live, and stay where they are, as long as the table.
+template <class Row>
+class DataTable final : public DataTableBase {
+public:
+    /// Null when there is no such row.
+    const Row* GetDataRow(int32_t id) const { return static_cast<const Row*>(Find(id)); }
+
+    /// The first row in file order that satisfies the condition, or null.
+    template <std::predicate<const Row&> Condition>
+    const Row* GetDataRow(Condition condition) const {
+        for (const auto& row : m_rows) {
+            if (condition(static_cast<const Row&>(*row))) return static_cast<const Row*>(row.get());
+        }
+        return nullptr;
+    }
+
+    template <std::predicate<const Row&> Condition>
+    std::vector<const Row*> GetDataRows(Condition condition) const {
+        std::vector<const Row*> rows;
+        for (const auto& row : m_rows) {
+            if (condition(static_cast<const Row&>(*row))) rows.push_back(static_cast<const Row*>(row.get()));
+        }
+        return rows;
+    }
+
+    std::vector<const Row*> GetAllDataRows() const {
+        return GetDataRows([](const Row&) { return true; });
+    }
+
+private:
+    std::unique_ptr<DataRow> CreateRow() const override { return std::make_unique<Row>(); }
+};
+
+}  // namespace Tarvok
