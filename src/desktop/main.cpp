@@ -1,0 +1,1 @@
+int main() {}  // PENDING(Application): start the game
