@@ -11,9 +11,11 @@
 
 namespace Tarvok {
 
-/// Thrown for a row or a table file that cannot be read; the message says where and why.
+/// Thrown for a row or a table file that cannot be read.
 struct DataTableError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit DataTableError(const std::string& reason, int line = 0) : std::runtime_error(reason), Line(line) {}
+
+    int Line; ///< The line or record at fault, counted from 1; 0 for a row on its own.
 };
 
 /// Is shown each column of a row in turn: the two parsers and the writer of the bytes form are visitors.
@@ -39,8 +41,11 @@ protected:
 class DataRow {
 public:
     /// A text line holds a marker cell, the id and, in most tables, a remark before its columns.
+    static constexpr size_t kIdCell = 1;
     static constexpr size_t kAfterId = 2;
     static constexpr size_t kAfterRemark = 3;
+    static constexpr char DataSplitSeparators = '\t';
+    static constexpr char DataTrimSeparators = '"';
 
     int32_t Id = 0;
 
@@ -61,9 +66,6 @@ protected:
     virtual size_t FirstTextCell() const { return kAfterRemark; }
     /// Runs after every successful parse, for a row that derives something from its columns.
     virtual void GeneratePropertyArray() {}
-
-private:
-    std::string ColumnName(size_t index) const;
 };
 
 /// A row of a table whose text lines have no remark cell.

@@ -16,7 +16,7 @@ class DataTableBase {
 public:
     virtual ~DataTableBase() = default;
 
-    /// Adds the rows of a table file. Throws DataTableError, naming the line or record, at the first fault.
+    /// Adds the rows of a table file. Throws DataTableError at the first fault.
     void Parse(std::string_view file, LoadType loadType);
     /// The table as a file of the bytes form.
     std::string ToBytes() const;
@@ -38,9 +38,7 @@ private:
     };
 
     virtual std::unique_ptr<DataRow> CreateRow() const = 0;
-    void ParseText(std::string_view file);
-    void ParseRecords(std::string_view file, LoadType loadType);
-    void Add(std::unique_ptr<DataRow> row, int line);
+    void AddRow(std::string_view segment, LoadType loadType, int line);
 
     std::unordered_map<int32_t, Entry> m_byId;
 };
