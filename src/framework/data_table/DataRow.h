@@ -11,14 +11,14 @@
 
 namespace Tarvok {
 
-/// Thrown for a row or a table file that cannot be read.
+// Thrown for a row or a table file that cannot be read.
 struct DataTableError : std::runtime_error {
     explicit DataTableError(const std::string& reason, int line = 0) : std::runtime_error(reason), Line(line) {}
 
-    int Line; ///< The line or record at fault, counted from 1; 0 for a row on its own.
+    int Line; // The line or record at fault, counted from 1; 0 for a row on its own.
 };
 
-/// Is shown each column of a row in turn: the two parsers and the writer of the bytes form are visitors.
+// Is shown each column of a row in turn: the two parsers and the writer of the bytes form are visitors.
 class ColumnVisitor {
 public:
     virtual void Visit(int32_t& value) = 0;
@@ -37,10 +37,10 @@ protected:
     ~ColumnVisitor() = default;
 };
 
-/// One record of a data table: an id, then the columns that the row class lists with TARVOK_COLUMNS.
+// One record of a data table: an id, then the columns that the row class lists with TARVOK_COLUMNS.
 class DataRow {
 public:
-    /// A text line holds a marker cell, the id and, in most tables, a remark before its columns.
+    // A text line holds a marker cell, the id and, in most tables, a remark before its columns.
     static constexpr size_t kIdCell = 1;
     static constexpr size_t kAfterId = 2;
     static constexpr size_t kAfterRemark = 3;
@@ -51,24 +51,24 @@ public:
 
     virtual ~DataRow() = default;
 
-    /// Each parse throws DataTableError when the row is malformed.
+    // Each parse throws DataTableError when the row is malformed.
     void ParseDataRow(std::string_view line);
     void ParseDataRow(std::span<const std::byte> record);
-    /// The stream form is not implemented: it warns and fails.
+    // The stream form is not implemented: it warns and fails.
     void ParseDataRow(std::istream& stream);
 
-    /// The row as a record of the bytes form, its length field included.
+    // The row as a record of the bytes form, its length field included.
     std::string ToRecord();
 
 protected:
     virtual void VisitColumns(ColumnVisitor& visitor) = 0;
     virtual std::string_view ColumnNames() const = 0;
     virtual size_t FirstTextCell() const { return kAfterRemark; }
-    /// Runs after every successful parse, for a row that derives something from its columns.
+    // Runs after every successful parse, for a row that derives something from its columns.
     virtual void GeneratePropertyArray() {}
 };
 
-/// A row of a table whose text lines have no remark cell.
+// A row of a table whose text lines have no remark cell.
 class DataRowWithoutRemark : public DataRow {
 protected:
     size_t FirstTextCell() const override { return kAfterId; }
@@ -76,7 +76,7 @@ protected:
 
 }  // namespace Tarvok
 
-/// Lists a row's columns in file order, for both parses and the bake.
+// Lists a row's columns in file order, for both parses and the bake.
 #define TARVOK_COLUMNS(...)                                        \
     void VisitColumns(::Tarvok::ColumnVisitor& visitor) override { \
         visitor.VisitEach(__VA_ARGS__);                            \

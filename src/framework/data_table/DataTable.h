@@ -1,29 +1,29 @@
 #pragma once
 
-#include "framework/data_table/DataRow.h"
-#include "framework/data_table/LoadType.h"
-
 #include <concepts>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/data_table/DataRow.h"
+#include "framework/data_table/LoadType.h"
+
 namespace Tarvok {
 
-/// The rows of one table in file order, whatever their class.
+// The rows of one table in file order, whatever their class.
 class DataTableBase {
 public:
     virtual ~DataTableBase() = default;
 
-    /// Adds the rows of a table file. Throws DataTableError at the first fault.
+    // Adds the rows of a table file. Throws DataTableError at the first fault.
     void Parse(std::string_view file, LoadType loadType);
-    /// The table as a file of the bytes form.
+    // The table as a file of the bytes form.
     std::string ToBytes() const;
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     bool HasDataRow(int32_t id) const { return Find(id) != nullptr; }
-    /// The line of the text form (or the record of the bytes form) that the row came from, counted from 1.
+    // The line of the text form (or the record of the bytes form) that the row came from, counted from 1.
     int LineOf(int32_t id) const;
 
 protected:
@@ -43,14 +43,14 @@ private:
     std::unordered_map<int32_t, Entry> m_byId;
 };
 
-/// A read-only table of one row class. Its rows live, and stay where they are, as long as the table.
+// A read-only table of one row class. Its rows live, and stay where they are, as long as the table.
 template <class Row>
 class DataTable final : public DataTableBase {
 public:
-    /// Null when there is no such row.
+    // Null when there is no such row.
     const Row* GetDataRow(int32_t id) const { return static_cast<const Row*>(Find(id)); }
 
-    /// The first row in file order that satisfies the condition, or null.
+    // The first row in file order that satisfies the condition, or null.
     template <std::predicate<const Row&> Condition>
     const Row* GetDataRow(Condition condition) const {
         for (const auto& row : m_rows) {

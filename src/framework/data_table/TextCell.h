@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-/// Converts the cells of a table's text form. A cell that does not convert throws DataTableError.
+// Converts the cells of a table's text form. A cell that does not convert throws DataTableError.
 namespace Tarvok::TextCell {
 
 int32_t ToInt(std::string_view cell);

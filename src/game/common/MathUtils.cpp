@@ -1,7 +1,5 @@
 #include "game/common/MathUtils.h"
 
-#include "engine/core/Random.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+
+#include "engine/core/Random.h"
 
 namespace Tarvok::MathUtils {
 namespace {
@@ -18,10 +18,10 @@ constexpr std::string_view m_showUnit1 = "abcdefghijklmnopqrstuvwxyz";
 constexpr size_t kGroupSize = 3;
 constexpr int kDoubleDigits = 15;
 constexpr int kFloatDigits = 7;
-/// The largest amount whose 15 digits still read back as a double.
+// The largest amount whose 15 digits still read back as a double.
 constexpr double kLargestAmount = 1.79769313486231e308;
 
-/// The suffix that stands for `groups` dropped groups of three digits.
+// The suffix that stands for `groups` dropped groups of three digits.
 std::string Suffix(size_t groups) {
     if (groups == 0) return {};
     if (groups <= m_showUnit.size()) return {m_showUnit[groups - 1]};
@@ -45,7 +45,7 @@ bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-/// The letters at the end of the text.
+// The letters at the end of the text.
 std::string_view SuffixOf(std::string_view text) {
     return {std::find_if_not(text.rbegin(), text.rend(), IsLetter).base(), text.end()};
 }
@@ -61,7 +61,7 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value;
 }
 
-/// The value to `precision` significant digits, as those digits and the decimal exponent of the first.
+// The value to `precision` significant digits, as those digits and the decimal exponent of the first.
 std::pair<std::string, int> SignificantDigits(double value, int precision) {
     const std::string text = fmt::format("{:.{}e}", value, precision - 1);
     const size_t mark = text.find('e');
@@ -81,7 +81,7 @@ std::string Grouped(std::string_view digits, int digit) {
     return text + Suffix((digits.size() - shown) / kGroupSize);
 }
 
-/// Drops the last `count` digits of a number, with halves going up.
+// Drops the last `count` digits of a number, with halves going up.
 long long RoundOff(long long number, int count) {
     const auto unit = std::llround(std::pow(10, count));
     return (number + unit / 2) / unit;

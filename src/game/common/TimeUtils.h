@@ -1,56 +1,56 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "engine/core/DateTime.h"
 
 // Server timestamps count seconds from 1970-01-01 08:00:00, so server dates are those of the UTC+8 wall clock.
 // A text that is not the number or the date asked for throws std::invalid_argument.
 namespace Tarvok {
 
-/// The running server clock. Until IsNetTime it only counts the seconds since the start.
+// The running server clock. Until IsNetTime it only counts the seconds since the start.
 namespace TimeUtils {
 
 bool IsNetTime();
 DateTime CurrentNetTime();
 int64_t CurrentNetTimeLong();
-/// The local time of the device.
+// The local time of the device.
 DateTime CurrentSysTime();
 
 DateTime GetTime(std::string_view timeStamp);
 bool TimeIsToday(DateTime time);
 bool TimeIsToday(std::string_view time);
-/// Seconds since 1970-01-01 00:00:00.
+// Seconds since 1970-01-01 00:00:00.
 int64_t GetTimeStamp(DateTime utcNow);
 
 } // namespace TimeUtils
 
-/// The server time as of the last "time" reply, and the clock of the device.
+// The server time as of the last "time" reply, and the clock of the device.
 namespace GMTimeUtils {
 
 DateTime CurrentNetTime();
 void SetCurrentNetTime(DateTime time);
 bool IsToday(DateTime time);
-/// True once for each day of CurrentNetTime; the day is saved.
+// True once for each day of CurrentNetTime; the day is saved.
 bool IsNewday();
 
 DateTime GetDateTime(int64_t timestamp);
 DateTime GetDateTime(std::string_view timestamp);
-/// The written date cut to whole seconds; the minimum date when it is unreadable.
+// The written date cut to whole seconds; the minimum date when it is unreadable.
 DateTime GetConvertIntDateTime(std::string_view dateTimeStr);
-/// The date of a timestamp as "2019.1.5" for `type` 1, else the empty text.
+// The date of a timestamp as "2019.1.5" for `type` 1, else the empty text.
 std::string GetShowTime(int64_t dateTime, int type);
 std::string GetShowTime(std::string_view dateTimeStr, int type);
-/// The date of timestamp 0.
+// The date of timestamp 0.
 DateTime Now();
 
-/// The device's time in Unix milliseconds.
+// The device's time in Unix milliseconds.
 int64_t CurrentTimeMillis();
-/// The device's local time as "yyyy-MM-dd HH:mm:ss fff".
+// The device's local time as "yyyy-MM-dd HH:mm:ss fff".
 std::string CurrentTime();
-/// Milliseconds since an earlier CurrentTimeMillis or CurrentTime.
+// Milliseconds since an earlier CurrentTimeMillis or CurrentTime.
 double GetTimeSpan(double milliseconds);
 double GetTimeSpan(std::string_view dateTimeStr);
 

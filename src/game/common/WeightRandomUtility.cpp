@@ -1,8 +1,8 @@
 #include "game/common/WeightRandomUtility.h"
 
-#include "engine/core/Random.h"
-
 #include <numeric>
+
+#include "engine/core/Random.h"
 
 namespace Tarvok::WeightRandomUtility {
 namespace {

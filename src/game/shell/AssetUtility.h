@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/data_table/LoadType.h"
-
 #include <string>
 #include <string_view>
 
-/// Turns a short asset name into the path under which the resource loader finds it.
+#include "framework/data_table/LoadType.h"
+
+// Turns a short asset name into the path under which the resource loader finds it.
 namespace Tarvok::AssetUtility {
 
 std::string GetDataTableAsset(std::string_view assetName, LoadType loadType);

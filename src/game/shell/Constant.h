@@ -1,9 +1,9 @@
 #pragma once
 
-/// Keys, ids and tuning values shared across the game. The odd spellings are those of saves and the server protocol.
+// Keys, ids and tuning values shared across the game. The odd spellings are those of saves and the server protocol.
 namespace Tarvok::Constant {
 
-/// Ids and keys on the notification bus.
+// Ids and keys on the notification bus.
 namespace Notification {
 inline constexpr int EventId_Home = 100;
 inline constexpr int EventId_SETTING = 3001;
@@ -20,7 +20,7 @@ inline constexpr const char* LoginStatus = "LoginStatus";
 inline constexpr const char* LoginFial = "LoginFial";
 }  // namespace Notification
 
-/// Keys of saved values and of data nodes.
+// Keys of saved values and of data nodes.
 namespace DataKey {
 inline constexpr const char* DataVersion = "DataVersion";
 inline constexpr const char* UsetData = "UsetData";
@@ -58,7 +58,7 @@ inline constexpr const char* EndlessPlayables = "Endless_playables";
 inline constexpr const char* LoginStaus = "LoginStaus";
 }  // namespace DataKey
 
-/// Commands of the game server.
+// Commands of the game server.
 namespace NetKey {
 inline constexpr const char* Command_Time = "time";
 inline constexpr const char* AdviceKeslin = "adviceKeslin";
@@ -75,12 +75,12 @@ inline constexpr const char* UpdataUserData = "upDataUserData";
 inline constexpr const char* FindConfiguration = "findConfiguration";
 }  // namespace NetKey
 
-/// Keys of the A/B test dictionary.
+// Keys of the A/B test dictionary.
 namespace ABTestKey {
 inline constexpr const char* UI_Button_Test = "ui_button_test";
 }  // namespace ABTestKey
 
-/// Names of the platform leaderboards.
+// Names of the platform leaderboards.
 namespace Leaderboard {
 inline constexpr const char* BestLevel = "BestLevel";
 inline constexpr const char* BestScore = "BestScore";
@@ -90,7 +90,7 @@ inline constexpr const char* BestStage = "BestStage";
 inline constexpr const char* BallCount = "BallCount";
 }  // namespace Leaderboard
 
-/// Keys of the settings store; {0} is the name of a sound group.
+// Keys of the settings store; {0} is the name of a sound group.
 namespace Setting {
 inline constexpr const char* Language = "Setting.Language";
 inline constexpr const char* SoundGroupMuted = "Setting.{0}Muted";
@@ -103,7 +103,7 @@ inline constexpr const char* Vibrate = "Vibrate";
 inline constexpr const char* IsIphoneX = "IsIphoneX";
 }  // namespace Setting
 
-/// Keys of the flying bonus and the tutorial, and the diamond rewards of the result screen.
+// Keys of the flying bonus and the tutorial, and the diamond rewards of the result screen.
 namespace UI {
 inline constexpr const char* UFOSkill = "UFOSkill";
 inline constexpr const char* UFOSkillEndTime = "UFOSkillEndTime";
@@ -114,13 +114,13 @@ inline constexpr int VideoDiamondMultiple = 5;
 inline constexpr int VideoDiamondNum = 20;
 }  // namespace UI
 
-/// Entities that keep one id for the whole run.
+// Entities that keep one id for the whole run.
 namespace EntitySerialId {
 inline constexpr int NewSceneObject = -1;
 inline constexpr int Ball = -2;
 }  // namespace EntitySerialId
 
-/// Load priorities; the highest loads first.
+// Load priorities; the highest loads first.
 namespace AssetPriority {
 inline constexpr int DataTableAsset = 100;
 inline constexpr int MusicAsset = 20;
@@ -128,7 +128,7 @@ inline constexpr int SoundAsset = 30;
 inline constexpr int UISoundAsset = 30;
 }  // namespace AssetPriority
 
-/// Tuning of the tower mode.
+// Tuning of the tower mode.
 namespace Player {
 inline constexpr const char* BattleBallName = "BattleBall";
 inline constexpr float BattleBallOriginalPosY = 0.3f;

@@ -1,19 +1,17 @@
-#include "bake/data/TableSet.h"
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "bake/data/TableSet.h"
+#include "engine/core/Strings.h"
 #include "game/common/MathUtils.h"
 #include "game/shell/rows/AssetRows.h"
 #include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "game/shell/rows/TaskRows.h"
 #include "game/shell/rows/TowerRows.h"
-
-#include "engine/core/Strings.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <set>
-#include <stdexcept>
 
 namespace Tarvok {
 namespace {
@@ -287,7 +285,7 @@ void CheckSounds(TableSet& tables) {
         tables.Require(tables.Get<DRBall>().HasDataRow(row->Id), row, "the id must be that of a ball");
 }
 
-/// The rows that the code asks for by number.
+// The rows that the code asks for by number.
 void CheckNamedRows(TableSet& tables) {
     RequireIds<DRSkillInfo>(tables, kSpeedUpSkill, kSpeedUpSkill);
     RequireIds<DRAdDesInfo>(tables, 1, kAdPlaces);

@@ -6,10 +6,11 @@
 
 namespace Tarvok {
 
-void TableSet::Add(const std::string& name, const std::string& file, std::string_view text) {
+void TableSet::Add(const std::string& name, const std::string& file, const std::optional<std::string>& text) {
     auto table = DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, name));
     try {
-        table->Parse(text, LoadType::Text);
+        if (!text) throw DataTableError("the file cannot be read", 1);
+        table->Parse(*text, LoadType::Text);
         m_sources[name] = {file, std::move(table)};
     } catch (const DataTableError& error) {
         m_faults.push_back(fmt::format("{}:{}: {}", file, error.Line, error.what()));

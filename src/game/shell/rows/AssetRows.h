@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/data_table/DataRow.h"
-
 #include <cstdint>
 #include <string>
 
+#include "framework/data_table/DataRow.h"
+
 namespace Tarvok {
 
-/// A form, by UIFormId.
+// A form, by UIFormId.
 struct DRUIForm : DataRow {
     std::string AssetName;
     std::string UIGroupName;
@@ -17,14 +17,14 @@ struct DRUIForm : DataRow {
     TARVOK_COLUMNS(AssetName, UIGroupName, AllowMultiInstance, PauseCoveredUIForm)
 };
 
-/// An entity template, by entity type id.
+// An entity template, by entity type id.
 struct DREntity : DataRow {
     std::string AssetName;
 
     TARVOK_COLUMNS(AssetName)
 };
 
-/// An interface sound.
+// An interface sound.
 struct DRUISound : DataRow {
     std::string AssetName;
     int32_t Priority = 0;
@@ -33,14 +33,14 @@ struct DRUISound : DataRow {
     TARVOK_COLUMNS(AssetName, Priority, Volume)
 };
 
-/// A music track.
+// A music track.
 struct DRMusic : DataRow {
     std::string AssetName;
 
     TARVOK_COLUMNS(AssetName)
 };
 
-/// The interface sound assets of a ball, by ball id.
+// The interface sound assets of a ball, by ball id.
 struct DRBallSound : DataRow {
     std::string Name;
     std::string BallBrick;
@@ -63,7 +63,7 @@ struct DRBallSound : DataRow {
                    Goaldiamond, Unlocknewball, Sendpurpleegg, Newopenball)
 };
 
-/// A positional sound.
+// A positional sound.
 struct DRSound : DataRow {
     std::string AssetName;
     int32_t Priority = 0;
@@ -75,7 +75,7 @@ struct DRSound : DataRow {
     TARVOK_COLUMNS(AssetName, Priority, Loop, Volume, SpatialBlend, MaxDistance)
 };
 
-/// A scene.
+// A scene.
 struct DRScene : DataRow {
     std::string AssetName;
     int32_t BackgroundMusicId = 0;

@@ -1,27 +1,27 @@
 #pragma once
 
-#include "framework/data_table/DataRow.h"
-
 #include <cstdint>
 #include <string>
 
+#include "framework/data_table/DataRow.h"
+
 namespace Tarvok {
 
-/// Values of the CumulativeType columns: how an event's count changes the progress of a task.
+// Values of the CumulativeType columns: how an event's count changes the progress of a task.
 namespace TaskCumulativeType {
 inline constexpr int32_t kAddOne = 1;
 inline constexpr int32_t kAddCount = 2;
 inline constexpr int32_t kSet = 3;
-inline constexpr int32_t kKeepHighest = 4;  ///< Not for festival tasks.
+inline constexpr int32_t kKeepHighest = 4;  // Not for festival tasks.
 }  // namespace TaskCumulativeType
 
-/// Values of the RewardType columns of tasks and sign-ins.
+// Values of the RewardType columns of tasks and sign-ins.
 namespace TaskRewardType {
 inline constexpr int32_t kDiamond = 2;
-inline constexpr int32_t kSkin = 3;  ///< RewardCount is the ball id.
+inline constexpr int32_t kSkin = 3;  // RewardCount is the ball id.
 }  // namespace TaskRewardType
 
-/// A daily task; there is at most one of each task type.
+// A daily task; there is at most one of each task type.
 struct DRDailyTask : DataRowWithoutRemark {
     int32_t TaskType = 0;
     int32_t CumulativeType = 0;
@@ -33,7 +33,7 @@ struct DRDailyTask : DataRowWithoutRemark {
     TARVOK_COLUMNS(TaskType, CumulativeType, AchieveCount, Info, RewardType, RewardCount)
 };
 
-/// An achievement. The rows of one task type form a chain with consecutive ids.
+// An achievement. The rows of one task type form a chain with consecutive ids.
 struct DRAchieve : DataRowWithoutRemark {
     int32_t TaskType = 0;
     int32_t CumulativeType = 0;
@@ -46,7 +46,7 @@ struct DRAchieve : DataRowWithoutRemark {
     TARVOK_COLUMNS(TaskType, CumulativeType, AchieveCount, Info, RewardType, RewardCount, Detail)
 };
 
-/// A day of the seven-day sign-in, by day from 1.
+// A day of the seven-day sign-in, by day from 1.
 struct DRSignin : DataRowWithoutRemark {
     int32_t RewardType = 0;
     double RewardCount = 0;
@@ -54,7 +54,7 @@ struct DRSignin : DataRowWithoutRemark {
     TARVOK_COLUMNS(RewardType, RewardCount)
 };
 
-/// A day of the festival's sign-in, by position in the file.
+// A day of the festival's sign-in, by position in the file.
 struct DREventSignin : DataRowWithoutRemark {
     int32_t RewardType = 0;
     int32_t RewardCount = 0;
@@ -62,13 +62,13 @@ struct DREventSignin : DataRowWithoutRemark {
     TARVOK_COLUMNS(RewardType, RewardCount)
 };
 
-/// A festival task; its id is its position in the file.
+// A festival task; its id is its position in the file.
 struct DREventTask : DataRowWithoutRemark {
     int32_t TaskType = 0;
     int32_t CumulativeType = 0;
     double AchieveCount = 0;
     std::string Info;
-    int32_t DayIndex = 0;  ///< Festival day, 0 to 6.
+    int32_t DayIndex = 0;  // Festival day, 0 to 6.
 
     TARVOK_COLUMNS(TaskType, CumulativeType, AchieveCount, Info, DayIndex)
 };

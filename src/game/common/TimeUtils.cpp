@@ -1,0 +1,114 @@
+#include "game/common/TimeUtils.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "engine/core/Run.h"
+#include "engine/core/Strings.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kShowDate = 1;
+
+struct ServerTimeSnapshot {
+    DateTime m_currentNetTime;
+};
+
+DateTime ServerEpoch() {
+    return DateTime(1970, 1, 1, 8);
+}
+
+DateTime RequireDate(std::string_view text) {
+    const std::optional<DateTime> date = DateTime::Parse(text);
+    if (!date) throw std::invalid_argument(fmt::format("'{}' is not a date.", text));
+    return *date;
+}
+
+}  // namespace
+
+// PENDING(GameTimer): define bool TimeUtils::IsNetTime() as GameTimer::Instance().timeGot
+// PENDING(GameTimer): define DateTime TimeUtils::CurrentNetTime() as GameTimer::Instance().Now
+// PENDING(GameTimer): define int64_t TimeUtils::CurrentNetTimeLong() as Saturate<int64_t>(GameTimer::Instance().timestamp)
+
+DateTime TimeUtils::CurrentSysTime() {
+    return Clock::Now();
+}
+
+DateTime TimeUtils::GetTime(std::string_view timeStamp) {
+    return GMTimeUtils::GetDateTime(timeStamp);
+}
+
+bool TimeUtils::TimeIsToday(DateTime time) {
+    return time.Date() == CurrentNetTime().Date();
+}
+
+bool TimeUtils::TimeIsToday(std::string_view time) {
+    return TimeIsToday(RequireDate(time));
+}
+
+int64_t TimeUtils::GetTimeStamp(DateTime utcNow) {
+    return RoundTo<int64_t>(utcNow.SecondsSince(DateTime(1970, 1, 1)));
+}
+
+DateTime GMTimeUtils::CurrentNetTime() {
+    return Run::Get<ServerTimeSnapshot>().m_currentNetTime;
+}
+
+void GMTimeUtils::SetCurrentNetTime(DateTime time) {
+    Run::Get<ServerTimeSnapshot>().m_currentNetTime = time;
+}
+
+bool GMTimeUtils::IsToday(DateTime time) {
+    return time.Date() == CurrentNetTime().Date();
+}
+
+// PENDING(GMDictionaryData): define bool GMTimeUtils::IsNewday(): day = GetValue("DayTime", ""); if (!day.empty() && IsToday(GetConvertIntDateTime(day))) return false; SetValue("DayTime", CurrentNetTime().Format()); return true;
+
+DateTime GMTimeUtils::GetDateTime(int64_t timestamp) {
+    return ServerEpoch().AddSeconds(static_cast<double>(timestamp));
+}
+
+DateTime GMTimeUtils::GetDateTime(std::string_view timestamp) {
+    return GetDateTime(RequireNumber<int64_t>(timestamp));
+}
+
+DateTime GMTimeUtils::GetConvertIntDateTime(std::string_view dateTimeStr) {
+    const std::optional<DateTime> date = DateTime::Parse(dateTimeStr);
+    return date ? GetDateTime(Saturate<int64_t>(date->SecondsSince(ServerEpoch()))) : DateTime();
+}
+
+std::string GMTimeUtils::GetShowTime(int64_t dateTime, int type) {
+    if (type != kShowDate) return {};
+    const DateTime date = GetDateTime(dateTime);
+    return fmt::format("{}.{}.{}", date.Year(), date.Month(), date.Day());
+}
+
+std::string GMTimeUtils::GetShowTime(std::string_view dateTimeStr, int type) {
+    return GetShowTime(RequireNumber<int64_t>(dateTimeStr), type);
+}
+
+DateTime GMTimeUtils::Now() {
+    return ServerEpoch();
+}
+
+int64_t GMTimeUtils::CurrentTimeMillis() {
+    return Clock::UnixMilliseconds();
+}
+
+std::string GMTimeUtils::CurrentTime() {
+    return Clock::Now().Format("yyyy-MM-dd HH:mm:ss fff");
+}
+
+double GMTimeUtils::GetTimeSpan(double milliseconds) {
+    return static_cast<double>(CurrentTimeMillis()) - milliseconds;
+}
+
+double GMTimeUtils::GetTimeSpan(std::string_view dateTimeStr) {
+    return static_cast<double>(Clock::Now().Milliseconds() - RequireDate(dateTimeStr).Milliseconds());
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Run.h"
+#include "game/common/MathUtils.h"
+#include "game/common/StringUtils.h"
+#include "game/common/TimeUtils.h"
+#include "game/common/WeightRandomUtility.h"
+
+namespace Tarvok {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StringUtils, FormatsAndTakesApartTexts) {
+    EXPECT_EQ(StringUtils::SpecialCharacters("a\\nb\\u3000c"), "a\nb　c");
+    EXPECT_EQ(StringUtils::GetHourAndMinAndSec(90125), "25:02:05");
+    EXPECT_EQ(StringUtils::GetHourAndMinAndSec(-5), "00:00:00");
+    EXPECT_EQ(StringUtils::GetNumbers("[Entity -12]"), -12);
+    EXPECT_THROW(StringUtils::GetNumbers("Entity"), std::invalid_argument);
+    EXPECT_THAT(StringUtils::Str_change_byte("0a F\nf 7").value(), ElementsAre(10, 255, 7));
+    EXPECT_FALSE(StringUtils::Str_change_byte("0g"));
+    EXPECT_THAT(ControlUtils::GetStrList(",3,,4,"), ElementsAre("3", "4"));
+    EXPECT_EQ(StringExt::RemoveWhitespace(" 小　球\t"), "小球");
+    EXPECT_EQ(PathExtension::Combine({"/a/", "/b", "c\\d", "/e"}), "/a/b/c/d/e");
+}
+
+TEST(WeightRandomUtility, ChoosesInProportionToTheWeights) {
+    const Tarvok::Run run;
+    Random::Seed(1);
+    int hits[3] = {};
+    for (int draw = 0; draw < 4000; ++draw) ++hits[WeightRandomUtility::WeightRandom(std::vector{0, 3, 1})];
+    EXPECT_EQ(hits[0], 0);
+    EXPECT_NEAR(hits[1], 3000, 120);
+
+    EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector{0, 0}), -1);
+    EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector<float>{}), -1);
+    EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector{5, 6}, [](int item) { return item == 6 ? 0.5f : 0.0f; }), 1);
+    EXPECT_EQ(MathUtils::GetRandNumber(3, 3), 2);
+}
+
+TEST(TimeUtils, ServerDatesCountFromEightInTheMorning) {
+    const Tarvok::Run run;
+    EXPECT_EQ(TimeUtils::GetTime("86400"), DateTime(1970, 1, 2, 8));
+    EXPECT_THROW(TimeUtils::GetTime("1.5"), std::invalid_argument);
+    EXPECT_EQ(GMTimeUtils::GetShowTime(1546272000, 1), "2019.1.1");
+    EXPECT_EQ(GMTimeUtils::GetShowTime(1546272000, 2), "");
+    EXPECT_EQ(GMTimeUtils::GetConvertIntDateTime("2019-11-30 23:59:59.900"), DateTime(2019, 11, 30, 23, 59, 59));
+    EXPECT_EQ(GMTimeUtils::GetConvertIntDateTime("soon"), DateTime());
+
+    GMTimeUtils::SetCurrentNetTime(DateTime(2019, 12, 1, 0, 0, 1));
+    EXPECT_FALSE(GMTimeUtils::IsToday(DateTime(2019, 11, 30, 23, 59, 59)));
+    EXPECT_TRUE(GMTimeUtils::IsToday(DateTime(2019, 12, 1, 23, 59, 59)));
+}
+
+TEST(TimeUtils, DeviceTimeReadsBackAsASpan) {
+    const Tarvok::Run run;
+    Clock::SetDate(1546272000);
+    const std::string start = GMTimeUtils::CurrentTime();
+    Clock::Skip(1.25);
+    EXPECT_EQ(GMTimeUtils::GetTimeSpan(start), 1250);
+    EXPECT_EQ(GMTimeUtils::GetTimeSpan(1546272000e3), 1250);
+}
+
+}  // namespace
+}  // namespace Tarvok

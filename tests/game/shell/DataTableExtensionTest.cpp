@@ -1,0 +1,53 @@
+#include "game/shell/DataTableExtension.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "game/shell/AssetUtility.h"
+#include "game/shell/rows/TowerRows.h"
+
+namespace Tarvok {
+namespace {
+
+using namespace DataTableExtension;
+
+TEST(DataTableExtension, EveryBakedTableParses) {
+    const Tarvok::Run run;
+    for (const std::string name : kTableNames) {
+        const auto table = CreateDataTable("Tarvok.DR" + name);
+        table->Parse(Assets::ReadBytes(AssetUtility::GetDataTableAsset(name, LoadType::Bytes)), LoadType::Bytes);
+        EXPECT_GT(table->Count(), 0) << name;
+    }
+}
+
+TEST(DataTableExtension, ANameWithoutARowClassOnlyWarns) {
+    const Tarvok::Run run;
+    std::vector<std::string> log;
+    Log::SetHandler([&](LogType, const std::string& message) { log.push_back(message); });
+    DataTableComponent tables;
+    for (const char* name : {"", "Ball_a_b", "Cube_a"}) LoadDataTable(tables, name, LoadType::Bytes);
+    EXPECT_THAT(log, testing::ElementsAre("Data table name is invalid.", "Data table name is invalid.",
+                                          "Can not get data row type with class name 'Tarvok.DRCube'."));
+}
+
+TEST(DataTableExtension, VectorCellsTakeTheirFirstItems) {
+    EXPECT_EQ(ParseVector3("1,2,3,junk"), Vec3(1, 2, 3));
+    EXPECT_EQ(ParseQuaternion("0,0,0,1"), kNoRotation);
+    EXPECT_EQ(ParseRect("1,2,10,20").max, Vec2(11, 22));
+    EXPECT_THROW(ParseVector3("1,2"), DataTableError);
+    EXPECT_THROW(ParseColor32("1,2,3,256"), DataTableError);
+}
+
+TEST(DRSkinColor, OffersItsColoursByKeyAndByIndex) {
+    DRSkinColor row;
+    row.ParseDataRow("\t1\t\twall\tball\ttop\tbottom");
+    EXPECT_EQ(row.GetColObj(1), "top");
+    EXPECT_EQ(row.GetColObjAt(1), "bottom");
+    EXPECT_THROW(row.GetColObj(0), std::out_of_range);
+    EXPECT_THROW(row.GetColObjAt(2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Tarvok

@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "bake/data/TableSet.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "game/shell/DataTableExtension.h"
+
+namespace Tarvok {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+// One cell of a table source replaced: in the row of that id, under that heading.
+struct Edit {
+    std::string table, id, column, value;
+};
+
+// Makes the edit and gives the line it is on.
+int Apply(const Edit& edit, std::string& text) {
+    std::vector<std::string> lines = Split(text, '\n');
+    size_t column = 0;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::vector<std::string> cells = Split(lines[index], '\t');
+        if (lines[index].starts_with("#\tId")) column = std::ranges::find(cells, edit.column) - cells.begin();
+        if (!lines[index].starts_with("\t" + edit.id + "\t")) continue;
+        cells.at(column) = edit.value;
+        lines[index] = Join(cells, "\t");
+        text = Join(lines, "\n");
+        return static_cast<int>(index) + 1;
+    }
+    throw std::logic_error("No such row.");
+}
+
+TEST(TableRules, EachFaultIsReportedAtItsLine) {
+    const std::pair<Edit, const char*> cases[] = {
+        {{"Level", "3", "FillMain", "many"}, "FillMain: 'many'"},
+        {{"Level", "3", "SectorLenMin", "0"}, "SectorLenMin"},
+        {{"HardMode", "2", "MinAngleSpeed", "500"}, "MaxAngleSpeed must"},
+        {{"HardMode", "2", "Level", "1"}, "the rows must be in ascending"},
+        {{"Brick", "1", "BrickID", "9"}, "BrickID"},
+        {{"SkinColor", "2", "ColObj1", "1|2|256"}, "'1|2|256'"},
+        {{"Ball", "4", "Output_Money", "K"}, "Output_Money"},
+        {{"BallShop", "4", "BaseBuyMoney", "1"}, "BaseBuyMoney"},
+        {{"DropInfo", "0", "Probability", "0"}, "the weights"},
+        {{"DropInfo", "0", "Probability", "1,1"}, "DropID is shorter"},
+        {{"Achieve", "1", "RewardType", "3"}, "RewardCount must be a skin"},
+        {{"EventTask", "2", "Id", "99"}, "the id must be 2"},
+        {{"EventTask", "2", "CumulativeType", "4"}, "CumulativeType"},
+        {{"UIForm", "201", "UIGroupName", "Back"}, "UIGroupName"},
+    };
+    for (const auto& [edit, fault] : cases) {
+        TableSet tables;
+        int line = 0;
+        for (const std::string name : DataTableExtension::kTableNames) {
+            std::string text = ReadFile(TARVOK_SOURCE_DIR "/assets/tables/" + name + ".txt").value();
+            if (name == edit.table) line = Apply(edit, text);
+            tables.Add(name, name, text);
+        }
+        if (tables.Faults().empty()) CheckTableRules(tables);
+        EXPECT_THAT(tables.Faults(), Contains(HasSubstr(fmt::format("{}:{}: {}", edit.table, line, fault))));
+    }
+}
+
+}  // namespace
+}  // namespace Tarvok
