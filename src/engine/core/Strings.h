@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ std::optional<T> ParseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// As ParseNumber, but throws std::invalid_argument when the text is no such number.
+template <class T>
+T RequireNumber(std::string_view text) {
+    const std::optional<T> value = ParseNumber<T>(text);
+    if (!value) throw std::invalid_argument(std::string("'").append(text).append("' is not a number."));
+    return *value;
 }
 
 }  // namespace Tarvok

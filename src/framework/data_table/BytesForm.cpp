@@ -29,7 +29,8 @@ void Write(std::string& bytes, Number value) {
 }  // namespace
 
 std::string_view BytesReader::Take(size_t count) {
-    if (count > m_rest.size()) throw DataTableError(fmt::format("{} bytes are needed and {} left", count, m_rest.size()));
+    if (count > m_rest.size())
+        throw DataTableError(fmt::format("{} bytes are needed and {} left", count, m_rest.size()));
     const std::string_view taken = m_rest.substr(0, count);
     m_rest.remove_prefix(count);
     return taken;

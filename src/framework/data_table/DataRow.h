@@ -15,7 +15,7 @@ namespace Tarvok {
 struct DataTableError : std::runtime_error {
     explicit DataTableError(const std::string& reason, int line = 0) : std::runtime_error(reason), Line(line) {}
 
-    int Line; // The line or record at fault, counted from 1; 0 for a row on its own.
+    int Line;  // The line or record at fault, counted from 1; 0 for a row on its own.
 };
 
 // Is shown each column of a row in turn: the two parsers and the writer of the bytes form are visitors.

@@ -5,7 +5,8 @@
 namespace Tarvok {
 
 void DataTableComponent::LoadDataTable([[maybe_unused]] DataTableRequest request) {
-    // PENDING(ResourceComponent): load the bytes of request.AssetName at request.Priority, owned by this; then OnLoaded(request, bytes) or OnFailed(request, message)
+    // PENDING(ResourceComponent): load the bytes of request.AssetName at request.Priority, owned by this; then
+    // OnLoaded(request, bytes) or OnFailed(request, message)
 }
 
 void DataTableComponent::AddDataTable(const DataTableRequest& request, std::string_view file) {
@@ -30,11 +31,14 @@ void DataTableComponent::OnLoaded(const DataTableRequest& request, std::string_v
         OnFailed(request, error.Line > 0 ? fmt::format("{} {}: {}", unit, error.Line, error.what()) : error.what());
         return;
     }
-    // PENDING(EventComponent): fire LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName, request.UserData}
+    // PENDING(EventComponent): fire LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName,
+    // request.UserData}
 }
 
-void DataTableComponent::OnFailed([[maybe_unused]] const DataTableRequest& request, [[maybe_unused]] const std::string& reason) {
-    // PENDING(EventComponent): fire LoadDataTableFailureEventArgs{request.DataTableName, request.AssetName, reason, request.UserData}
+void DataTableComponent::OnFailed([[maybe_unused]] const DataTableRequest& request,
+                                  [[maybe_unused]] const std::string& reason) {
+    // PENDING(EventComponent): fire LoadDataTableFailureEventArgs{request.DataTableName, request.AssetName, reason,
+    // request.UserData}
 }
 
 }  // namespace Tarvok

@@ -13,4 +13,4 @@ double ToDouble(std::string_view cell);
 bool ToBool(std::string_view cell);
 std::vector<int32_t> ToIntList(std::string_view cell);
 
-} // namespace Tarvok::TextCell
+}  // namespace Tarvok::TextCell

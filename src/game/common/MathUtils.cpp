@@ -91,7 +91,7 @@ void RequireValues(std::span<const int> values) {
     if (values.empty()) throw std::invalid_argument("There are no values to choose from.");
 }
 
-} // namespace
+}  // namespace
 
 std::string GetFormattedData(double value, int digit) {
     const std::string digits = ScientificNotation(value);
@@ -162,4 +162,4 @@ int GetMinValue(std::span<const int> values) {
     return std::ranges::min(values);
 }
 
-} // namespace Tarvok::MathUtils
+}  // namespace Tarvok::MathUtils

@@ -21,4 +21,4 @@ std::vector<std::string> GetStringArray(const std::string& key, char separator, 
                                         int defaultSize);
 std::vector<std::string> GetStringArray(const std::string& key, const std::string& defaultValue, int defaultSize);
 
-} // namespace Tarvok::PlayerPrefsExtension
+}  // namespace Tarvok::PlayerPrefsExtension

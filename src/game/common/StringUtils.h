@@ -25,23 +25,23 @@ std::string GetMinAndSec(int64_t second);
 // The bytes of a hexadecimal text, or nothing when a digit is invalid.
 std::optional<std::vector<uint8_t>> Str_change_byte(std::string_view str);
 
-} // namespace StringUtils
+}  // namespace StringUtils
 
 namespace ControlUtils {
 // The pieces between commas, without the empty ones.
 std::vector<std::string> GetStrList(std::string_view data);
-} // namespace ControlUtils
+}  // namespace ControlUtils
 
 namespace WrapColorUtility {
 // Rich text in a colour given as hexadecimal digits.
 std::string WrapColor(std::string_view str, std::string_view color);
-} // namespace WrapColorUtility
+}  // namespace WrapColorUtility
 
 namespace StringExt {
 bool IsNullOrEmpty(std::string_view target);
 std::string RemoveWhitespace(std::string_view target);
 std::vector<int> AllIndexOf(std::string_view target, char value);
-} // namespace StringExt
+}  // namespace StringExt
 
 namespace PathExtension {
 
@@ -52,11 +52,11 @@ inline constexpr const char* mAssetsFloderName = "Assets";
 // Joins the parts with single forward slashes.
 std::string Combine(std::initializer_list<std::string_view> paths);
 
-} // namespace PathExtension
+}  // namespace PathExtension
 
 namespace ShareStringBuilder {
 // One text buffer for the whole run; each user clears it first.
 std::string& shareStringBuilder();
-} // namespace ShareStringBuilder
+}  // namespace ShareStringBuilder
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -32,7 +32,8 @@ DateTime RequireDate(std::string_view text) {
 
 // PENDING(GameTimer): define bool TimeUtils::IsNetTime() as GameTimer::Instance().timeGot
 // PENDING(GameTimer): define DateTime TimeUtils::CurrentNetTime() as GameTimer::Instance().Now
-// PENDING(GameTimer): define int64_t TimeUtils::CurrentNetTimeLong() as Saturate<int64_t>(GameTimer::Instance().timestamp)
+// PENDING(GameTimer): define int64_t TimeUtils::CurrentNetTimeLong() as
+// Saturate<int64_t>(GameTimer::Instance().timestamp)
 
 DateTime TimeUtils::CurrentSysTime() {
     return Clock::Now();
@@ -66,7 +67,8 @@ bool GMTimeUtils::IsToday(DateTime time) {
     return time.Date() == CurrentNetTime().Date();
 }
 
-// PENDING(GMDictionaryData): define bool GMTimeUtils::IsNewday(): day = GetValue("DayTime", ""); if (!day.empty() && IsToday(GetConvertIntDateTime(day))) return false; SetValue("DayTime", CurrentNetTime().Format()); return true;
+// PENDING(GMDictionaryData): define bool GMTimeUtils::IsNewday(): day = GetValue("DayTime", ""); if (!day.empty() &&
+// IsToday(GetConvertIntDateTime(day))) return false; SetValue("DayTime", CurrentNetTime().Format()); return true;
 
 DateTime GMTimeUtils::GetDateTime(int64_t timestamp) {
     return ServerEpoch().AddSeconds(static_cast<double>(timestamp));

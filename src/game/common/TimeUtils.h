@@ -25,7 +25,7 @@ bool TimeIsToday(std::string_view time);
 // Seconds since 1970-01-01 00:00:00.
 int64_t GetTimeStamp(DateTime utcNow);
 
-} // namespace TimeUtils
+}  // namespace TimeUtils
 
 // The server time as of the last "time" reply, and the clock of the device.
 namespace GMTimeUtils {
@@ -54,6 +54,6 @@ std::string CurrentTime();
 double GetTimeSpan(double milliseconds);
 double GetTimeSpan(std::string_view dateTimeStr);
 
-} // namespace GMTimeUtils
+}  // namespace GMTimeUtils
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -18,7 +18,7 @@ int Choose(const std::vector<Weight>& weights) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 int WeightRandom(const std::vector<int>& weights) {
     return Choose(weights);
@@ -28,4 +28,4 @@ int WeightRandom(const std::vector<float>& weights) {
     return Choose(weights);
 }
 
-} // namespace Tarvok::WeightRandomUtility
+}  // namespace Tarvok::WeightRandomUtility

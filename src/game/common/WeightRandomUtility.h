@@ -18,4 +18,4 @@ int WeightRandom(const std::vector<Item>& items, Selector selector) {
     return WeightRandom(weights);
 }
 
-} // namespace Tarvok::WeightRandomUtility
+}  // namespace Tarvok::WeightRandomUtility

@@ -70,7 +70,8 @@ uint8_t ToByte(std::string_view item) {
 
 }  // namespace
 
-void LoadDataTable(DataTableComponent& dataTables, std::string_view dataTableName, LoadType loadType, std::any userData) {
+void LoadDataTable(DataTableComponent& dataTables, std::string_view dataTableName, LoadType loadType,
+                   std::any userData) {
     const std::vector<std::string> parts = Split(dataTableName, '_');
     if (dataTableName.empty() || parts.size() > 2) {
         Log::Warning("Data table name is invalid.");

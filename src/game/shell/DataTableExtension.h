@@ -13,14 +13,34 @@ namespace Tarvok::DataTableExtension {
 inline constexpr std::string_view DataRowClassPrefixName = "Tarvok.DR";
 
 // The tables that the game loads, in the order in which their loads are started.
-inline constexpr std::array<const char*, 23> kTableNames = {
-    "Entity", "UIForm", "Level", "SkinColor", "Brick", "Ball", "BallShop", "Shop", "Signin", "Gashapon", "DailyTask",
-    "Achieve", "DropInfo", "SkillInfo", "UISound", "BallSound", "PlayerLevelupInfo", "Music", "EventSignin",
-    "EventTask", "AdDesInfo", "WeightRandomItem", "HardMode"};
+inline constexpr std::array<const char*, 23> kTableNames = {"Entity",
+                                                            "UIForm",
+                                                            "Level",
+                                                            "SkinColor",
+                                                            "Brick",
+                                                            "Ball",
+                                                            "BallShop",
+                                                            "Shop",
+                                                            "Signin",
+                                                            "Gashapon",
+                                                            "DailyTask",
+                                                            "Achieve",
+                                                            "DropInfo",
+                                                            "SkillInfo",
+                                                            "UISound",
+                                                            "BallSound",
+                                                            "PlayerLevelupInfo",
+                                                            "Music",
+                                                            "EventSignin",
+                                                            "EventTask",
+                                                            "AdDesInfo",
+                                                            "WeightRandomItem",
+                                                            "HardMode"};
 
-// Starts loading the table "Ball", or its variant "Ball_Variant". The outcome arrives as a LoadDataTableSuccessEventArgs
-// or LoadDataTableFailureEventArgs; a name that fits no row class gives only a warning.
-void LoadDataTable(DataTableComponent& dataTables, std::string_view dataTableName, LoadType loadType, std::any userData = {});
+// Starts loading the table "Ball", or its variant "Ball_Variant". The outcome arrives as a
+// LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs; a name that fits no row class gives only a warning.
+void LoadDataTable(DataTableComponent& dataTables, std::string_view dataTableName, LoadType loadType,
+                   std::any userData = {});
 
 // An empty table for the row class of that full name, such as "Tarvok.DRBall"; null when there is none.
 std::unique_ptr<DataTableBase> CreateDataTable(std::string_view rowClassName);
@@ -34,4 +54,4 @@ Vec2 ParseVector2(std::string_view value);
 Vec3 ParseVector3(std::string_view value);
 Vec4 ParseVector4(std::string_view value);
 
-} // namespace Tarvok::DataTableExtension
+}  // namespace Tarvok::DataTableExtension

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Run.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "support/RunTest.h"
 
 namespace Tarvok {
 namespace {
@@ -9,6 +9,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using DataTableTest = RunTest;
 
 struct WideRow : DataRow {
     int32_t Count = 0;
@@ -38,12 +39,23 @@ std::string FaultIn(const std::string& file, LoadType loadType) {
     }
 }
 
-TEST(DataTable, TextAndBytesFormsHoldTheSameRows) {
+TEST_F(DataTableTest, TextAndBytesFormsHoldTheSameRows) {
     const std::string name(200, 'x');
     DataTable<WideRow> text;
-    text.Parse("#\tId\r\n\r\t7\tremark\t -2 \t1.5\t2\ttRUE\t\"1,2\"\t" + name + "\textra\n\t3\t\t0\t0\t0\tFalse\t5\t", LoadType::Text);
+    text.Parse("#\tId\r\n\r\t7\tremark\t -2 \t1.5\t2\ttRUE\t\"1,2\"\t" + name + "\textra\n\t3\t\t0\t0\t0\tFalse\t5\t",
+               LoadType::Text);
 
-    const std::string record = "\xE3\0\0\0" "\7\0\0\0" "\xFE\xFF\xFF\xFF" "\0\0\xC0\x3F" "\0\0\0\0\0\0\0\x40" "\1" "\3" "1,2" "\xC8\1"s + name;
+    const std::string record =
+        "\xE3\0\0\0"
+        "\7\0\0\0"
+        "\xFE\xFF\xFF\xFF"
+        "\0\0\xC0\x3F"
+        "\0\0\0\0\0\0\0\x40"
+        "\1"
+        "\3"
+        "1,2"
+        "\xC8\1"s +
+        name;
     EXPECT_EQ(text.ToBytes().substr(0, record.size()), record);
 
     DataTable<WideRow> bytes;
@@ -56,27 +68,39 @@ TEST(DataTable, TextAndBytesFormsHoldTheSameRows) {
     EXPECT_EQ(bytes.GetDataRow(4), nullptr);
 }
 
-TEST(DataTable, AMalformedLineNamesItsColumn) {
+TEST_F(DataTableTest, AMalformedLineNamesItsColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\t\t\t0\t0\t0\tTrue\t1\ta", "2: Id: ''"},
-        {"\t1\t\t1.5\t0\t0\tTrue\t1\ta", "2: Count: '1.5'"},
-        {"\t1\t\t0\tnan\t0\tTrue\t1\ta", "2: Scale"},
-        {"\t1\t\t0\t0\t0\t1\t1\ta", "2: Flag"},
-        {"\t1\t\t0\t0\t0\tTrue\t1,\ta", "2: List"},
-        {"\t1\t\t0\t0\t0\tTrue\t1", "2: Name: the cell is missing"},
+        {"\t\t\t0\t0\t0\tTrue\t1\ta", "2: Id: ''"},   {"\t1\t\t1.5\t0\t0\tTrue\t1\ta", "2: Count: '1.5'"},
+        {"\t1\t\t0\tnan\t0\tTrue\t1\ta", "2: Scale"}, {"\t1\t\t0\t0\t0\t1\t1\ta", "2: Flag"},
+        {"\t1\t\t0\t0\t0\tTrue\t1,\ta", "2: List"},   {"\t1\t\t0\t0\t0\tTrue\t1", "2: Name: the cell is missing"},
     };
-    for (const auto& [line, fault] : cases) EXPECT_THAT(FaultIn<WideRow>("#\r\n"s + line, LoadType::Text), HasSubstr(fault));
+    for (const auto& [line, fault] : cases)
+        EXPECT_THAT(FaultIn<WideRow>("#\r\n"s + line, LoadType::Text), HasSubstr(fault));
 }
 
-TEST(DataTable, DamagedRecordsFailTheTable) {
-    const Tarvok::Run run;
-    const std::string record = "\7\0\0\0" "\1\0\0\0" "\2ab"s;
+TEST_F(DataTableTest, DamagedRecordsFailTheTable) {
+    const std::string record =
+        "\7\0\0\0"
+        "\1\0\0\0"
+        "\2ab"s;
     EXPECT_EQ(FaultIn<NameRow>("", LoadType::Bytes), "");
-    EXPECT_EQ(FaultIn<NameRow>("\6\0\0\0" "\2\0\0\0" "\0?"s + record, LoadType::Bytes), "") << "spare bytes are skipped";
+    EXPECT_EQ(FaultIn<NameRow>("\6\0\0\0"
+                               "\2\0\0\0"
+                               "\0?"s +
+                                   record,
+                               LoadType::Bytes),
+              "")
+        << "spare bytes are skipped";
 
-    for (size_t size = 1; size < record.size(); ++size) EXPECT_NE(FaultIn<NameRow>(record.substr(0, size), LoadType::Bytes), "");
-    for (const std::string& second : {record, "\0\0\0\0"s, "\xFF\xFF\xFF\xFF"s, "\5\0\0\0" "\2\0\0\0" "\1?"s,
-                                      "\12\0\0\0" "\2\0\0\0" "\x80\x80\x80\x80\x80\0"s})
+    for (size_t size = 1; size < record.size(); ++size)
+        EXPECT_NE(FaultIn<NameRow>(record.substr(0, size), LoadType::Bytes), "");
+    for (const std::string& second : {record, "\0\0\0\0"s, "\xFF\xFF\xFF\xFF"s,
+                                      "\5\0\0\0"
+                                      "\2\0\0\0"
+                                      "\1?"s,
+                                      "\12\0\0\0"
+                                      "\2\0\0\0"
+                                      "\x80\x80\x80\x80\x80\0"s})
         EXPECT_THAT(FaultIn<NameRow>(record + second, LoadType::Bytes), testing::StartsWith("2: "));
     EXPECT_THAT(FaultIn<NameRow>(record, LoadType::Stream), HasSubstr("stream form"));
 }
@@ -84,7 +108,8 @@ TEST(DataTable, DamagedRecordsFailTheTable) {
 TEST(DataTableComponent, KeepsWholeTablesByVariantAndNeverReplacesOne) {
     DataTableComponent tables;
     const auto add = [&](const char* variant, const char* file) {
-        tables.AddDataTable({.Table = std::make_shared<DataTable<NameRow>>(), .Variant = variant, .Form = LoadType::Text}, file);
+        tables.AddDataTable(
+            {.Table = std::make_shared<DataTable<NameRow>>(), .Variant = variant, .Form = LoadType::Text}, file);
     };
     EXPECT_THROW(add("", "\t1\tgood\n\tbad"), DataTableError);
     EXPECT_EQ(tables.GetDataTable<NameRow>(), nullptr);

@@ -2,16 +2,18 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/core/Run.h"
 #include "game/common/MathUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/WeightRandomUtility.h"
+#include "support/RunTest.h"
 
 namespace Tarvok {
 namespace {
 
 using testing::ElementsAre;
+using TimeUtilsTest = RunTest;
+using WeightRandomUtilityTest = RunTest;
 
 TEST(StringUtils, FormatsAndTakesApartTexts) {
     EXPECT_EQ(StringUtils::SpecialCharacters("a\\nb\\u3000c"), "a\nb　c");
@@ -26,8 +28,7 @@ TEST(StringUtils, FormatsAndTakesApartTexts) {
     EXPECT_EQ(PathExtension::Combine({"/a/", "/b", "c\\d", "/e"}), "/a/b/c/d/e");
 }
 
-TEST(WeightRandomUtility, ChoosesInProportionToTheWeights) {
-    const Tarvok::Run run;
+TEST_F(WeightRandomUtilityTest, ChoosesInProportionToTheWeights) {
     Random::Seed(1);
     int hits[3] = {};
     for (int draw = 0; draw < 4000; ++draw) ++hits[WeightRandomUtility::WeightRandom(std::vector{0, 3, 1})];
@@ -36,12 +37,12 @@ TEST(WeightRandomUtility, ChoosesInProportionToTheWeights) {
 
     EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector{0, 0}), -1);
     EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector<float>{}), -1);
-    EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector{5, 6}, [](int item) { return item == 6 ? 0.5f : 0.0f; }), 1);
+    EXPECT_EQ(WeightRandomUtility::WeightRandom(std::vector{5, 6}, [](int item) { return item == 6 ? 0.5f : 0.0f; }),
+              1);
     EXPECT_EQ(MathUtils::GetRandNumber(3, 3), 2);
 }
 
-TEST(TimeUtils, ServerDatesCountFromEightInTheMorning) {
-    const Tarvok::Run run;
+TEST_F(TimeUtilsTest, ServerDatesCountFromEightInTheMorning) {
     EXPECT_EQ(TimeUtils::GetTime("86400"), DateTime(1970, 1, 2, 8));
     EXPECT_THROW(TimeUtils::GetTime("1.5"), std::invalid_argument);
     EXPECT_EQ(GMTimeUtils::GetShowTime(1546272000, 1), "2019.1.1");
@@ -54,8 +55,7 @@ TEST(TimeUtils, ServerDatesCountFromEightInTheMorning) {
     EXPECT_TRUE(GMTimeUtils::IsToday(DateTime(2019, 12, 1, 23, 59, 59)));
 }
 
-TEST(TimeUtils, DeviceTimeReadsBackAsASpan) {
-    const Tarvok::Run run;
+TEST_F(TimeUtilsTest, DeviceTimeReadsBackAsASpan) {
     Clock::SetDate(1546272000);
     const std::string start = GMTimeUtils::CurrentTime();
     Clock::Skip(1.25);

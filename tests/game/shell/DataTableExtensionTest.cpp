@@ -3,18 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Run.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/rows/TowerRows.h"
+#include "support/RunTest.h"
 
 namespace Tarvok {
 namespace {
 
 using namespace DataTableExtension;
+using DataTableExtensionTest = RunTest;
 
-TEST(DataTableExtension, EveryBakedTableParses) {
-    const Tarvok::Run run;
+TEST_F(DataTableExtensionTest, EveryBakedTableParses) {
     for (const std::string name : kTableNames) {
         const auto table = CreateDataTable("Tarvok.DR" + name);
         table->Parse(Assets::ReadBytes(AssetUtility::GetDataTableAsset(name, LoadType::Bytes)), LoadType::Bytes);
@@ -22,17 +21,14 @@ TEST(DataTableExtension, EveryBakedTableParses) {
     }
 }
 
-TEST(DataTableExtension, ANameWithoutARowClassOnlyWarns) {
-    const Tarvok::Run run;
-    std::vector<std::string> log;
-    Log::SetHandler([&](LogType, const std::string& message) { log.push_back(message); });
+TEST_F(DataTableExtensionTest, ANameWithoutARowClassOnlyWarns) {
     DataTableComponent tables;
     for (const char* name : {"", "Ball_a_b", "Cube_a"}) LoadDataTable(tables, name, LoadType::Bytes);
-    EXPECT_THAT(log, testing::ElementsAre("Data table name is invalid.", "Data table name is invalid.",
-                                          "Can not get data row type with class name 'Tarvok.DRCube'."));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Data table name is invalid.", "Data table name is invalid.",
+                                                     "Can not get data row type with class name 'Tarvok.DRCube'."));
 }
 
-TEST(DataTableExtension, VectorCellsTakeTheirFirstItems) {
+TEST_F(DataTableExtensionTest, VectorCellsTakeTheirFirstItems) {
     EXPECT_EQ(ParseVector3("1,2,3,junk"), Vec3(1, 2, 3));
     EXPECT_EQ(ParseQuaternion("0,0,0,1"), kNoRotation);
     EXPECT_EQ(ParseRect("1,2,10,20").max, Vec2(11, 22));

@@ -41,8 +41,9 @@ bool IsAmount(const std::string& text, double lowest = 0) {
 
 bool IsColour(const std::string& text) {
     const auto channels = Split(text, '|');
-    return channels.size() == 3 &&
-           std::ranges::all_of(channels, [](const auto& channel) { return Within(ParseNumber<int>(channel).value_or(-1), 0, 255); });
+    return channels.size() == 3 && std::ranges::all_of(channels, [](const auto& channel) {
+               return Within(ParseNumber<int>(channel).value_or(-1), 0, 255);
+           });
 }
 
 bool IsSkin(const TableSet& tables, int ballId) {
@@ -140,8 +141,9 @@ void CheckBricks(TableSet& tables) {
         tables.Require(Within(row->PartNum, 2, kMaxFloorPieces), row, "PartNum must be 2 to 10");
         tables.Require(row->DecalZOffset > -kBaseFloorRadius, row, "DecalZOffset must be above -1.2");
         const DREntity* entity = tables.Get<DREntity>().GetDataRow(row->BrickID);
-        tables.Require(entity && entity->AssetName.ends_with(std::to_string(row->PartNum)), row,
-                       "BrickID must be an Entity row whose name ends in PartNum");
+        const std::string model = entity ? entity->AssetName : "";
+        tables.Require(model.starts_with("Brick/") && model.ends_with(std::to_string(row->PartNum)), row,
+                       "BrickID must be the Entity row of a brick whose name ends in PartNum");
     }
 }
 
@@ -210,7 +212,8 @@ void CheckWeightedPools(TableSet& tables) {
                            "an item must be a skin (ItemType 0) or the piece of slot 0 (ItemType 1)");
         weightedPools.insert(row->ItemType);
     }
-    tables.Require<DRWeightRandomItem>(weightedPools.contains(WeightItemType::kPuzzlePiece), "the pool of pieces is empty");
+    tables.Require<DRWeightRandomItem>(weightedPools.contains(WeightItemType::kPuzzlePiece),
+                                       "the pool of pieces is empty");
 }
 
 template <class Row>
@@ -251,7 +254,8 @@ void CheckAchievements(TableSet& tables) {
         CheckGoal(tables, row);
         CheckDiamondsOrSkin(tables, row);
         const bool startsChain = chains.insert(row->TaskType).second;
-        tables.Require(startsChain || previous->TaskType == row->TaskType, row, "the rows of a chain must stand together");
+        tables.Require(startsChain || previous->TaskType == row->TaskType, row,
+                       "the rows of a chain must stand together");
         previous = row;
     }
 }
@@ -295,10 +299,11 @@ void CheckNamedRows(TableSet& tables) {
     RequireIds<DRUIForm>(tables, 201, 215);
     RequireIds<DRUIForm>(tables, 217, 228);
     RequireIds<DRUIForm>(tables, 301, 305);
-    for (int id : {2100, 2201, 2300, 2400, 2500, 3001, 3002, 3101, 3102, 3103, 3104}) RequireIds<DREntity>(tables, id, id);
+    for (int id : {2100, 2201, 2300, 2400, 2500, 3001, 3002, 3101, 3102, 3103, 3104})
+        RequireIds<DREntity>(tables, id, id);
 }
 
-} // namespace
+}  // namespace
 
 void CheckTableRules(TableSet& tables) {
     for (auto check : {CheckBalls, CheckBallShop, CheckDrops, CheckLevels, CheckBricks, CheckHardMode, CheckSkinColors,
@@ -307,4 +312,4 @@ void CheckTableRules(TableSet& tables) {
         check(tables);
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -7,7 +7,8 @@
 namespace Tarvok {
 
 void TableSet::Add(const std::string& name, const std::string& file, const std::optional<std::string>& text) {
-    auto table = DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, name));
+    auto table =
+        DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, name));
     try {
         if (!text) throw DataTableError("the file cannot be read", 1);
         table->Parse(*text, LoadType::Text);

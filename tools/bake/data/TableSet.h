@@ -66,4 +66,4 @@ private:
 // Checks everything that the game relies on in the rows. Every table must be in the set.
 void CheckTableRules(TableSet& tables);
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -33,10 +33,9 @@ std::vector<std::string> FindMissingAssets(const Bake& bake, const TableSet& tab
     for (const auto* row : tables.Rows<DRMusic>()) need(row, GetMusicAsset(row->AssetName));
     for (const auto* row : tables.Rows<DRUISound>()) need(row, GetUISoundAsset(row->AssetName));
     for (const auto* row : tables.Rows<DRBallSound>()) {
-        for (const std::string& sound :
-             {row->BallBrick, row->FireStart, row->FireLoop, row->Jump, row->GameOver, row->Pass, row->BreakWall,
-              row->NearMiss, row->Merge, row->Buy, row->Rubbish, row->Goaldiamond, row->Unlocknewball,
-              row->Sendpurpleegg, row->Newopenball})
+        for (const std::string& sound : {row->BallBrick, row->FireStart, row->FireLoop, row->Jump, row->GameOver,
+                                         row->Pass, row->BreakWall, row->NearMiss, row->Merge, row->Buy, row->Rubbish,
+                                         row->Goaldiamond, row->Unlocknewball, row->Sendpurpleegg, row->Newopenball})
             need(row, GetUISoundAsset(sound));
     }
 

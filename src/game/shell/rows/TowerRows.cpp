@@ -23,4 +23,4 @@ void DRSkinColor::GeneratePropertyArray() {
     m_ColObj = {{{1, ColObj1}, {2, ColObj2}}};
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok
