@@ -1,4 +1,4 @@
-#include "Mixer.h"
+#include "bake/media/sound/Mixer.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@ constexpr double kFeltNotHeardHz = 120;
 
 size_t Frames(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
-/// A one-pole filter.
+// A one-pole filter.
 class LowPass {
 public:
     explicit LowPass(double hertz) : m_share(1 - std::exp(-2 * std::numbers::pi * hertz / kSampleRate)) {}
@@ -51,7 +51,7 @@ Channels PlayTracks(const Score& score, int channelCount) {
     return channels;
 }
 
-/// A small bright room: damped echoes side by side, then smeared. `spread` sets the channels' rooms apart.
+// A small bright room: damped echoes side by side, then smeared. `spread` sets the channels' rooms apart.
 void AddReverb(Samples& dry, float amount, size_t spread) {
     constexpr std::array<size_t, 6> kEchoDelays{1087, 1213, 1327, 1453, 1571, 1699};
     constexpr std::array<size_t, 3> kSmearDelays{523, 367, 211};
@@ -89,7 +89,7 @@ void WrapAround(Samples& samples, size_t length) {
     samples.resize(length);
 }
 
-/// The root mean square of the loudest tenth of a second, without the lows that add little to what is heard.
+// The root mean square of the loudest tenth of a second, without the lows that add little to what is heard.
 float Loudness(const Channels& channels) {
     std::vector<double> power(channels[0].size());
     for (const Samples& samples : channels) {
@@ -109,7 +109,7 @@ float Loudness(const Channels& channels) {
     return static_cast<float>(std::sqrt(loudest / static_cast<double>(window * channels.size())));
 }
 
-/// Leaves all but the highest peaks alone and bends those under the ceiling.
+// Leaves all but the highest peaks alone and bends those under the ceiling.
 float Limit(float sample) {
     constexpr float kKnee = 0.5f;
     const float excess = std::abs(sample) - kKnee;
@@ -131,8 +131,8 @@ void Taper(auto edge, size_t length) {
         *edge *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length)));
 }
 
-/// The encoder takes silence to lie before and after the sound, and rings where the two do not meet. So a loop also
-/// passes through zero at its seam, too briefly to be heard under the beat that falls there.
+// The encoder takes silence to lie before and after the sound, and rings where the two do not meet. So a loop also
+// passes through zero at its seam, too briefly to be heard under the beat that falls there.
 void TaperEnds(Samples& samples, bool loops) {
     const size_t length = std::min(Frames(loops ? 0.002 : 0.01), samples.size());
     if (loops) Taper(samples.begin(), length);

@@ -1,4 +1,4 @@
-#include "Score.h"
+#include "bake/media/sound/Score.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,11 +14,11 @@ namespace {
 
 constexpr std::string_view kVariantsKey = "variants";
 
-/// One of the ways in which every score of a file is played.
+// One of the ways in which every score of a file is played.
 struct Variant {
     std::string name;
     float transpose = 0;
-    std::map<std::string, std::string> cast; ///< the instrument behind each role
+    std::map<std::string, std::string> cast; // the instrument behind each role
 };
 
 double ParseNumber(std::string_view text) {
@@ -38,7 +38,7 @@ float ParsePitch(std::string_view text) {
     return static_cast<float>(12 * (octave + 1) + static_cast<int>(key) + accidental);
 }
 
-/// Takes what follows the last `mark` off `text`; empty when there is no mark.
+// Takes what follows the last `mark` off `text`; empty when there is no mark.
 std::string_view CutSuffix(std::string_view& text, char mark) {
     const size_t at = text.rfind(mark);
     if (at == text.npos) return {};
@@ -106,11 +106,11 @@ const Instrument& FindInstrument(const YAML::Node& role, const Variant& variant,
     return found->second;
 }
 
-/// Turns the steps of a score into seconds.
+// Turns the steps of a score into seconds.
 struct Meter {
     double step = 0;
     double stepsPerBar = 0;
-    double swing = 0; ///< the share of a step by which every second step comes late
+    double swing = 0; // the share of a step by which every second step comes late
 
     double Seconds(double steps) const { return step * (steps + swing * (1 - std::abs(std::fmod(steps, 2) - 1))); }
 };

@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "bake/media/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace Tarvok {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kHalfTurn = std::numbers::pi;
 constexpr double kHighestFrequency = 14000;
 constexpr double kDecaysToSilence = 5.5;
 constexpr size_t kBlock = 32; // samples for which the pitch is held
@@ -18,11 +18,11 @@ double Frequency(const Instrument& instrument, const Note& note, double time) {
     const double glide = std::lerp(note.pitch, note.endPitch, std::min(time / note.length, 1.0));
     const double bend = instrument.bend * std::exp(-time / instrument.bendTime);
     const double vibrato =
-        instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(2 * kPi * instrument.vibratoRate * time);
+        instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(2 * kHalfTurn * instrument.vibratoRate * time);
     return 440 * std::exp2((glide + bend + vibrato - 69) / 12);
 }
 
-/// A level that falls from 1 towards the instrument's sustain, sample by sample.
+// A level that falls from 1 towards the instrument's sustain, sample by sample.
 class Decay {
 public:
     Decay(const Instrument& instrument, float damping)
@@ -41,7 +41,7 @@ void AddPartial(Samples& out, const std::vector<double>& pitchByBlock, const Par
     for (size_t from = 0; from < out.size() && !decay.IsOver(); from += kBlock) {
         const double frequency = pitchByBlock[from / kBlock] * partial.ratio;
         const double level = partial.level * std::clamp(4 * (1 - frequency / kHighestFrequency), 0.0, 1.0);
-        const std::complex<double> turn = std::polar(1.0, 2 * kPi * frequency / kSampleRate);
+        const std::complex<double> turn = std::polar(1.0, 2 * kHalfTurn * frequency / kSampleRate);
         for (size_t i = from; i < std::min(from + kBlock, out.size()); ++i) {
             out[i] += static_cast<float>(phase.imag() * level * decay.Next());
             phase *= turn;
@@ -49,7 +49,7 @@ void AddPartial(Samples& out, const std::vector<double>& pitchByBlock, const Par
     }
 }
 
-/// White noise through a state-variable band-pass filter, levelled so that every band has about the power of a sine.
+// White noise through a state-variable band-pass filter, levelled so that every band has about the power of a sine.
 void AddNoise(Samples& out, const std::vector<double>& pitchByBlock, const Instrument& instrument,
               std::minstd_rand& source) {
     Decay decay(instrument, 1);
@@ -57,7 +57,7 @@ void AddNoise(Samples& out, const std::vector<double>& pitchByBlock, const Instr
     double bandState = 0;
     double lowState = 0;
     for (size_t from = 0; from < out.size(); from += kBlock) {
-        const double slope = std::tan(kPi * std::min(pitchByBlock[from / kBlock], kHighestFrequency) / kSampleRate);
+        const double slope = std::tan(kHalfTurn * std::min(pitchByBlock[from / kBlock], kHighestFrequency) / kSampleRate);
         const double feedback = 1 / (1 + slope * (slope + damping));
         const double level = instrument.noise * std::sqrt(damping / slope);
         for (size_t i = from; i < std::min(from + kBlock, out.size()); ++i) {

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "Score.h"
+#include "bake/media/sound/Score.h"
 
 namespace Tarvok {
 
@@ -11,7 +11,7 @@ constexpr int kSampleRate = 44100;
 
 using Samples = std::vector<float>;
 
-/// The sound of one note, from its start until it has died away.
+// The sound of one note, from its start until it has died away.
 Samples PlayNote(const Instrument& instrument, const Note& note, std::minstd_rand& noiseSource);
 
 } // namespace Tarvok
