@@ -56,7 +56,7 @@ bool SoundGroup::IsPlaying(int serialId) const {
 void SoundGroup::FollowBindings(const Node* listener) {
     for (const Sound& sound : m_sounds) {
         if (!sound.bound) continue;
-        if (sound.params.BindingNode && sound.params.BindingNode->IsActiveInHierarchy()) {
+        if (sound.params.BindingNode && sound.params.BindingNode->IsActive()) {
             Audio::Instance().SetPosition(sound.voice, PositionOf(sound.params, listener));
         } else {
             Audio::Instance().Stop(sound.voice);

@@ -1,6 +1,7 @@
 #include "bake/Bake.h"
+#include "bake/media/sound/SoundBake.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvok;
-    return Bake::Main(argc, argv, {});
+    return Bake::Main(argc, argv, {BakeSounds});
 }
