@@ -42,9 +42,15 @@ AudioDecoder::AudioDecoder(std::string_view file) : m_reader(std::make_unique<Re
 
 AudioDecoder::~AudioDecoder() = default;
 
-int AudioDecoder::Channels() const { return m_reader->info.channels; }
-int AudioDecoder::SampleRate() const { return m_reader->info.samplerate; }
-int64_t AudioDecoder::Frames() const { return m_reader->info.frames; }
+int AudioDecoder::Channels() const {
+    return m_reader->info.channels;
+}
+int AudioDecoder::SampleRate() const {
+    return m_reader->info.samplerate;
+}
+int64_t AudioDecoder::Frames() const {
+    return m_reader->info.frames;
+}
 
 std::vector<float> AudioDecoder::Read(int64_t frames) {
     std::vector<float> samples(static_cast<size_t>(frames * Channels()));

@@ -22,7 +22,8 @@ public:
 
     // The whole clip, decoded when first asked for.
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip);
-    // A source cut off in mid-wave clicks, so it is silenced, which the mixer does smoothly, and deleted a little later.
+    // A source cut off in mid-wave clicks, so it is silenced, which the mixer does smoothly, and deleted a little
+    // later.
     void Retire(std::unique_ptr<AudioSource> source);
     void Update(float seconds);
     std::vector<float> Render(int frames);

@@ -26,7 +26,8 @@ std::optional<int> PlaySpecialSound(std::string_view assetName, float pitch = 1,
 // The name of the asset in one slot of a ball's sounds.
 std::string GetSoundAssets(int ballID, BallSoundSlot soundIndex);
 // PlaySpecialSound of that asset.
-std::optional<int> PlayBallSound(int ballID, BallSoundSlot slot, float pitch = 1, float volume = 1, bool isLoop = false);
+std::optional<int> PlayBallSound(int ballID, BallSoundSlot slot, float pitch = 1, float volume = 1,
+                                 bool isLoop = false);
 
 // A row of the Sound table, which has to be loaded first.
 std::optional<int> PlaySound(int soundId, Entity* bindingEntity = nullptr, std::any userData = {});

@@ -11,15 +11,17 @@ namespace {
 
 using Channels = std::vector<Samples>;
 
-constexpr float kLoudnessDb = -15;    // of the loudest tenth of a second
-constexpr float kCeiling = 0.75f;     // leaves room for the encoder's overshoot
-constexpr float kSilence = 0.0015f;   // a tail below this is cut
+constexpr float kLoudnessDb = -15;   // of the loudest tenth of a second
+constexpr float kCeiling = 0.75f;    // leaves room for the encoder's overshoot
+constexpr float kSilence = 0.0015f;  // a tail below this is cut
 constexpr double kReverbSeconds = 1.5;
 constexpr double kRumbleHz = 30;
 constexpr double kSoftnessHz = 9000;
 constexpr double kFeltNotHeardHz = 120;
 
-size_t Frames(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
+size_t Frames(double seconds) {
+    return static_cast<size_t>(std::lround(seconds * kSampleRate));
+}
 
 // A one-pole filter.
 class LowPass {
@@ -120,7 +122,8 @@ float Limit(float sample) {
 size_t AudibleLength(const Channels& channels) {
     size_t length = 0;
     for (const Samples& samples : channels) {
-        const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kSilence; });
+        const auto last =
+            std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > kSilence; });
         length = std::max(length, static_cast<size_t>(samples.rend() - last));
     }
     return length;
@@ -128,18 +131,23 @@ size_t AudibleLength(const Channels& channels) {
 
 void Taper(auto edge, size_t length) {
     for (size_t i = 0; i < length; ++i, ++edge)
-        *edge *= static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length)));
+        *edge *= static_cast<float>(
+            0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length)));
 }
 
 // The encoder takes silence to lie before and after the sound, and rings where the two do not meet. So a loop also
 // passes through zero at its seam, too briefly to be heard under the beat that falls there.
 void TaperEnds(Samples& samples, bool loops) {
     const size_t length = std::min(Frames(loops ? 0.002 : 0.01), samples.size());
-    if (loops) Taper(samples.begin(), length);
+    if (loops) {
+        Taper(samples.begin(), length);
+    } else {
+        samples.insert(samples.begin(), Frames(0.004), 0);
+    }
     Taper(samples.rbegin(), length);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Samples> Mix(const Score& score, int channelCount) {
     constexpr size_t kRoomSpread = 29;
@@ -166,4 +174,4 @@ std::vector<Samples> Mix(const Score& score, int channelCount) {
     return channels;
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -11,4 +11,4 @@ namespace Tarvok {
 // ends, and, when it loops, with all that rings past its end sounding over its beginning.
 std::vector<Samples> Mix(const Score& score, int channelCount);
 
-} // namespace Tarvok
+}  // namespace Tarvok

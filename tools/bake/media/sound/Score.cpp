@@ -18,7 +18,7 @@ constexpr std::string_view kVariantsKey = "variants";
 struct Variant {
     std::string name;
     float transpose = 0;
-    std::map<std::string, std::string> cast; // the instrument behind each role
+    std::map<std::string, std::string> cast;  // the instrument behind each role
 };
 
 double ParseNumber(std::string_view text) {
@@ -110,7 +110,7 @@ const Instrument& FindInstrument(const YAML::Node& role, const Variant& variant,
 struct Meter {
     double step = 0;
     double stepsPerBar = 0;
-    double swing = 0; // the share of a step by which every second step comes late
+    double swing = 0;  // the share of a step by which every second step comes late
 
     double Seconds(double steps) const { return step * (steps + swing * (1 - std::abs(std::fmod(steps, 2) - 1))); }
 };
@@ -148,7 +148,10 @@ Score ReadScore(std::string name, const YAML::Node& node, const Variant& variant
     if (meter.step <= 0) throw YAML::Exception(node.Mark(), "'step' must be above zero");
     if (const size_t at = name.find('%'); at != name.npos) name.replace(at, 1, variant.name);
 
-    Score score{std::move(name), {}, meter.Seconds(Optional(node, "loop", 0.0)), Optional(node, "level", 0.0f),
+    Score score{std::move(name),
+                {},
+                meter.Seconds(Optional(node, "loop", 0.0)),
+                Optional(node, "level", 0.0f),
                 Optional(node, "reverb", 0.0f)};
     for (const YAML::Node& track : Required(node, "tracks"))
         score.tracks.push_back(ReadTrack(track, meter, variant, instruments));
@@ -170,7 +173,7 @@ std::runtime_error Located(const std::filesystem::path& file, const YAML::Except
     return std::runtime_error(fmt::format("{}:{}: {}", file.string(), error.mark.line + 1, error.msg));
 }
 
-} // namespace
+}  // namespace
 
 double ParsePhrase(std::string_view text, double stepsPerBar, std::vector<Note>& notes) {
     std::istringstream words{std::string(text)};
@@ -183,7 +186,8 @@ double ParsePhrase(std::string_view text, double stepsPerBar, std::vector<Note>&
         }
         std::string_view chord = word;
         Note note{.start = now};
-        if (const auto level = CutSuffix(chord, '*'); !level.empty()) note.level = static_cast<float>(ParseNumber(level));
+        if (const auto level = CutSuffix(chord, '*'); !level.empty())
+            note.level = static_cast<float>(ParseNumber(level));
         if (const auto length = CutSuffix(chord, ':'); !length.empty()) note.length = ParseNumber(length);
         if (note.length <= 0) throw std::invalid_argument(fmt::format("'{}' has no length", word));
         if (chord != ".") AddChord(chord, note, notes);
@@ -215,4 +219,4 @@ std::vector<Score> ReadScores(const std::filesystem::path& file, const Instrumen
     throw Located(file, error);
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

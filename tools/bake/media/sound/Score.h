@@ -10,21 +10,21 @@ namespace Tarvok {
 
 // One sine of a timbre.
 struct Partial {
-    float ratio = 1;   // to the note's frequency
+    float ratio = 1;  // to the note's frequency
     float level = 1;
-    float damping = 1; // how many times faster than the instrument's decay it dies
+    float damping = 1;  // how many times faster than the instrument's decay it dies
 };
 
 // A timbre with its envelope. Times are in seconds, intervals in semitones.
 struct Instrument {
     std::vector<Partial> partials;
-    float noise = 0; // level of a band of noise centred on the note
+    float noise = 0;  // level of a band of noise centred on the note
     float resonance = 1;
     float attack = 0.004f;
     float decay = 0.2f;
-    float sustain = 0; // 0 is a struck note, which rings out whatever its written length
+    float sustain = 0;  // 0 is a struck note, which rings out whatever its written length
     float release = 0.06f;
-    float bend = 0; // the note starts this far off and settles within about bendTime
+    float bend = 0;  // the note starts this far off and settles within about bendTime
     float bendTime = 0.03f;
     float vibrato = 0;
     float vibratoRate = 5.5f;
@@ -50,8 +50,8 @@ struct Track {
 struct Score {
     std::string name;
     std::vector<Track> tracks;
-    double loopSeconds = 0; // 0 for a sound that plays once
-    float level = 0;        // decibels away from the common loudness
+    double loopSeconds = 0;  // 0 for a sound that plays once
+    float level = 0;         // decibels away from the common loudness
     float reverb = 0;
 };
 
@@ -65,4 +65,4 @@ double ParsePhrase(std::string_view text, double stepsPerBar, std::vector<Note>&
 Instruments ReadInstruments(const std::filesystem::path& file);
 std::vector<Score> ReadScores(const std::filesystem::path& file, const Instruments& instruments);
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -7,8 +7,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "bake/media/sound/Mixer.h"
 #include "bake/Bake.h"
+#include "bake/media/sound/Mixer.h"
 
 namespace Tarvok {
 namespace {

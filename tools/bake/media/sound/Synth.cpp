@@ -11,14 +11,14 @@ namespace {
 constexpr double kHalfTurn = std::numbers::pi;
 constexpr double kHighestFrequency = 14000;
 constexpr double kDecaysToSilence = 5.5;
-constexpr size_t kBlock = 32; // samples for which the pitch is held
+constexpr size_t kBlock = 32;  // samples for which the pitch is held
 
 double Frequency(const Instrument& instrument, const Note& note, double time) {
     constexpr double kVibratoOnset = 0.15;
     const double glide = std::lerp(note.pitch, note.endPitch, std::min(time / note.length, 1.0));
     const double bend = instrument.bend * std::exp(-time / instrument.bendTime);
-    const double vibrato =
-        instrument.vibrato * std::min(time / kVibratoOnset, 1.0) * std::sin(2 * kHalfTurn * instrument.vibratoRate * time);
+    const double vibrato = instrument.vibrato * std::min(time / kVibratoOnset, 1.0) *
+                           std::sin(2 * kHalfTurn * instrument.vibratoRate * time);
     return 440 * std::exp2((glide + bend + vibrato - 69) / 12);
 }
 
@@ -26,7 +26,8 @@ double Frequency(const Instrument& instrument, const Note& note, double time) {
 class Decay {
 public:
     Decay(const Instrument& instrument, float damping)
-        : m_floor(instrument.sustain / damping), m_rest(1 - m_floor),
+        : m_floor(instrument.sustain / damping),
+          m_rest(1 - m_floor),
           m_factor(std::exp(-damping / (instrument.decay * double{kSampleRate}))) {}
 
     double Next() { return m_floor + (m_rest *= m_factor); }
@@ -57,7 +58,8 @@ void AddNoise(Samples& out, const std::vector<double>& pitchByBlock, const Instr
     double bandState = 0;
     double lowState = 0;
     for (size_t from = 0; from < out.size(); from += kBlock) {
-        const double slope = std::tan(kHalfTurn * std::min(pitchByBlock[from / kBlock], kHighestFrequency) / kSampleRate);
+        const double slope =
+            std::tan(kHalfTurn * std::min(pitchByBlock[from / kBlock], kHighestFrequency) / kSampleRate);
         const double feedback = 1 / (1 + slope * (slope + damping));
         const double level = instrument.noise * std::sqrt(damping / slope);
         for (size_t i = from; i < std::min(from + kBlock, out.size()); ++i) {
@@ -75,7 +77,7 @@ float Smooth(float share) {
     return x * x * (3 - 2 * x);
 }
 
-} // namespace
+}  // namespace
 
 Samples PlayNote(const Instrument& instrument, const Note& note, std::minstd_rand& noiseSource) {
     const double held = instrument.sustain > 0 ? note.length : kDecaysToSilence * instrument.decay;
@@ -92,8 +94,9 @@ Samples PlayNote(const Instrument& instrument, const Note& note, std::minstd_ran
     const float attack = instrument.attack * kSampleRate;
     const float release = instrument.release * kSampleRate;
     for (size_t i = 0; i < out.size(); ++i)
-        out[i] *= note.level * Smooth(static_cast<float>(i) / attack) * Smooth(static_cast<float>(out.size() - i) / release);
+        out[i] *=
+            note.level * Smooth(static_cast<float>(i) / attack) * Smooth(static_cast<float>(out.size() - i) / release);
     return out;
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -14,4 +14,4 @@ using Samples = std::vector<float>;
 // The sound of one note, from its start until it has died away.
 Samples PlayNote(const Instrument& instrument, const Note& note, std::minstd_rand& noiseSource);
 
-} // namespace Tarvok
+}  // namespace Tarvok
