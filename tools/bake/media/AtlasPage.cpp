@@ -18,7 +18,7 @@ constexpr int kWidthStep = 64;
 struct Layout {
     int width = 0;
     int height = 0;
-    std::vector<glm::ivec2> corners; // Of each sprite's padded cell.
+    std::vector<glm::ivec2> corners;  // Of each sprite's padded cell.
 
     // The area, with a penalty that keeps the page near a square.
     int Cost() const { return width * height + std::max(width, height) * std::max(width, height) / 8; }
@@ -69,13 +69,13 @@ Layout TightestLayout(const std::string& name, const std::vector<AtlasSprite>& s
 void Place(const Bitmap& sprite, glm::ivec2 corner, Bitmap& page) {
     for (int y = 0; y < CellsFor(sprite.height) * kPadding; ++y) {
         for (int x = 0; x < CellsFor(sprite.width) * kPadding; ++x) {
-            page.At(corner.x + x, corner.y + y) =
-                sprite.At(std::clamp(x - kPadding, 0, sprite.width - 1), std::clamp(y - kPadding, 0, sprite.height - 1));
+            page.At(corner.x + x, corner.y + y) = sprite.At(std::clamp(x - kPadding, 0, sprite.width - 1),
+                                                            std::clamp(y - kPadding, 0, sprite.height - 1));
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 AtlasPage PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
     std::ranges::stable_sort(sprites, std::greater{}, [](const AtlasSprite& sprite) { return sprite.bitmap.height; });
@@ -89,11 +89,12 @@ AtlasPage PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
         Place(sprite.bitmap, corner, picture);
         entries.push_back(fmt::format(R"("{}":{{"rect":[{},{},{},{}],"size":[{}],"border":[{}]}})", sprite.name,
                                       corner.x + kPadding, corner.y + kPadding, sprite.bitmap.width,
-                                      sprite.bitmap.height, fmt::join(sprite.size, ","), fmt::join(sprite.border, ",")));
+                                      sprite.bitmap.height, fmt::join(sprite.size, ","),
+                                      fmt::join(sprite.border, ",")));
     }
     std::ranges::sort(entries);
     return {std::move(picture),
             fmt::format("{{\"texture\":\"{}.png\",\"sprites\":{{\n{}\n}}}}\n", name, fmt::join(entries, ",\n"))};
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

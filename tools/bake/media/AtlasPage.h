@@ -22,4 +22,4 @@ struct AtlasPage {
 
 AtlasPage PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites);
 
-} // namespace Tarvok
+}  // namespace Tarvok

@@ -71,7 +71,7 @@ glm::vec3 DirectionAt(float u, float v) {
     return {std::sin(longitude) * std::cos(latitude), std::sin(latitude), std::cos(longitude) * std::cos(latitude)};
 }
 
-} // namespace
+}  // namespace
 
 BallDesign::BallDesign(const std::filesystem::path& file, const SvgLibrary& shared) {
     const SvgElement root = ReadSvg(file);
@@ -119,19 +119,16 @@ Bitmap BallDesign::Layer::Render() const {
 glm::vec4 BallDesign::Layer::ColourAt(const Bitmap& picture, glm::vec3 direction) const {
     const glm::vec3 point = turn * direction;
     switch (wrap) {
-    case Wrap::Both:
-        return SampleDisc(picture, point);
-    case Wrap::Front:
-        return point.z > 0 ? SampleDisc(picture, point) : glm::vec4(0);
-    case Wrap::Globe: {
-        const float offAxis = std::max(std::hypot(point.x, point.y), 1e-6f);
-        return SampleDisc(picture, point * (std::atan2(offAxis, std::abs(point.z)) / offAxis), kPi / 2);
-    }
-    case Wrap::Map:
-        return picture.Sample(0.5f + std::atan2(point.x, point.z) / (2 * kPi),
-                              0.5f - std::asin(std::clamp(point.y, -1.0f, 1.0f)) / kPi);
-    case Wrap::Stamps:
-        break;
+        case Wrap::Both: return SampleDisc(picture, point);
+        case Wrap::Front: return point.z > 0 ? SampleDisc(picture, point) : glm::vec4(0);
+        case Wrap::Globe: {
+            const float offAxis = std::max(std::hypot(point.x, point.y), 1e-6f);
+            return SampleDisc(picture, point * (std::atan2(offAxis, std::abs(point.z)) / offAxis), kPi / 2);
+        }
+        case Wrap::Map:
+            return picture.Sample(0.5f + std::atan2(point.x, point.z) / (2 * kPi),
+                                  0.5f - std::asin(std::clamp(point.y, -1.0f, 1.0f)) / kPi);
+        case Wrap::Stamps: break;
     }
     const float rim = std::sqrt(1 - stampRadius * stampRadius);
     glm::vec4 colour(0);
@@ -187,4 +184,4 @@ BallDesign::Pictures BallDesign::Paint() const {
     return {std::move(texture), std::move(icon)};
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

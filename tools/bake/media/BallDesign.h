@@ -18,8 +18,8 @@ public:
     BallDesign(const std::filesystem::path& file, const SvgLibrary& shared);
 
     struct Pictures {
-        Bitmap texture; // Equirectangular: the front in the middle, the north pole at the top.
-        Bitmap icon;    // The front view, lit and glossy.
+        Bitmap texture;  // Equirectangular: the front in the middle, the north pole at the top.
+        Bitmap icon;     // The front view, lit and glossy.
     };
     Pictures Paint() const;
 
@@ -29,9 +29,9 @@ private:
     struct Layer {
         Wrap wrap = Wrap::Both;
         std::string document;
-        glm::mat3 turn{1};             // From the ball's space to the layer's.
-        std::vector<glm::mat3> stamps; // From the layer's space to each stamp's.
-        float stampRadius = 1;         // As a share of the ball's.
+        glm::mat3 turn{1};              // From the ball's space to the layer's.
+        std::vector<glm::mat3> stamps;  // From the layer's space to each stamp's.
+        float stampRadius = 1;          // As a share of the ball's.
 
         Bitmap Render() const;
         glm::vec4 ColourAt(const Bitmap& picture, glm::vec3 direction) const;
@@ -44,4 +44,4 @@ private:
     std::string m_gloss;
 };
 
-} // namespace Tarvok
+}  // namespace Tarvok

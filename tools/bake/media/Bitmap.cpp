@@ -1,10 +1,10 @@
 #include "bake/media/Bitmap.h"
 
 #include <cairo.h>
-#include <glm/common.hpp>
 #include <librsvg/rsvg.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +28,7 @@ glm::vec4 Premultiplied(const Bitmap::Pixel& pixel) {
     throw std::runtime_error(reason);
 }
 
-} // namespace
+}  // namespace
 
 Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, Pixel(0)) {}
@@ -43,8 +43,8 @@ Bitmap Bitmap::Render(const std::string& document, int width, int height) {
     }
 
     std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
-                                                                   CAIRO_FORMAT_ARGB32, width, height, width * kChannels);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, width, height, width * kChannels);
     cairo_t* context = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool drawn = rsvg_handle_render_document(handle.get(), context, &viewport, &error) != 0;
@@ -93,7 +93,9 @@ glm::vec4 Bitmap::Sample(float u, float v) const {
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     const int right = std::min(left + 1, width - 1);
-    const auto row = [&](int at) { return glm::mix(Premultiplied(At(left, at)), Premultiplied(At(right, at)), x - left); };
+    const auto row = [&](int at) {
+        return glm::mix(Premultiplied(At(left, at)), Premultiplied(At(right, at)), x - left);
+    };
     return glm::mix(row(top), row(std::min(top + 1, height - 1)), y - top);
 }
 
@@ -135,4 +137,4 @@ void Bitmap::Bleed() {
     }
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

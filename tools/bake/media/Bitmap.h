@@ -42,4 +42,4 @@ inline glm::vec4 Over(const glm::vec4& top, const glm::vec4& bottom) {
     return top + bottom * (1 - top.a);
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

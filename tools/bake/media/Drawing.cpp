@@ -27,7 +27,7 @@ Drawing MakeDrawing(const std::string& name, SvgElement svg, const SvgLibrary& l
     return drawing;
 }
 
-} // namespace
+}  // namespace
 
 Bitmap Drawing::Render() const {
     Bitmap bitmap = Bitmap::Render(document, static_cast<int>(std::lround(size[0] * scale)),
@@ -62,4 +62,4 @@ std::vector<Drawing> ReadDrawings(const std::filesystem::path& file, const SvgLi
     return drawings;
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

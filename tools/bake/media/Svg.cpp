@@ -111,7 +111,7 @@ struct Links {
     }
 };
 
-} // namespace
+}  // namespace
 
 std::string SvgElement::Get(const std::string& name) const {
     const auto found = attributes.find(name);
@@ -193,4 +193,4 @@ std::string SvgLibrary::Document(SvgElement root) const {
     return document;
 }
 
-} // namespace Tarvok
+}  // namespace Tarvok

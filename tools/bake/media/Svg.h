@@ -13,7 +13,7 @@ struct SvgElement {
     std::map<std::string, std::string> attributes;
     std::vector<SvgElement> children;
     std::string text;
-    std::string origin; // "file:line", for messages.
+    std::string origin;  // "file:line", for messages.
 
     bool Has(const std::string& name) const { return attributes.contains(name); }
     std::string Get(const std::string& name) const;
@@ -43,4 +43,4 @@ private:
     std::map<std::string, SvgElement> m_elements;
 };
 
-} // namespace Tarvok
+}  // namespace Tarvok
