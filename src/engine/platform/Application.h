@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Run.h"
+#include "engine/platform/Screen.h"
+
+namespace Tarvok {
+
+class Node;
+
+struct ApplicationOptions {
+    std::filesystem::path home;    // the save folder; without one nothing outlives the run
+    std::filesystem::path assets;  // the folder that holds the asset tree; without one, beside the program
+    std::optional<uint64_t> seed;  // without one, every run differs
+    std::optional<int64_t> date;   // Unix seconds at the start; without one the system's date is followed
+    PixelSize size = Screen::kDefaultSize;
+};
+
+// A run of the game with its saves and its scene. MainLoop plays it in a window; tools and tests step it by hand.
+class Application {
+public:
+    static constexpr std::string_view kMainScene = "Assets/GameMain/Scenes/Main.template";
+
+    // Throws std::runtime_error when the save folder can not be used, or another game is using it.
+    explicit Application(const ApplicationOptions& options);
+    // Goes to the background first, so that everything is saved.
+    ~Application();
+
+    // `prepare` gets the scene's root before anything in it wakes.
+    void LoadScene(const std::function<void(Node& root)>& prepare = {});
+    void Step(double realSeconds = 1.0 / 60);
+
+    // Both tell the scene. What it writes on the way out is saved at once.
+    void EnterBackground();
+    void EnterForeground(double realSecondsAway);
+    bool IsInBackground() const { return m_inBackground; }
+
+    // Asks the loop to end after this frame.
+    static void Quit();
+    static bool IsQuitting();
+
+private:
+    Run m_run;
+    bool m_inBackground = false;
+};
+
+}  // namespace Tarvok

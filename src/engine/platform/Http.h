@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace Tarvok {
+
+struct HttpRequest {
+    std::string url;                  // http or https
+    std::optional<std::string> body;  // sent as it stands by POST; without one the request is a GET
+    std::string contentType = "application/x-www-form-urlencoded";
+    float timeoutSeconds = 30;
+    size_t maxResponseBytes = 8 << 20;
+};
+
+struct HttpResponse {
+    int status = 0;
+    std::string body;
+    std::string error;  // why the transfer did not complete
+
+    // Whatever the status.
+    bool Completed() const { return error.empty(); }
+};
+
+// Transfers that never block a frame.
+class Http : public Object {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    // The run's: real sockets, unless a test has installed another.
+    static Http& Current();
+    static void Install(std::unique_ptr<Http> http);
+
+    // Calls back once, at the start of a later frame, unless the owner is gone by then.
+    virtual void Send(Owner owner, HttpRequest request, Callback callback) = 0;
+    // Blocks until every transfer has finished or is this old, so that a run on a stepped clock repeats.
+    virtual void AwaitTransfers(double /*realSeconds*/) {}
+};
+
+}  // namespace Tarvok
