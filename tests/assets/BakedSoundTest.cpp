@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Run.h"
+#include "support/RunTest.h"
 
 namespace Tarvok {
 namespace {
@@ -54,9 +54,7 @@ double Strength(std::span<const float> samples, double hertz) {
     return std::hypot(sine, cosine);
 }
 
-class BakedSoundTest : public testing::Test {
-    Tarvok::Run m_run;
-};
+using BakedSoundTest = RunTest;
 
 TEST_F(BakedSoundTest, NothingClipsOrClicksAndAllAreAboutAsLoud) {
     for (const char* folder : {kSounds, kMusic}) {

@@ -5,20 +5,15 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Signal.h"
-#include "engine/scene/Component.h"
 #include "framework/sound/SoundGroup.h"
 
 namespace Tarvok {
 
-// Loads sounds and plays them in named groups. A template sets it up:
-//
-//     SoundComponent:
-//       Listener: MainCamera
-//       SoundGroups: [{Name: Music, VoiceCount: 2}, {Name: UISound, VoiceCount: 24}]
-class SoundComponent : public Component {
+// Loads sounds and plays them in named groups.
+class SoundComponent : public Object {
 public:
     // What was asked for, and by whom.
     struct Request {
@@ -33,7 +28,7 @@ public:
     Signal<const Request&> PlaySoundSuccess;
     Signal<const Request&, const std::string& /*reason*/> PlaySoundFailure;
 
-    void Bind(Binder& binder) override;
+    SoundComponent();
 
     // False when there already is a group of that name.
     bool AddSoundGroup(const SoundGroupSettings& settings);
@@ -48,11 +43,7 @@ public:
     void StopAllSounds();
     bool IsPlaying(int serialId) const;
 
-protected:
-    void OnApplicationPause(bool paused) override;
-
 private:
-    void Update() override;
     void OnLoaded(const Request& request, std::shared_ptr<const AudioClip> clip);
     void OnLoadFailed(const Request& request, const std::string& reason);
 

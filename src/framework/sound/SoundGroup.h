@@ -5,22 +5,18 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 
 namespace Tarvok {
 
 class Node;
 
-// A group as the scene sets it up.
 struct SoundGroupSettings {
     std::string Name;
     int VoiceCount = 1;
     bool AvoidBeingReplacedBySamePriority = false;
     bool Mute = false;
     float Volume = 1;
-
-    TARVOK_FIELDS(Name, VoiceCount, AvoidBeingReplacedBySamePriority, Mute, Volume)
 };
 
 struct PlaySoundParams {

@@ -8,7 +8,7 @@
 #include "game/framework_layer/SoundIds.h"
 
 namespace Tarvok {
-class Entity;
+class Component;
 }
 
 // All music and sound of the game. What plays something gives its serial id, or nothing when the table has no such row.
@@ -30,8 +30,9 @@ std::optional<int> PlayBallSound(int ballID, BallSoundSlot slot, float pitch = 1
                                  bool isLoop = false);
 
 // A row of the Sound table, which has to be loaded first.
-std::optional<int> PlaySound(int soundId, Entity* bindingEntity = nullptr, std::any userData = {});
-std::optional<int> PlaySound(int soundId, float pitch, Entity* bindingEntity = nullptr, std::any userData = {});
+std::optional<int> PlaySound(int soundId, const Component* bindingEntity = nullptr, std::any userData = {});
+std::optional<int> PlaySound(int soundId, float pitch, const Component* bindingEntity = nullptr,
+                             std::any userData = {});
 
 // Empties the caller's id. False when it was empty or the sound had ended.
 bool StopSound(std::optional<int>& serialId);

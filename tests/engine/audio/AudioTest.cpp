@@ -9,8 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Frame.h"
-#include "engine/core/Run.h"
+#include "support/RunTest.h"
 
 namespace Tarvok {
 namespace {
@@ -32,7 +31,7 @@ std::vector<float> Decode(const AudioClip& clip) {
     return decoder.Read(decoder.Frames());
 }
 
-class AudioTest : public testing::Test {
+class AudioTest : public RunTest {
 protected:
     // The left channel of so many sixtieths of a second.
     std::vector<float> Listen(int steps) {
@@ -40,12 +39,11 @@ protected:
         for (int step = 0; step < steps; ++step) {
             const std::vector<float> both = audio.RenderLoopback(kFramesPerStep);
             for (size_t i = 0; i < both.size(); i += 2) left.push_back(both[i]);
-            Frame::Advance();
+            Step();
         }
         return left;
     }
 
-    Tarvok::Run run;
     Audio& audio = Audio::Instance();
 };
 
@@ -55,7 +53,7 @@ TEST_F(AudioTest, AVoiceLastsAsLongWithOrWithoutADevice) {
         for (const char* name : {"UI/UISounds/gold", "UI/UISounds/fireworks"}) {
             const VoiceId voice = audio.Play(Clip(name), {.pitch = 2});
             int steps = 0;
-            for (; audio.IsPlaying(voice) && steps < 1000; ++steps) audible ? void(Listen(1)) : Frame::Advance();
+            for (; audio.IsPlaying(voice) && steps < 1000; ++steps) audible ? void(Listen(1)) : Step();
             EXPECT_NEAR(steps, Clip(name)->Seconds() * 30, 1.5) << name << audible;
         }
     }
