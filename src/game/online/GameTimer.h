@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
+
+namespace Tarvok {
+
+// The server's clock: asked for once, on first use, and kept running on real time from then on.
+// Timestamps are seconds since 1970-01-01 08:00.
+class GameTimer : public Object {
+public:
+    static GameTimer& Instance();
+    GameTimer();
+
+    bool timeGot() const { return m_timeGot; }
+    // Until timeGot, only the seconds since the run began.
+    double timestamp() const;
+    DateTime Now() const;
+
+    static int64_t DateTime2Timestamp(DateTime dateTime);
+    static DateTime Timestamp2DateTime(double seconds);
+    // Days begin at `hour` o'clock.
+    static bool IsSameDay(DateTime first, DateTime second, int hour);
+
+private:
+    void Fetch();
+
+    double mGameStartTimestamp = 0;
+    bool m_timeGot = false;
+};
+
+}  // namespace Tarvok
