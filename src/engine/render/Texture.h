@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace Tarvok {
+
+// A picture to draw with. Texture coordinates run from (0, 0) at its bottom left to (1, 1) at its top right; pixels
+// are counted from the top left, as in a file. Nothing is decoded or uploaded until it is first drawn.
+class Texture : public Object {
+public:
+    enum class Format {
+        Rgba,   // four bytes a pixel, straight alpha
+        Alpha,  // one byte a pixel: white of that coverage
+    };
+
+    // Transparent all over.
+    Texture(int width, int height, Format format = Format::Rgba);
+    // From the bytes of a PNG or JPEG file. These three throw std::runtime_error with the reason.
+    static std::shared_ptr<Texture> FromEncoded(std::string bytes);
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    // By its name under Textures, such as "Particles/dot".
+    static std::shared_ptr<Texture> Named(const std::string& name);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return Vec2(m_width, m_height); }
+    // The texture coordinates of a block of pixels: `min` at its bottom left and `max` at its top right.
+    Rect UvOf(int x, int y, int width, int height) const;
+
+    // Replaces a block of a texture that was made blank, with tightly packed rows, the top one first.
+    void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+
+protected:
+    struct NoPixels {};
+    Texture(int width, int height, NoPixels) : m_width(width), m_height(height) {}
+
+private:
+    friend class TextureStore;
+
+    // Rows from the bottom up with alpha multiplied in, which is how they are drawn.
+    std::vector<uint8_t> Decode() const;
+
+    int m_width;
+    int m_height;
+    Format m_format = Format::Rgba;
+    std::string m_encoded;
+    std::vector<uint8_t> m_pixels;  // laid out as Decode gives them
+    mutable int m_firstChangedRow = 0;
+    mutable int m_changedRowsEnd = 0;
+};
+
+// What a camera draws into for an image to show. It gets no more pixels than it is shown at, and none while unseen.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height, NoPixels{}) {}
+};
+
+}  // namespace Tarvok
