@@ -1,7 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace Tarvok {
 
@@ -9,9 +9,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    bytes.resize(file.read(bytes.data(), std::ssize(bytes)).gcount());
+    bytes.append(std::istreambuf_iterator<char>(file), {});  // all of a pipe, which has no size
+    return bytes;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
