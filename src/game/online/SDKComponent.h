@@ -7,22 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "game/online/AdPlace.h"
 #include "game/online/AnalyticsEvent.h"
 
 namespace Tarvok {
 
 // The bridge to the native layer: advertisements, analytics, login, A/B values and the device's small services.
-// A run has one, GameEntry::SDK(). A failing native call is swallowed, except where an operation says it throws.
-class SDKComponent : public Object {
+// The scene has one, GameEntry::SDK(), and the native layer's answers are its handlers. A failing native call is
+// swallowed, except where an operation says it throws.
+class SDKComponent : public Component {
 public:
     using Action = std::function<void()>;
     using KeyValues = std::vector<std::pair<std::string, std::string>>;
     static constexpr int kRewardedVideo = 2;
 
-    // Starts the crash reporter and listens to the native layer.
-    SDKComponent();
+    void Bind(Binder& binder) override;
 
     // A cancelled advertisement runs `failAction` too. The actions stay with the place until they are replaced or
     // their owner is gone. Without a working native layer the advertisement counts as watched.
@@ -91,17 +91,20 @@ private:
         Action action;
     };
 
+    void Start() override;
+
     void Register(const std::string& key, Owner owner, Action action);
     bool IsRegistered(const std::string& key) const;
     void Invoke(const std::string& key);
 
-    void OnNativeMessage(const std::string& method, const std::string& text);
+    void SetAdState(const std::string& text);
     void onVideoAdReward(const std::string& text);
     void OnAdWatched(const std::string& place);
     void OnAdMissed(const std::string& place, const std::string& toast, const std::string& eventKey);
     void UserLoginData(const std::string& text);
     void ShareSuccess(const std::string& text);
     void OCPushNotification(const std::string& text);
+    void SendFacebookUserIcon(const std::string& url);
 
     std::map<std::string, Callback> callBacks;
 };
