@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/platform/Screen.h"
 
 namespace Tarvok {
 
-// The run's window with its OpenGL ES 3 context, which stays current until the run's services are gone.
-// Opening throws std::runtime_error with a message for the player.
+struct SystemInformation;
+
+// The run's window with its OpenGL ES 3 context. Opening throws std::runtime_error with a message for the player.
 namespace Window {
 
 // Without a size, a portrait window that fits the screen.
@@ -16,6 +18,21 @@ void Open(std::optional<PixelSize> size);
 // run has a context already.
 void OpenOffscreen();
 bool HasContext();
+// There is a window that the player can see.
+bool IsOpen();
+
+// The rest is for an open window.
+
+// Hands what the player did to Input and Screen, waiting this long for something to happen. Closing the window,
+// SIGINT and SIGTERM ask the application to quit.
+void TakeEvents(double waitSeconds = 0);
+bool IsMinimised();
+// Shows what was drawn.
+void Present();
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+void DescribeGraphics(SystemInformation& information);
 
 }  // namespace Window
 }  // namespace Tarvok

@@ -1,0 +1,75 @@
+#include "engine/platform/Application.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Saves.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+namespace Tarvok {
+namespace {
+
+struct QuitRequest {
+    bool isMade = false;
+};
+
+void OpenSaveFolder(const std::filesystem::path& folder) {
+    try {
+        Device::SetDataFolder(folder);
+        Saves::Current().Open(Device::DataFolder());
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("Can not use the save folder '{}': {}.", folder.string(), error.what()));
+    }
+}
+
+}  // namespace
+
+Application::Application(const ApplicationOptions& options) {
+    if (!options.home.empty()) OpenSaveFolder(options.home);
+    if (!options.assets.empty()) Assets::SetRoot(options.assets);
+    if (options.date) Clock::SetDate(*options.date);
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    Screen::SetWindowSize(options.size);
+}
+
+Application::~Application() { EnterBackground(); }
+
+void Application::LoadScene(const std::function<void(Node& root)>& prepare) {
+    Node* root = Assets::Get<Template>(std::string(kMainScene))->InstantiateInactive();
+    if (prepare) prepare(*root);
+    root->SetActive(true);
+}
+
+void Application::Step(double realSeconds) { Frame::Advance(realSeconds); }
+
+void Application::EnterBackground() {
+    if (!std::exchange(m_inBackground, true)) {
+        Input::QueueRelease();
+        Scene::Current().SetPaused(true);
+        Audio::Instance().SetPaused(true);
+    }
+    Saves::Current().Flush();
+}
+
+void Application::EnterForeground(double realSecondsAway) {
+    if (!std::exchange(m_inBackground, false)) return;
+    Clock::Skip(realSecondsAway);
+    Audio::Instance().SetPaused(false);
+    Scene::Current().SetPaused(false);
+}
+
+void Application::Quit() { Run::Get<QuitRequest>().isMade = true; }
+
+bool Application::IsQuitting() { return Run::Get<QuitRequest>().isMade; }
+
+}  // namespace Tarvok

@@ -1,0 +1,173 @@
+#include "engine/platform/SaveFile.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "engine/core/Strings.h"
+
+namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = KeyValueStore::Value;
+
+constexpr const char* kSchema =
+    "CREATE TABLE entries (store INTEGER, key TEXT, kind INTEGER, value TEXT, checksum INTEGER,"
+    " PRIMARY KEY (store, key));"
+    "PRAGMA journal_mode = WAL";
+
+// In the order of a Value's alternatives.
+enum class Kind { Integer, Float, Text };
+
+void Check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the tables are not what they should be.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+        throw DamagedSaveFile(sqlite3_errmsg(database));
+    throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : m_database(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &m_statement, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& With(int64_t number) {
+        Check(m_database, sqlite3_bind_int64(m_statement, ++m_bound, number));
+        return *this;
+    }
+    Statement& With(const std::string& text) {
+        Check(m_database, sqlite3_bind_text64(m_statement, ++m_bound, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        return *this;
+    }
+    // True when there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(m_statement);
+        Check(m_database, result);
+        return result == SQLITE_ROW;
+    }
+    int64_t Integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement, column)) : std::string();
+    }
+
+private:
+    sqlite3* m_database;
+    sqlite3_stmt* m_statement = nullptr;
+    int m_bound = 0;
+};
+
+// An entry as the table holds it.
+struct Row {
+    int64_t store;
+    std::string key;
+    int64_t kind;
+    std::string text;
+
+    // FNV-1a. SQLite checks its own structure, but would hand over a damaged text as good.
+    int64_t Checksum() const {
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const unsigned char byte : fmt::format("{} {} {} {}", store, kind, key, text))
+            hash = (hash ^ byte) * 0x100000001b3;
+        return static_cast<int64_t>(hash);
+    }
+
+    Value ToValue() const {
+        if (static_cast<Kind>(kind) == Kind::Integer) return RequireNumber<int32_t>(text);
+        if (static_cast<Kind>(kind) == Kind::Float) return RequireNumber<float>(text);
+        return text;
+    }
+};
+
+std::string TextOf(const Value& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+fs::path FreshDraftOf(const fs::path& path) {
+    fs::path draft = path.string() + ".new";
+    fs::remove(draft);
+    fs::remove(draft.string() + "-journal");
+    return draft;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& path) : m_database(nullptr, sqlite3_close) {
+    if (!fs::exists(path)) {
+        // Made under another name, so that a crash now leaves nothing that looks like a damaged save.
+        const fs::path draft = FreshDraftOf(path);
+        Open(draft);
+        Execute(kSchema);
+        m_database.reset();
+        fs::rename(draft, path);
+    }
+    Open(path);
+    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::vector<SavedEntry> SaveFile::Load() {
+    if (Statement check(m_database.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
+        throw DamagedSaveFile(check.Text(0));
+
+    std::vector<SavedEntry> entries;
+    for (Statement rows(m_database.get(), "SELECT store, key, kind, value, checksum FROM entries"); rows.Step();) {
+        const Row row{rows.Integer(0), rows.Text(1), rows.Integer(2), rows.Text(3)};
+        if (row.Checksum() != rows.Integer(4)) throw DamagedSaveFile("an entry does not match its checksum");
+        entries.push_back({static_cast<StoreId>(row.store), row.key, row.ToValue()});
+    }
+
+    // Only a file that has proved sound is written to. A commit does not wait for the disk, yet survives a crash.
+    sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    return entries;
+}
+
+void SaveFile::Commit(std::span<const SavedEntry> changes) {
+    try {
+        Execute("BEGIN");
+        for (const SavedEntry& entry : changes) Write(entry);
+        Execute("COMMIT");
+    } catch (const std::exception&) {
+        sqlite3_exec(m_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SaveFile::CopyTo(const fs::path& path) {
+    const fs::path draft = FreshDraftOf(path);
+    Statement(m_database.get(), "VACUUM INTO ?").With(draft.string()).Step();
+    fs::rename(draft, path);
+}
+
+void SaveFile::Open(const fs::path& path) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open(path.c_str(), &database);
+    m_database.reset(database);
+    Check(database, result);
+    // With the file to itself SQLite needs no shared-memory file, which a full disk would refuse.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+void SaveFile::Execute(const char* sql) {
+    Check(m_database.get(), sqlite3_exec(m_database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void SaveFile::Write(const SavedEntry& entry) {
+    const auto store = static_cast<int64_t>(entry.store);
+    if (!entry.value) {
+        Statement(m_database.get(), "DELETE FROM entries WHERE store = ? AND key = ?").With(store).With(entry.key).Step();
+        return;
+    }
+    const Row row{store, entry.key, static_cast<int64_t>(entry.value->index()), TextOf(*entry.value)};
+    Statement write(m_database.get(),
+                    "INSERT INTO entries VALUES (?1, ?2, ?3, ?4, ?5)"
+                    " ON CONFLICT DO UPDATE SET kind = ?3, value = ?4, checksum = ?5");
+    write.With(row.store).With(row.key).With(row.kind).With(row.text).With(row.Checksum()).Step();
+}
+
+}  // namespace Tarvok

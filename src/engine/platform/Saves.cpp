@@ -1,0 +1,140 @@
+#include "engine/platform/Saves.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+
+namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kRetrySeconds = 2;
+
+// Under a name that no earlier casualty has, journal and all.
+void KeepAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = path.parent_path() / fmt::format("Save.damaged-{}.db", number);
+    if (fs::exists(SaveFile::JournalOf(path))) fs::rename(SaveFile::JournalOf(path), SaveFile::JournalOf(aside));
+    if (fs::exists(path)) fs::rename(path, aside);
+}
+
+bool IsSound(const fs::path& path) {
+    try {
+        SaveFile(path).Load();
+        return true;
+    } catch (const DamagedSaveFile&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// The system lets go of the lock however the process ends.
+class Saves::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : m_descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_descriptor < 0) throw std::runtime_error(std::strerror(errno));
+        if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        close(m_descriptor);
+        throw std::runtime_error("another game is already running on it");
+    }
+    ~FolderLock() { close(m_descriptor); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_descriptor;
+};
+
+Saves& Saves::Current() { return Run::Get<Saves>(); }
+
+Saves::Saves() {
+    Frame::On(Phase::Save, this, [this] {
+        m_secondsUntilRetry -= Clock::RealDeltaTime();
+        if (!m_failing || m_secondsUntilRetry <= 0) Flush();
+    });
+}
+
+Saves::~Saves() { Flush(); }
+
+void Saves::Open(const fs::path& folder) {
+    const fs::path path = folder / kFileName;
+    const fs::path goodCopy = folder / kGoodCopyName;
+    m_lock = std::make_unique<FolderLock>(folder);
+    try {
+        if (!fs::exists(path) && fs::exists(goodCopy)) throw DamagedSaveFile("it is missing");
+        Load(path);
+    } catch (const DamagedSaveFile& damage) {
+        Log::Warning("The save file '{}' is damaged: {}.", path.string(), damage.what());
+        Recover(path, goodCopy);
+    }
+    try {
+        m_file->CopyTo(goodCopy);
+    } catch (const std::exception& error) {
+        Log::Warning("Can not copy the save file to '{}': {}.", goodCopy.string(), error.what());
+    }
+}
+
+void Saves::Flush() {
+    const std::vector<SavedEntry> changes = UnsavedEntries();
+    if (changes.empty()) return;
+    try {
+        m_file->Commit(changes);
+    } catch (const std::exception& error) {
+        m_secondsUntilRetry = kRetrySeconds;
+        if (std::exchange(m_failing, true)) return;
+        Log::Error("Can not write the save file: {}. Trying again until it works.", error.what());
+        m_notices.push_back(SaveNotice::WriteFailed);
+        return;
+    }
+    for (KeyValueStore& store : m_stores) store.m_unsavedKeys.clear();
+    if (std::exchange(m_failing, false)) m_notices.push_back(SaveNotice::WriteResumed);
+}
+
+std::optional<SaveNotice> Saves::TakeNotice() {
+    if (m_notices.empty()) return std::nullopt;
+    const SaveNotice notice = m_notices.front();
+    m_notices.pop_front();
+    return notice;
+}
+
+void Saves::Load(const fs::path& path) {
+    SaveFile file(path);
+    for (SavedEntry& entry : file.Load()) Store(entry.store).m_entries[entry.key] = std::move(*entry.value);
+    m_file = std::move(file);
+}
+
+// A crash at any point here leaves a folder from which the next start recovers in the same way.
+void Saves::Recover(const fs::path& path, const fs::path& goodCopy) {
+    KeepAside(path);
+    const bool canRestore = fs::exists(goodCopy) && IsSound(goodCopy);
+    if (canRestore)
+        WriteFile(path, ReadFile(goodCopy).value());
+    else
+        KeepAside(goodCopy);
+    Load(path);
+    m_notices.push_back(canRestore ? SaveNotice::Restored : SaveNotice::StartedAfresh);
+}
+
+std::vector<SavedEntry> Saves::UnsavedEntries() {
+    std::vector<SavedEntry> changes;
+    if (!m_file) return changes;
+    for (const StoreId id : {StoreId::Preferences, StoreId::Settings}) {
+        const KeyValueStore& store = Store(id);
+        for (const std::string& key : store.m_unsavedKeys)
+            changes.push_back({id, key, store.HasKey(key) ? std::optional(store.m_entries.at(key)) : std::nullopt});
+    }
+    return changes;
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/platform/SaveFile.h"
+
+namespace Tarvok {
+
+// Keeps the run's stores on disk: locks the save folder, recovers from damage and writes at the end of each frame.
+class Saves : public Object {
+public:
+    static constexpr std::string_view kFileName = "Save.db";
+    static constexpr std::string_view kGoodCopyName = "Save.good.db";
+
+    static Saves& Current();
+    Saves();
+    ~Saves() override;
+
+    // Throws std::runtime_error when the folder can not be used, or another game is using it.
+    void Open(const std::filesystem::path& folder);
+    // Writes what is unsaved now, without waiting for the end of the frame or the next retry.
+    void Flush();
+
+    KeyValueStore& Store(StoreId id) { return m_stores.at(static_cast<size_t>(id)); }
+    std::optional<SaveNotice> TakeNotice();
+
+private:
+    class FolderLock;
+
+    void Load(const std::filesystem::path& path);
+    void Recover(const std::filesystem::path& path, const std::filesystem::path& goodCopy);
+    std::vector<SavedEntry> UnsavedEntries();
+
+    std::array<KeyValueStore, 2> m_stores;
+    std::unique_ptr<FolderLock> m_lock;
+    std::optional<SaveFile> m_file;
+    std::deque<SaveNotice> m_notices;
+    bool m_failing = false;
+    float m_secondsUntilRetry = 0;
+};
+
+}  // namespace Tarvok
