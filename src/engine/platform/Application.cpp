@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <random>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"

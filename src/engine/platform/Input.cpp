@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Run.h"

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Rendering.h"
 
 namespace Tarvok {
 namespace {
@@ -47,7 +47,7 @@ private:
     void PlayFrame() {
         const double period = 1.0 / Screen::TargetFrameRate();
         m_application.Step(m_snapper.Snap(TakeElapsed(), period));
-        Guarded([] { Rendering::DrawFrame(); });
+        Guarded(Window::Draw);
         Window::Present();
         // Where vertical sync has waited already there is nothing left to sleep. Frames that came late are not made up.
         m_nextFrame = std::max(m_nextFrame + period, Now() - period / 2);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"

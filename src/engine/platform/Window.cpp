@@ -4,10 +4,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/core/Run.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Rendering.h"
 
 namespace Tarvok {
 namespace {
@@ -152,6 +155,8 @@ void Take(const SDL_Event& event) {
     }
 }
 
+PixelRect Viewport() { return {Screen::ViewportOrigin().x, Screen::ViewportOrigin().y, Screen::Width(), Screen::Height()}; }
+
 std::string GraphicsText(GLenum name) {
     const GLubyte* text = glGetString(name);
     return text ? reinterpret_cast<const char*>(text) : "";
@@ -180,7 +185,7 @@ void Window::OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     State().hasVideo = SDL_Init(SDL_INIT_VIDEO) == 0;
-    CreateWindow(kSmallestWindow, SDL_WINDOW_HIDDEN);
+    CreateWindow(Screen::WindowSize(), SDL_WINDOW_HIDDEN);
 }
 
 bool Window::HasContext() {
@@ -189,6 +194,14 @@ bool Window::HasContext() {
 }
 
 bool Window::IsOpen() { return HasContext() && State().isOnScreen; }
+
+void Window::Draw() { Rendering::DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y, Viewport()); }
+
+Screenshot Window::DrawScreenshot() {
+    OpenOffscreen();
+    Draw();
+    return Rendering::Capture(Viewport());
+}
 
 void Window::TakeEvents(double waitSeconds) {
     FollowTextField();

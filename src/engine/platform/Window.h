@@ -7,6 +7,7 @@
 
 namespace Tarvok {
 
+struct Screenshot;
 struct SystemInformation;
 
 // The run's window with its OpenGL ES 3 context. Opening throws std::runtime_error with a message for the player.
@@ -14,12 +15,16 @@ namespace Window {
 
 // Without a size, a portrait window that fits the screen.
 void Open(std::optional<PixelSize> size);
-// A context that needs no display, for tools and tests; draw into a framebuffer of your own. Does nothing when the
+// A context that needs no display, for tools and tests, as large as Screen's window is now. Does nothing when the
 // run has a context already.
 void OpenOffscreen();
 bool HasContext();
 // There is a window that the player can see.
 bool IsOpen();
+// Draws the scene into the viewport.
+void Draw();
+// Draws and reads the viewport back, offscreen when there is no context yet.
+Screenshot DrawScreenshot();
 
 // The rest is for an open window.
 
