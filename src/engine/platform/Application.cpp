@@ -43,7 +43,9 @@ Application::Application(const ApplicationOptions& options) {
     Screen::SetWindowSize(options.size);
 }
 
-Application::~Application() { EnterBackground(); }
+Application::~Application() {
+    EnterBackground();
+}
 
 void Application::LoadScene(const std::function<void(Node& root)>& prepare) {
     Node* root = Assets::Get<Template>(std::string(kMainScene))->InstantiateInactive();
@@ -51,7 +53,9 @@ void Application::LoadScene(const std::function<void(Node& root)>& prepare) {
     root->SetActive(true);
 }
 
-void Application::Step(double realSeconds) { Frame::Advance(realSeconds); }
+void Application::Step(double realSeconds) {
+    Frame::Advance(realSeconds);
+}
 
 void Application::EnterBackground() {
     if (!std::exchange(m_inBackground, true)) {
@@ -69,8 +73,12 @@ void Application::EnterForeground(double realSecondsAway) {
     Scene::Current().SetPaused(false);
 }
 
-void Application::Quit() { Run::Get<QuitRequest>().isMade = true; }
+void Application::Quit() {
+    Run::Get<QuitRequest>().isMade = true;
+}
 
-bool Application::IsQuitting() { return Run::Get<QuitRequest>().isMade; }
+bool Application::IsQuitting() {
+    return Run::Get<QuitRequest>().isMade;
+}
 
 }  // namespace Tarvok

@@ -29,7 +29,9 @@ struct DeviceState {
     std::optional<bool> reachable;
 };
 
-DeviceState& State() { return Run::Get<DeviceState>(); }
+DeviceState& State() {
+    return Run::Get<DeviceState>();
+}
 
 // Not from the run's chance: two installations must differ whatever their seeds.
 std::string MakeIdentifier() {
@@ -53,15 +55,25 @@ bool IsAnyInterfaceUp() {
 
 }  // namespace
 
-std::string Device::Version() { return TARVOK_VERSION; }
+std::string Device::Version() {
+    return TARVOK_VERSION;
+}
 
-Platform Device::GetPlatform() { return State().platform; }
+Platform Device::GetPlatform() {
+    return State().platform;
+}
 
-void Device::SetPlatform(Platform platform) { State().platform = platform; }
+void Device::SetPlatform(Platform platform) {
+    State().platform = platform;
+}
 
-std::string Device::Model() { return State().model; }
+std::string Device::Model() {
+    return State().model;
+}
 
-void Device::SetModel(std::string model) { State().model = std::move(model); }
+void Device::SetModel(std::string model) {
+    State().model = std::move(model);
+}
 
 SystemInformation Device::Describe() {
     utsname system{};
@@ -108,8 +120,12 @@ const std::string& Device::UniqueIdentifier() {
     return identifier;
 }
 
-bool Device::IsNetworkReachable() { return State().reachable ? *State().reachable : IsAnyInterfaceUp(); }
+bool Device::IsNetworkReachable() {
+    return State().reachable ? *State().reachable : IsAnyInterfaceUp();
+}
 
-void Device::SetNetworkReachable(bool reachable) { State().reachable = reachable; }
+void Device::SetNetworkReachable(bool reachable) {
+    State().reachable = reachable;
+}
 
 }  // namespace Tarvok

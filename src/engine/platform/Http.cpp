@@ -121,7 +121,9 @@ public:
     }
 
     void AwaitTransfers(double realSeconds) override {
-        const auto isAwaited = [&](const auto& transfer) { return !transfer->IsOver() && transfer->Age() < realSeconds; };
+        const auto isAwaited = [&](const auto& transfer) {
+            return !transfer->IsOver() && transfer->Age() < realSeconds;
+        };
         for (Pump(); std::ranges::any_of(m_transfers, isAwaited); Pump())
             curl_multi_poll(m_multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
@@ -161,6 +163,8 @@ Http& Http::Current() {
     return *http;
 }
 
-void Http::Install(std::unique_ptr<Http> http) { Run::Get<InstalledHttp>().http = std::move(http); }
+void Http::Install(std::unique_ptr<Http> http) {
+    Run::Get<InstalledHttp>().http = std::move(http);
+}
 
 }  // namespace Tarvok

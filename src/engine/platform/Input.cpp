@@ -62,53 +62,87 @@ InputState& State() {
 
 }  // namespace
 
-Vec2 Input::PointerPosition() { return State().position; }
+Vec2 Input::PointerPosition() {
+    return State().position;
+}
 
-bool Input::PointerPressed() { return State().held && !State().wasHeld; }
+bool Input::PointerPressed() {
+    return State().held && !State().wasHeld;
+}
 
-bool Input::PointerHeld() { return State().held; }
+bool Input::PointerHeld() {
+    return State().held;
+}
 
-bool Input::PointerReleased() { return !State().held && State().wasHeld; }
+bool Input::PointerReleased() {
+    return !State().held && State().wasHeld;
+}
 
-bool Input::AnyKey() { return State().held || State().now.keysHeld; }
+bool Input::AnyKey() {
+    return State().held || State().now.keysHeld;
+}
 
-Vec2 Input::Wheel() { return State().now.wheel; }
+Vec2 Input::Wheel() {
+    return State().now.wheel;
+}
 
-void Input::BeginTextInput(const Rect& field) { State().field = field; }
+void Input::BeginTextInput(const Rect& field) {
+    State().field = field;
+}
 
 void Input::EndTextInput() {
     State().field.reset();
     State().next.composition.clear();
 }
 
-std::optional<Rect> Input::TextInputField() { return State().field; }
+std::optional<Rect> Input::TextInputField() {
+    return State().field;
+}
 
-const std::vector<Keystroke>& Input::Keystrokes() { return State().now.keystrokes; }
+const std::vector<Keystroke>& Input::Keystrokes() {
+    return State().now.keystrokes;
+}
 
-const std::string& Input::Composition() { return State().now.composition; }
+const std::string& Input::Composition() {
+    return State().now.composition;
+}
 
-std::string Input::Clipboard() { return Window::IsOpen() ? Window::Clipboard() : State().clipboard; }
+std::string Input::Clipboard() {
+    return Window::IsOpen() ? Window::Clipboard() : State().clipboard;
+}
 
 void Input::SetClipboard(const std::string& text) {
     State().clipboard = text;
     if (Window::IsOpen()) Window::SetClipboard(text);
 }
 
-void Input::QueuePress(Vec2 position) { State().pointerEvents.push_back({PointerEvent::Kind::Press, position}); }
+void Input::QueuePress(Vec2 position) {
+    State().pointerEvents.push_back({PointerEvent::Kind::Press, position});
+}
 
-void Input::QueueMove(Vec2 position) { State().pointerEvents.push_back({PointerEvent::Kind::Move, position}); }
+void Input::QueueMove(Vec2 position) {
+    State().pointerEvents.push_back({PointerEvent::Kind::Move, position});
+}
 
-void Input::QueueRelease() { State().pointerEvents.push_back({PointerEvent::Kind::Release}); }
+void Input::QueueRelease() {
+    State().pointerEvents.push_back({PointerEvent::Kind::Release});
+}
 
-void Input::QueueWheel(Vec2 notches) { State().next.wheel += notches; }
+void Input::QueueWheel(Vec2 notches) {
+    State().next.wheel += notches;
+}
 
-void Input::QueueKeysHeld(bool anyHeld) { State().next.keysHeld = anyHeld; }
+void Input::QueueKeysHeld(bool anyHeld) {
+    State().next.keysHeld = anyHeld;
+}
 
 void Input::QueueKeystroke(Keystroke keystroke) {
     if (std::holds_alternative<std::string>(keystroke)) State().next.composition.clear();
     State().next.keystrokes.push_back(std::move(keystroke));
 }
 
-void Input::QueueComposition(std::string text) { State().next.composition = std::move(text); }
+void Input::QueueComposition(std::string text) {
+    State().next.composition = std::move(text);
+}
 
 }  // namespace Tarvok

@@ -74,6 +74,8 @@ double FrameTimeSnapper::Snap(double measuredSeconds, double period) {
     return seconds;
 }
 
-void RunMainLoop(Application& application) { MainLoop(application).Play(); }
+void RunMainLoop(Application& application) {
+    MainLoop(application).Play();
+}
 
 }  // namespace Tarvok

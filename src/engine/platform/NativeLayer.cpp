@@ -24,7 +24,8 @@ Node* FindReceiver(std::string_view name) {
 
 void Deliver(const Message& message) {
     const Handler handler = Handler::Find(FindReceiver(message.nodeName), message.method);
-    if (!handler) return Log::Warning("Nothing on '{}' takes the native message '{}'.", message.nodeName, message.method);
+    if (!handler)
+        return Log::Warning("Nothing on '{}' takes the native message '{}'.", message.nodeName, message.method);
     handler(message.text);
 }
 
@@ -47,7 +48,9 @@ NativeLayer& NativeLayer::Current() {
     return *layer;
 }
 
-void NativeLayer::Install(std::unique_ptr<NativeLayer> layer) { Run::Get<NativeChannel>().layer = std::move(layer); }
+void NativeLayer::Install(std::unique_ptr<NativeLayer> layer) {
+    Run::Get<NativeChannel>().layer = std::move(layer);
+}
 
 void NativeLayer::SendMessage(std::string nodeName, std::string method, std::string text) {
     Run::Get<NativeChannel>().messages.push_back({std::move(nodeName), std::move(method), std::move(text)});

@@ -44,10 +44,16 @@ void KeyValueStore::DeleteAll() {
     m_entries.clear();
 }
 
-KeyValueStore& Preferences() { return Saves::Current().Store(StoreId::Preferences); }
+KeyValueStore& Preferences() {
+    return Saves::Current().Store(StoreId::Preferences);
+}
 
-KeyValueStore& StoredSettings() { return Saves::Current().Store(StoreId::Settings); }
+KeyValueStore& StoredSettings() {
+    return Saves::Current().Store(StoreId::Settings);
+}
 
-std::optional<SaveNotice> TakeSaveNotice() { return Saves::Current().TakeNotice(); }
+std::optional<SaveNotice> TakeSaveNotice() {
+    return Saves::Current().TakeNotice();
+}
 
 }  // namespace Tarvok

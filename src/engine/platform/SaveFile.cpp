@@ -41,7 +41,8 @@ public:
         return *this;
     }
     Statement& With(const std::string& text) {
-        Check(m_database, sqlite3_bind_text64(m_statement, ++m_bound, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        Check(m_database,
+              sqlite3_bind_text64(m_statement, ++m_bound, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
         return *this;
     }
     // True when there is a row to read.
@@ -160,7 +161,10 @@ void SaveFile::Execute(const char* sql) {
 void SaveFile::Write(const SavedEntry& entry) {
     const auto store = static_cast<int64_t>(entry.store);
     if (!entry.value) {
-        Statement(m_database.get(), "DELETE FROM entries WHERE store = ? AND key = ?").With(store).With(entry.key).Step();
+        Statement(m_database.get(), "DELETE FROM entries WHERE store = ? AND key = ?")
+            .With(store)
+            .With(entry.key)
+            .Step();
         return;
     }
     const Row row{store, entry.key, static_cast<int64_t>(entry.value->index()), TextOf(*entry.value)};

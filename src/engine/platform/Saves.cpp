@@ -57,7 +57,9 @@ private:
     int m_descriptor;
 };
 
-Saves& Saves::Current() { return Run::Get<Saves>(); }
+Saves& Saves::Current() {
+    return Run::Get<Saves>();
+}
 
 Saves::Saves() {
     Frame::On(Phase::Save, this, [this] {
@@ -66,7 +68,9 @@ Saves::Saves() {
     });
 }
 
-Saves::~Saves() { Flush(); }
+Saves::~Saves() {
+    Flush();
+}
 
 void Saves::Open(const fs::path& folder) {
     const fs::path path = folder / kFileName;

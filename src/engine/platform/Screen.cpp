@@ -14,20 +14,36 @@ struct ScreenState {
 
 }  // namespace
 
-int Screen::Width() { return std::min(WindowSize().x, RoundTo<int>(Height() * kWidestShape)); }
+int Screen::Width() {
+    return std::min(WindowSize().x, RoundTo<int>(Height() * kWidestShape));
+}
 
-int Screen::Height() { return WindowSize().y; }
+int Screen::Height() {
+    return WindowSize().y;
+}
 
-Vec2 Screen::Size() { return {Width(), Height()}; }
+Vec2 Screen::Size() {
+    return {Width(), Height()};
+}
 
-PixelSize Screen::WindowSize() { return Run::Get<ScreenState>().window; }
+PixelSize Screen::WindowSize() {
+    return Run::Get<ScreenState>().window;
+}
 
-PixelSize Screen::ViewportOrigin() { return {(WindowSize().x - Width()) / 2, 0}; }
+PixelSize Screen::ViewportOrigin() {
+    return {(WindowSize().x - Width()) / 2, 0};
+}
 
-void Screen::SetWindowSize(PixelSize pixels) { Run::Get<ScreenState>().window = glm::max(pixels, 1); }
+void Screen::SetWindowSize(PixelSize pixels) {
+    Run::Get<ScreenState>().window = glm::max(pixels, 1);
+}
 
-int Screen::TargetFrameRate() { return Run::Get<ScreenState>().frameRate; }
+int Screen::TargetFrameRate() {
+    return Run::Get<ScreenState>().frameRate;
+}
 
-void Screen::SetTargetFrameRate(int framesPerSecond) { Run::Get<ScreenState>().frameRate = std::max(framesPerSecond, 1); }
+void Screen::SetTargetFrameRate(int framesPerSecond) {
+    Run::Get<ScreenState>().frameRate = std::max(framesPerSecond, 1);
+}
 
 }  // namespace Tarvok

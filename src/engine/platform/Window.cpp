@@ -32,7 +32,9 @@ struct WindowState {
     }
 };
 
-WindowState& State() { return Run::Get<WindowState>(); }
+WindowState& State() {
+    return Run::Get<WindowState>();
+}
 
 [[noreturn]] void ThrowNoDisplay() {
     throw std::runtime_error("There is no display to open a window on. Start the game from a desktop.");
@@ -55,14 +57,16 @@ void CreateWindow(PixelSize size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     WindowState& state = State();
     state.window = SDL_CreateWindow(Device::kProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                     size.y, flags | SDL_WINDOW_OPENGL);
     if (state.window) state.context = SDL_GL_CreateContext(state.window);
     if (!state.context)
-        throw std::runtime_error(fmt::format("The game needs OpenGL ES 3.0, which is not to be had: {}", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("The game needs OpenGL ES 3.0, which is not to be had: {}", SDL_GetError()));
 }
 
 void FollowWindowSize() {
@@ -105,12 +109,12 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
         EditKey meaning;
     };
     constexpr Binding kBindings[] = {
-        {SDLK_a, KMOD_CTRL, EditKey::SelectAll},   {SDLK_c, KMOD_CTRL, EditKey::Copy},
-        {SDLK_x, KMOD_CTRL, EditKey::Cut},         {SDLK_v, KMOD_CTRL, EditKey::Paste},
-        {SDLK_INSERT, KMOD_SHIFT, EditKey::Paste}, {SDLK_BACKSPACE, KMOD_NONE, EditKey::Backspace},
-        {SDLK_DELETE, KMOD_NONE, EditKey::Delete}, {SDLK_LEFT, KMOD_NONE, EditKey::Left},
-        {SDLK_RIGHT, KMOD_NONE, EditKey::Right},   {SDLK_HOME, KMOD_NONE, EditKey::Home},
-        {SDLK_END, KMOD_NONE, EditKey::End},       {SDLK_RETURN, KMOD_NONE, EditKey::Enter},
+        {SDLK_a, KMOD_CTRL, EditKey::SelectAll},    {SDLK_c, KMOD_CTRL, EditKey::Copy},
+        {SDLK_x, KMOD_CTRL, EditKey::Cut},          {SDLK_v, KMOD_CTRL, EditKey::Paste},
+        {SDLK_INSERT, KMOD_SHIFT, EditKey::Paste},  {SDLK_BACKSPACE, KMOD_NONE, EditKey::Backspace},
+        {SDLK_DELETE, KMOD_NONE, EditKey::Delete},  {SDLK_LEFT, KMOD_NONE, EditKey::Left},
+        {SDLK_RIGHT, KMOD_NONE, EditKey::Right},    {SDLK_HOME, KMOD_NONE, EditKey::Home},
+        {SDLK_END, KMOD_NONE, EditKey::End},        {SDLK_RETURN, KMOD_NONE, EditKey::Enter},
         {SDLK_KP_ENTER, KMOD_NONE, EditKey::Enter}, {SDLK_ESCAPE, KMOD_NONE, EditKey::Escape},
     };
     for (const Binding& binding : kBindings)
@@ -128,34 +132,30 @@ bool IsAnyKeyHeld() {
 // SDL reports the first finger as the mouse, and keeps reporting a held mouse outside the window.
 void Take(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            return Application::Quit();
-        case SDL_MOUSEMOTION:
-            return Input::QueueMove(ToViewport(event.motion.x, event.motion.y));
+        case SDL_QUIT: return Application::Quit();
+        case SDL_MOUSEMOTION: return Input::QueueMove(ToViewport(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) Input::QueuePress(ToViewport(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::QueueRelease();
             return;
-        case SDL_MOUSEWHEEL:
-            return Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_MOUSEWHEEL: return Input::QueueWheel({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_KEYDOWN:
             if (const std::optional<EditKey> key = EditKeyOf(event.key.keysym)) Input::QueueKeystroke(*key);
             return;
-        case SDL_TEXTINPUT:
-            return Input::QueueKeystroke(event.text.text);
-        case SDL_TEXTEDITING:
-            return Input::QueueComposition(event.edit.text);
+        case SDL_TEXTINPUT: return Input::QueueKeystroke(event.text.text);
+        case SDL_TEXTEDITING: return Input::QueueComposition(event.edit.text);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueRelease();
             return FollowWindowSize();
-        default:
-            return;
+        default: return;
     }
 }
 
-PixelRect Viewport() { return {Screen::ViewportOrigin().x, Screen::ViewportOrigin().y, Screen::Width(), Screen::Height()}; }
+PixelRect Viewport() {
+    return {Screen::ViewportOrigin().x, Screen::ViewportOrigin().y, Screen::Width(), Screen::Height()};
+}
 
 std::string GraphicsText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -193,9 +193,13 @@ bool Window::HasContext() {
     return state && state->context;
 }
 
-bool Window::IsOpen() { return HasContext() && State().isOnScreen; }
+bool Window::IsOpen() {
+    return HasContext() && State().isOnScreen;
+}
 
-void Window::Draw() { Rendering::DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y, Viewport()); }
+void Window::Draw() {
+    Rendering::DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y, Viewport());
+}
 
 Screenshot Window::DrawScreenshot() {
     OpenOffscreen();
@@ -214,14 +218,18 @@ bool Window::IsMinimised() {
     return (SDL_GetWindowFlags(State().window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(State().window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(State().window);
+}
 
 std::string Window::Clipboard() {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
-void Window::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void Window::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
 
 void Window::DescribeGraphics(SystemInformation& information) {
     information.graphicsName = GraphicsText(GL_RENDERER);

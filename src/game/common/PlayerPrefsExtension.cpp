@@ -5,13 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
 
 namespace Tarvok::PlayerPrefsExtension {
-
-// PENDING(PlayerPrefs): include the store and replace these three by its HasKey, GetString and SetString
-bool HasKey(const std::string& key);
-std::string GetString(const std::string& key);
-void SetString(const std::string& key, const std::string& value);
 
 namespace {
 
@@ -20,7 +16,7 @@ constexpr char kLineFeed = '\n';
 
 bool TryStore(const std::string& key, const std::string& text) {
     try {
-        SetString(key, text);
+        Preferences().SetString(key, text);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -43,11 +39,11 @@ std::vector<int> GetIntArray(const std::string& key) {
 }
 
 std::vector<int> GetIntArray(const std::string& key, int defaultValue, int defaultSize) {
-    return HasKey(key) ? GetIntArray(key) : std::vector<int>(defaultSize, defaultValue);
+    return Preferences().HasKey(key) ? GetIntArray(key) : std::vector<int>(defaultSize, defaultValue);
 }
 
 std::vector<int> GetIntArrayDefaultInts(const std::string& key, const std::vector<int>& defaultValue, int defaultSize) {
-    if (HasKey(key)) return GetIntArray(key);
+    if (Preferences().HasKey(key)) return GetIntArray(key);
     return {defaultValue.begin(), defaultValue.begin() + std::min<size_t>(defaultSize, defaultValue.size())};
 }
 
@@ -60,13 +56,14 @@ bool SetStringArray(const std::string& key, const std::vector<std::string>& stri
 }
 
 std::vector<std::string> GetStringArray(const std::string& key, char separator) {
-    const std::string text = GetString(key);
+    const std::string text = Preferences().GetString(key);
     return text.empty() ? std::vector<std::string>() : Split(text, separator);
 }
 
 std::vector<std::string> GetStringArray(const std::string& key, char separator, const std::string& defaultValue,
                                         int defaultSize) {
-    return HasKey(key) ? GetStringArray(key, separator) : std::vector<std::string>(defaultSize, defaultValue);
+    return Preferences().HasKey(key) ? GetStringArray(key, separator)
+                                     : std::vector<std::string>(defaultSize, defaultValue);
 }
 
 std::vector<std::string> GetStringArray(const std::string& key, const std::string& defaultValue, int defaultSize) {
