@@ -57,15 +57,18 @@ void Binder::Fill(Component& component, const Source& source) {
     members.RejectUnknownMembers();
 }
 
+Node* ResolveNode(const Source& source, const std::string& path) {
+    for (auto* scope = static_cast<Node*>(source.scope); scope; scope = scope->Parent()) {
+        if (Node* match = path == "." ? scope : scope->FindDeep(path)) return match;
+        if (scope->Name() == path) return scope;
+    }
+    throw std::runtime_error(fmt::format("there is no node '{}'", path));
+}
+
 void Read(const Source& source, Ref<Node>& node) {
     std::string path;
     Read(source, path);
-    for (auto* scope = static_cast<Node*>(source.scope); scope; scope = scope->Parent()) {
-        node = path == "." ? scope : scope->FindDeep(path);
-        if (!node && scope->Name() == path) node = scope;
-        if (node) return;
-    }
-    throw std::runtime_error(fmt::format("there is no node '{}'", path));
+    node = ResolveNode(source, path);
 }
 
 void Read(const Source& source, Handler& handler) {

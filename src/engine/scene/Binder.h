@@ -101,6 +101,7 @@ private:
 
 // A reference is a node's name or path, looked for under the component's own node and then under each one above it.
 // "." is the component's own node.
+Node* ResolveNode(const Source& source, const std::string& path);
 void Read(const Source& source, Ref<Node>& node);
 void Read(const Source& source, Handler& handler);
 [[noreturn]] void ThrowMissingComponent(const Node& node, const std::type_info& type);

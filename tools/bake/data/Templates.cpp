@@ -1,0 +1,86 @@
+#include "bake/data/Templates.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "bake/Bake.h"
+#include "bake/data/TemplateExpander.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Template.h"
+
+namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TemplateFolder {
+    const char* sources;
+    const char* output;
+};
+constexpr TemplateFolder kFolders[] = {{"entities", "Entities"}, {"forms", "GResources/UI/UIForms"}, {"scenes", "Scenes"}};
+
+class TemplateBaker {
+public:
+    explicit TemplateBaker(Bake& bake) : m_bake(bake), m_expander([this](const auto& name) { return Piece(name); }) {}
+
+    void BakeFile(const fs::path& source, const TemplateFolder& folder) {
+        Tree root = Read(source);
+        const fs::path name = m_bake.NameOf(source, folder.sources);
+        Tree variants = {{name.filename().string(), Tree::object()}};
+        if (root.contains("variants")) {
+            variants = WithoutPlaces(root["variants"]);
+            root.erase("variants");
+        }
+        for (const auto& [variant, values] : variants.items()) {
+            Tree baked = m_expander.Expand(root, values);
+            if (!baked.contains("name")) baked["name"] = variant;
+            m_baked.push_back(baked.dump());
+            WriteFile(m_bake.Output(folder.output / name.parent_path() / (variant + ".template")), m_baked.back());
+        }
+    }
+
+    // Templates may name one another, so none is built until all are written.
+    void BuildAll() {
+        for (const std::string& text : m_baked) Reporting([&] { Template(JsonValue::Parse(text)).InstantiateInactive(); });
+    }
+
+    void Reporting(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            if (m_reported.insert(error.what()).second) m_bake.Fail(error.what());
+        }
+    }
+
+private:
+    Tree Read(const fs::path& source) const {
+        return ReadYaml(source, "assets/" + source.lexically_relative(m_bake.Source("")).string());
+    }
+
+    Tree Piece(const std::string& name) {
+        const fs::path source = m_bake.Source("pieces") / (name + ".yaml");
+        if (!m_pieces.contains(name)) m_pieces.emplace(name, fs::exists(source) ? Read(source) : Tree());
+        return m_pieces.at(name);
+    }
+
+    Bake& m_bake;
+    TemplateExpander m_expander;
+    std::map<std::string, Tree> m_pieces;
+    std::vector<std::string> m_baked;
+    std::set<std::string> m_reported;
+};
+
+}  // namespace
+
+void BakeTemplates(Bake& bake) {
+    TemplateBaker baker(bake);
+    for (const TemplateFolder& folder : kFolders) {
+        fs::remove_all(bake.Output(folder.output));
+        for (const fs::path& source : bake.Sources(folder.sources, ".yaml"))
+            baker.Reporting([&] { baker.BakeFile(source, folder); });
+    }
+    baker.BuildAll();
+}
+
+}  // namespace Tarvok
