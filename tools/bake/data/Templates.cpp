@@ -5,7 +5,7 @@
 #include <set>
 
 #include "bake/Bake.h"
-#include "bake/data/TemplateExpander.h"
+#include "bake/templates/TemplateExpander.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Template.h"
 
@@ -22,10 +22,10 @@ constexpr TemplateFolder kFolders[] = {{"entities", "Entities"}, {"forms", "GRes
 
 class TemplateBaker {
 public:
-    explicit TemplateBaker(Bake& bake) : m_bake(bake), m_expander([this](const auto& name) { return Piece(name); }) {}
+    explicit TemplateBaker(Bake& bake) : m_bake(bake), m_expander(bake.Source("")) {}
 
     void BakeFile(const fs::path& source, const TemplateFolder& folder) {
-        Tree root = Read(source);
+        Tree root = m_expander.File(source.lexically_relative(m_bake.Source("")));
         const fs::path name = m_bake.NameOf(source, folder.sources);
         Tree variants = {{name.filename().string(), Tree::object()}};
         if (root.contains("variants")) {
@@ -54,19 +54,8 @@ public:
     }
 
 private:
-    Tree Read(const fs::path& source) const {
-        return ReadYaml(source, "assets/" + source.lexically_relative(m_bake.Source("")).string());
-    }
-
-    Tree Piece(const std::string& name) {
-        const fs::path source = m_bake.Source("pieces") / (name + ".yaml");
-        if (!m_pieces.contains(name)) m_pieces.emplace(name, fs::exists(source) ? Read(source) : Tree());
-        return m_pieces.at(name);
-    }
-
     Bake& m_bake;
     TemplateExpander m_expander;
-    std::map<std::string, Tree> m_pieces;
     std::vector<std::string> m_baked;
     std::set<std::string> m_reported;
 };

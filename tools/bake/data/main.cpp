@@ -1,7 +1,8 @@
 #include "bake/Bake.h"
 #include "bake/data/Tables.h"
+#include "bake/data/Templates.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvok;
-    return Bake::Main(argc, argv, {BakeTables});
+    return Bake::Main(argc, argv, {BakeTemplates, BakeTables});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -8,11 +7,11 @@ namespace Tarvok {
 
 using Tree = nlohmann::ordered_json;
 
-// Every object read by ReadYaml holds its place, "file:line", under this key.
+// Every object read by ParseYaml holds its place, "file:line", under this key.
 inline constexpr const char* kPlaceKey = "@";
 
 // Plain scalars become numbers, booleans and null where they can; quoted ones stay text.
-Tree ReadYaml(const std::filesystem::path& file, const std::string& shownAs);
+Tree ParseYaml(const std::string& text, const std::string& fileName);
 Tree WithoutPlaces(Tree tree);
 
 }  // namespace Tarvok

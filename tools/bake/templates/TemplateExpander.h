@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <filesystem>
+#include <map>
 #include <string>
 
-#include "bake/data/Yaml.h"
+#include "bake/templates/Yaml.h"
 
 namespace Tarvok {
 
@@ -11,11 +12,10 @@ namespace Tarvok {
 // Mistakes throw std::runtime_error, starting with their place.
 class TemplateExpander {
 public:
-    // Gives a piece by its name, or null.
-    using PieceFinder = std::function<Tree(const std::string& name)>;
+    explicit TemplateExpander(std::filesystem::path sources) : m_sources(std::move(sources)) {}
 
-    explicit TemplateExpander(PieceFinder findPiece) : m_findPiece(std::move(findPiece)) {}
-
+    // A file of the sources; null when there is none.
+    const Tree& File(const std::filesystem::path& relative);
     Tree Expand(const Tree& root, const Tree& values = Tree::object());
 
 private:
@@ -25,7 +25,8 @@ private:
     Tree ExpandPiece(const Tree& user, const Tree& values);
     void Apply(Tree& node, const Tree& written, const Tree& values, Tree& childHolder);
 
-    PieceFinder m_findPiece;
+    std::filesystem::path m_sources;
+    std::map<std::filesystem::path, Tree> m_files;
     int m_depth = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "bake/data/Yaml.h"
+#include "bake/templates/Yaml.h"
 
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
@@ -36,11 +36,11 @@ Tree TreeOf(const YAML::Node& node, const std::string& file) {
 
 }  // namespace
 
-Tree ReadYaml(const std::filesystem::path& file, const std::string& shownAs) {
+Tree ParseYaml(const std::string& text, const std::string& fileName) {
     try {
-        return TreeOf(YAML::LoadFile(file.string()), shownAs);
+        return TreeOf(YAML::Load(text), fileName);
     } catch (const YAML::Exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", shownAs, error.mark.line + 1, error.msg));
+        throw std::runtime_error(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }
 }
 

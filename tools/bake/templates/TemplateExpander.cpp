@@ -1,9 +1,10 @@
-#include "bake/data/TemplateExpander.h"
+#include "bake/templates/TemplateExpander.h"
 
 #include <fmt/core.h>
 
 #include <deque>
 
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
 namespace Tarvok {
@@ -113,6 +114,12 @@ Tree Finished(const Tree& node) {
 
 }  // namespace
 
+const Tree& TemplateExpander::File(const std::filesystem::path& relative) {
+    if (!m_files.contains(relative))
+        m_files.emplace(relative, ParseYaml(ReadFile(m_sources / relative).value_or(""), "assets/" + relative.string()));
+    return m_files.at(relative);
+}
+
 Tree TemplateExpander::Expand(const Tree& root, const Tree& values) {
     m_depth = 0;
     return Finished(ExpandFile(root, values));
@@ -152,7 +159,7 @@ Tree TemplateExpander::ExpandChildren(const Tree& written, const Tree& values) {
 
 Tree TemplateExpander::ExpandPiece(const Tree& user, const Tree& values) {
     const std::string name = TextOf(Substitute(user["use"], values, user));
-    const Tree piece = m_findPiece(name);
+    const Tree& piece = File("pieces/" + name + ".yaml");
     if (!piece.is_object()) Reject(user, fmt::format("unknown piece '{}'", name));
     const Tree given = Substitute(user.value("with", Tree::object()), values, user);
     for (const auto& [key, value] : given.items())
