@@ -20,7 +20,8 @@ struct Animators : Object {
         for (size_t index = 0, count = list.size(); index < count; ++index)
             if (Animator* animator = list[index]; animator && animator->m_current)
                 Guarded([&] { animator->Advance(Clock::DeltaTime()); });
-        std::erase_if(list, [](Animator* animator) { return !animator || !(animator->m_listed = animator->m_current); });
+        std::erase_if(list,
+                      [](Animator* animator) { return !animator || !(animator->m_listed = animator->m_current); });
     }
 };
 
@@ -72,7 +73,8 @@ void Animator::Advance(float seconds) {
     const double roundStart = clip.loop ? std::floor(before / clip.length) * clip.length : 0;
     const bool finishedRound = m_time - roundStart >= clip.length;
     Pose();
-    if (play != m_plays || !FireEvents(before - roundStart, m_time - roundStart + (finishedRound ? Clock::kTolerance : 0)))
+    if (play != m_plays ||
+        !FireEvents(before - roundStart, m_time - roundStart + (finishedRound ? Clock::kTolerance : 0)))
         return;
     if (!finishedRound || (clip.loop && !FireEvents(0, m_time - roundStart - clip.length))) return;
 

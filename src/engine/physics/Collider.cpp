@@ -33,7 +33,8 @@ void Collider::OnDisable() {
 std::pair<Vec3, Vec3> Collider::WorldBounds() const {
     const auto [centre, reach] = LocalBounds();
     const Mat4& world = GetNode()->WorldMatrix();
-    return {world * Vec4(centre, 1), glm::abs(world[0]) * reach.x + glm::abs(world[1]) * reach.y + glm::abs(world[2]) * reach.z};
+    return {world * Vec4(centre, 1),
+            glm::abs(world[0]) * reach.x + glm::abs(world[1]) * reach.y + glm::abs(world[2]) * reach.z};
 }
 
 bool Collider::MayTouch(Vec3 centre, Vec3 reach) const {

@@ -90,7 +90,8 @@ public:
             return HitOf(result, glm::distance(from, to));
         }
         btCollisionWorld::ClosestRayResultCallback result(ToLibrary(from), ToLibrary(to));
-        btCollisionWorld::rayTestSingle(At(from), At(to), &m_object, m_shape.get(), m_object.getWorldTransform(), result);
+        btCollisionWorld::rayTestSingle(At(from), At(to), &m_object, m_shape.get(), m_object.getWorldTransform(),
+                                        result);
         return HitOf(result, glm::distance(from, to));
     }
 
@@ -98,8 +99,8 @@ private:
     template <class Result>
     static std::optional<CastHit> HitOf(const Result& result, float length) {
         if (!result.hasHit()) return std::nullopt;
-        return CastHit{nullptr, FromLibrary(result.m_hitPointWorld), glm::normalize(FromLibrary(result.m_hitNormalWorld)),
-                       result.m_closestHitFraction * length};
+        return CastHit{nullptr, FromLibrary(result.m_hitPointWorld),
+                       glm::normalize(FromLibrary(result.m_hitNormalWorld)), result.m_closestHitFraction * length};
     }
 
     std::shared_ptr<Triangles> m_triangles;

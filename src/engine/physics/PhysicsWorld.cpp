@@ -29,7 +29,8 @@ std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float dista
     return SphereCast(origin, 0, direction, distance, layers);
 }
 
-std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance, LayerMask layers) {
+std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float distance,
+                                           LayerMask layers) {
     return PhysicsWorld::Current().Cast(origin, origin + glm::normalize(direction) * distance, radius, layers);
 }
 

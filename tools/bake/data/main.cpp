@@ -1,6 +1,6 @@
 #include "bake/Bake.h"
 #include "bake/data/Tables.h"
-#include "bake/data/Templates.h"
+#include "bake/data/templates/Templates.h"
 
 int main(int argc, char** argv) {
     using namespace Tarvok;

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bake/templates/Yaml.h"
+#include "bake/data/templates/Yaml.h"
 
 namespace Tarvok {
 

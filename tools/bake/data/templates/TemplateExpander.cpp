@@ -1,4 +1,4 @@
-#include "bake/templates/TemplateExpander.h"
+#include "bake/data/templates/TemplateExpander.h"
 
 #include <fmt/core.h>
 
@@ -104,7 +104,8 @@ Tree Finished(const Tree& node) {
     Tree result = {{"source", node[kPlaceKey]}, {"components", Tree::array()}, {"children", Tree::array()}};
     for (const auto& [key, value] : node.items()) {
         if (IsComponent(key))
-            result["components"].push_back({{"source", value[kPlaceKey]}, {"type", key}, {"fields", WithoutPlaces(value)}});
+            result["components"].push_back(
+                {{"source", value[kPlaceKey]}, {"type", key}, {"fields", WithoutPlaces(value)}});
         else if (!IsInstruction(key))
             result[key] = key == "name" ? Tree(TextOf(value)) : value;
     }
@@ -116,7 +117,8 @@ Tree Finished(const Tree& node) {
 
 const Tree& TemplateExpander::File(const std::filesystem::path& relative) {
     if (!m_files.contains(relative))
-        m_files.emplace(relative, ParseYaml(ReadFile(m_sources / relative).value_or(""), "assets/" + relative.string()));
+        m_files.emplace(relative,
+                        ParseYaml(ReadFile(m_sources / relative).value_or(""), "assets/" + relative.string()));
     return m_files.at(relative);
 }
 

@@ -1,11 +1,11 @@
-#include "bake/data/Templates.h"
+#include "bake/data/templates/Templates.h"
 
 #include <fmt/core.h>
 
 #include <set>
 
 #include "bake/Bake.h"
-#include "bake/templates/TemplateExpander.h"
+#include "bake/data/templates/TemplateExpander.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Template.h"
 
@@ -18,7 +18,8 @@ struct TemplateFolder {
     const char* sources;
     const char* output;
 };
-constexpr TemplateFolder kFolders[] = {{"entities", "Entities"}, {"forms", "GResources/UI/UIForms"}, {"scenes", "Scenes"}};
+constexpr TemplateFolder kFolders[] = {
+    {"entities", "Entities"}, {"forms", "GResources/UI/UIForms"}, {"scenes", "Scenes"}};
 
 class TemplateBaker {
 public:
@@ -42,7 +43,8 @@ public:
 
     // Templates may name one another, so none is built until all are written.
     void BuildAll() {
-        for (const std::string& text : m_baked) Reporting([&] { Template(JsonValue::Parse(text)).InstantiateInactive(); });
+        for (const std::string& text : m_baked)
+            Reporting([&] { Template(JsonValue::Parse(text)).InstantiateInactive(); });
     }
 
     void Reporting(const std::function<void()>& work) {
