@@ -46,7 +46,7 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& world, Color color);
 
 private:
-    bool Begin(const Brush& brush, std::span<const Vertex> vertices, Color tint);
+    uint32_t AddVertices(const Brush& brush, std::span<const Vertex> vertices, size_t indexCount, Color tint);
 
     const Camera& m_camera;
     DrawList& m_list;

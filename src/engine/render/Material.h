@@ -34,6 +34,7 @@ struct Material {
     // By its name under Materials, such as "UI/gray_image_001m".
     static std::shared_ptr<Material> Named(const std::string& name);
 
+    bool IsOpaqueOnMesh() const { return blend == Blend::Auto || blend == Blend::Opaque; }
     // A property that the shader does not know is kept and has no effect.
     void SetFloat(const std::string& property, float value) { floats[property] = value; }
     void SetColor(const std::string& property, Color value);

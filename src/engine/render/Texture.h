@@ -43,10 +43,11 @@ protected:
     Texture(int width, int height, NoPixels) : m_width(width), m_height(height) {}
 
 private:
-    friend class TextureStore;
+    friend class UploadedTexture;
 
     // Rows from the bottom up with alpha multiplied in, which is how they are drawn.
     std::vector<uint8_t> Decode() const;
+    int BytesPerPixel() const { return m_format == Format::Alpha ? 1 : 4; }
 
     int m_width;
     int m_height;

@@ -1,0 +1,52 @@
+#include "engine/render/Rendering.h"
+
+#include <stb_image_write.h>
+
+#include "engine/core/Run.h"
+#include "engine/render/gl/Compositor.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kChannels = 4;
+
+struct Graphics {
+    std::optional<Compositor> compositor;
+};
+
+}  // namespace
+
+std::string Screenshot::ToPng() const {
+    std::string png;
+    const auto append = [](void* target, void* bytes, int count) {
+        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
+    };
+    stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), width * kChannels);
+    return png;
+}
+
+void Rendering::DrawFrame(int windowWidth, int windowHeight, PixelRect viewport) {
+    if (viewport.width <= 0 || viewport.height <= 0) return;
+    std::optional<Compositor>& compositor = Run::Get<Graphics>().compositor;
+    if (!compositor) compositor.emplace();
+    compositor->DrawFrame({windowWidth, windowHeight}, viewport);
+}
+
+Screenshot Rendering::Capture(PixelRect area) {
+    const size_t rowBytes = size_t(area.width) * kChannels;
+    std::vector<uint8_t> bottomUp(rowBytes * area.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+
+    Screenshot shot{area.width, area.height, std::vector<uint8_t>(bottomUp.size())};
+    for (int row = 0; row < area.height; ++row)
+        std::copy_n(&bottomUp[row * rowBytes], rowBytes, &shot.pixels[(area.height - 1 - row) * rowBytes]);
+    for (size_t alpha = 3; alpha < shot.pixels.size(); alpha += kChannels) shot.pixels[alpha] = 255;
+    return shot;
+}
+
+void Rendering::ReleaseContext() {
+    if (Graphics* graphics = Run::Find<Graphics>()) graphics->compositor.reset();
+}
+
+}  // namespace Tarvok

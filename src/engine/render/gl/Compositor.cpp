@@ -1,0 +1,136 @@
+#include "engine/render/gl/Compositor.h"
+
+#include "engine/render/Camera.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Color kBarColor{0.078f, 0.071f, 0.173f, 1};
+// A target that grows or shrinks on the screen gets new memory only in steps of this many pixels.
+constexpr float kTargetStep = 16;
+
+void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(buffers);
+}
+
+void ClearAll(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(color, buffers);
+}
+
+Color ScreenBackground(const Camera& camera) {
+    return {Vec3(camera.backgroundColor), 1};
+}
+
+float ShownScale(const std::vector<DrawList>& lists, const Texture* target) {
+    float scale = 0;
+    for (const DrawList& list : lists)
+        for (const DrawList::ShownTarget& shown : list.shownTargets)
+            if (shown.texture == target) scale = std::max(scale, shown.scale);
+    return scale;
+}
+
+// GL resolves only between equal formats, and the only way to learn the window's is to try.
+GLenum FindWindowFormat(SmoothSurface& surface) {
+    for (GLenum format : {GL_RGBA8, GL_RGB8}) {
+        surface.Begin({1, 1}, format, kBarColor);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetError();
+        surface.Resolve({0, 0, 1, 1});
+        if (glGetError() == GL_NO_ERROR) return format;
+    }
+    return GL_NONE;
+}
+
+}  // namespace
+
+void SmoothSurface::Begin(glm::ivec2 size, GLenum format, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (size != m_size || format != m_format) {
+        const auto attach = [&](GLenum attachment, GLuint buffer, GLenum storage) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(GL_COLOR_ATTACHMENT0, m_color, format);
+        attach(GL_DEPTH_ATTACHMENT, m_depth, GL_DEPTH_COMPONENT24);
+        m_size = size;
+        m_format = format;
+    }
+    ClearAll(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SmoothSurface::Resolve(PixelRect area) const {
+    const int right = area.x + area.width, top = area.y + area.height;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Compositor::Compositor() : m_windowFormat(FindWindowFormat(m_windowSurface)) {}
+
+void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
+    m_painter.Sweep();
+    m_targetSurfaces.Sweep();
+
+    // Whatever hides all that came before spares the work of drawing it.
+    std::vector<DrawList> lists;
+    bool covered = false;
+    const std::vector<Camera*> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend() && !covered; ++camera) {
+        if ((*camera)->targetTexture) continue;
+        const DrawList& list = lists.emplace_back(**camera);
+        covered = (*camera)->clear == CameraClear::Color || m_painter.LastCoveringCall(list);
+    }
+    std::ranges::reverse(lists);
+    DrawShownTargets(lists);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!covered || viewport != PixelRect{0, 0, windowSize.x, windowSize.y}) ClearAll(kBarColor);
+    for (const DrawList& list : lists) DrawToWindow(list, windowSize, viewport);
+}
+
+void Compositor::DrawShownTargets(const std::vector<DrawList>& screenLists) {
+    for (const Camera* camera : Camera::All()) {
+        const Texture* target = camera->targetTexture.get();
+        const float scale = target ? ShownScale(screenLists, target) : 0;
+        if (scale <= 0) continue;
+        const Vec2 size = glm::min(glm::ceil(target->Size() * scale / kTargetStep) * kTargetStep, target->Size());
+        const Color background = camera->clear == CameraClear::Color ? camera->backgroundColor : Color(0);
+        DrawToTexture(DrawList(*camera), *target, size, background);
+    }
+}
+
+void Compositor::DrawToTexture(const DrawList& list, const Texture& target, glm::ivec2 size, Color background) {
+    const PixelRect area{0, 0, size.x, size.y};
+    SmoothSurface& surface = m_targetSurfaces.Get(target);
+    surface.Begin(size, GL_RGBA8, background);
+    m_painter.Paint(list, area);
+    m_painter.Uploaded(target).BindAsTarget(size);
+    surface.Resolve(area);
+}
+
+void Compositor::DrawToWindow(const DrawList& list, glm::ivec2 windowSize, PixelRect viewport) {
+    const bool clears = list.camera->clear == CameraClear::Color;
+    if (!list.HasMeshes()) {
+        if (clears && !m_painter.LastCoveringCall(list)) {
+            Confine(viewport);
+            Clear(ScreenBackground(*list.camera));
+        }
+        m_painter.Paint(list, viewport);
+    } else if (clears && m_windowFormat != GL_NONE) {
+        m_windowSurface.Begin(windowSize, m_windowFormat, ScreenBackground(*list.camera));
+        m_painter.Paint(list, viewport);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_windowSurface.Resolve(viewport);
+    } else {
+        const Color background = clears ? ScreenBackground(*list.camera) : Color(0);
+        DrawToTexture(list, m_overlay, {viewport.width, viewport.height}, background);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_painter.Overlay(m_overlay, viewport);
+    }
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Painter.h"
+
+namespace Tarvok {
+
+// A multisampled picture with depth, in which meshes get their smooth edges.
+class SmoothSurface {
+public:
+    // Makes it the framebuffer that is drawn to, cleared to that colour.
+    void Begin(glm::ivec2 size, GLenum format, Color background);
+    // Copies an area to the same place in the framebuffer that is bound for drawing.
+    void Resolve(PixelRect area) const;
+
+private:
+    GlFramebuffer m_framebuffer;
+    GlRenderbuffer m_color;
+    GlRenderbuffer m_depth;
+    glm::ivec2 m_size{0};
+    GLenum m_format = GL_NONE;
+};
+
+// Puts the pictures of all cameras together in the window.
+class Compositor {
+public:
+    Compositor();
+    void DrawFrame(glm::ivec2 windowSize, PixelRect viewport);
+
+private:
+    // The surface that belongs to a render texture.
+    struct TargetSurface : SmoothSurface {
+        explicit TargetSurface(const Texture&) {}
+    };
+
+    void DrawShownTargets(const std::vector<DrawList>& screenLists);
+    void DrawToTexture(const DrawList& list, const Texture& target, glm::ivec2 size, Color background);
+    void DrawToWindow(const DrawList& list, glm::ivec2 windowSize, PixelRect viewport);
+
+    Painter m_painter;
+    SmoothSurface m_windowSurface;
+    Store<Texture, TargetSurface> m_targetSurfaces;
+    RenderTexture m_overlay{1, 1};
+    GLenum m_windowFormat = GL_NONE;  // none when the window cannot take a multisampled picture directly
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,137 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Tarvok {
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+using Instance = DrawList::Instance;
+
+// Every shader gives its colour multiplied by its alpha.
+void SetBlend(Blend blend) {
+    GlSwitch(GL_BLEND, blend != Blend::Opaque);
+    if (blend == Blend::Additive)
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+PixelRect PartOf(PixelRect area, const Rect& fractions) {
+    const auto pixel = [&](Vec2 fraction) {
+        return glm::ivec2(RoundTo<int>(Clamp01(fraction.x) * area.width),
+                          RoundTo<int>(Clamp01(fraction.y) * area.height));
+    };
+    const glm::ivec2 corner = pixel(fractions.min), size = glm::max(pixel(fractions.max) - corner, 0);
+    return {area.x + corner.x, area.y + corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+void Confine(PixelRect area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+}
+
+Painter::Painter() {
+    glBindVertexArray(m_flatLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_flatVertices);
+    Feed(kPositionInput, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+    Feed(kUvInput, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+    Feed(kColorInput, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+std::optional<size_t> Painter::LastCoveringCall(const DrawList& list) {
+    if (list.HasMeshes()) return std::nullopt;
+    for (size_t index = list.ordered.size(); index-- > 0;) {
+        const auto& call = std::get<DrawList::FlatCall>(list.ordered[index]);
+        if (call.fillsTarget && BlendOf(call) == Blend::Opaque) return index;
+    }
+    return std::nullopt;
+}
+
+void Painter::Paint(const DrawList& list, PixelRect area) {
+    glViewport(area.x, area.y, area.width, area.height);
+    glDisable(GL_SCISSOR_TEST);
+    UploadShapes(list.vertices, list.indices);
+    const bool hasDepth = list.HasMeshes();
+    for (const DrawList::MeshCall& call : list.opaque) Draw(call, list);
+    for (size_t index = LastCoveringCall(list).value_or(0); index < list.ordered.size(); ++index) {
+        if (const auto* flat = std::get_if<DrawList::FlatCall>(&list.ordered[index]))
+            Draw(*flat, list, area, hasDepth);
+        else
+            Draw(std::get<DrawList::MeshCall>(list.ordered[index]), list);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void Painter::Overlay(const Texture& texture, PixelRect area) {
+    const glm::u8vec4 white(255);
+    UploadShapes({{{-1, -1, 0}, {0, 0}, white}, {{-1, 3, 0}, {0, 2}, white}, {{3, -1, 0}, {2, 0}, white}}, {0, 1, 2});
+    glViewport(area.x, area.y, area.width, area.height);
+    for (GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
+    SetBlend(Blend::Alpha);
+    m_textures.Get(texture).Bind(false);
+    m_programs.Get(Shader::Interface, Geometry::Flat, true).Use(Mat4(1), Mat4(1), m_plain);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void Painter::Sweep() {
+    m_textures.Sweep();
+    m_meshes.Sweep();
+}
+
+void Painter::UploadShapes(const std::vector<PackedVertex>& vertices, const std::vector<uint32_t>& indices) {
+    if (indices.empty()) return;
+    glBindVertexArray(m_flatLayout);
+    Upload(GL_ARRAY_BUFFER, m_flatVertices, vertices, GL_STREAM_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_flatIndices, indices, GL_STREAM_DRAW);
+}
+
+Blend Painter::BlendOf(const DrawList::FlatCall& call) {
+    const Blend asked = call.material ? call.material->blend : Blend::Auto;
+    if (asked == Blend::Additive || asked == Blend::Opaque) return asked;
+    return call.solid && (!call.texture || m_textures.Get(*call.texture).IsOpaque()) ? Blend::Opaque : Blend::Alpha;
+}
+
+void Painter::Draw(const DrawList::FlatCall& call, const DrawList& list, PixelRect area, bool hasDepth) {
+    const Material& material = call.material ? *call.material : m_plain;
+    call.clip ? Confine(PartOf(area, *call.clip)) : glDisable(GL_SCISSOR_TEST);
+    SetBlend(BlendOf(call));
+    GlSwitch(GL_DEPTH_TEST, hasDepth && material.depthTest);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (call.texture) m_textures.Get(*call.texture).Bind(call.minified);
+    m_programs.Get(material.shader, Geometry::Flat, call.texture).Use(list.view, list.viewProjection, material);
+    glBindVertexArray(m_flatLayout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)));
+}
+
+void Painter::Draw(const DrawList::MeshCall& call, const DrawList& list) {
+    const Material& material = *call.material;
+    const Texture* texture = material.texture.get();
+    glDisable(GL_SCISSOR_TEST);
+    SetBlend(material.IsOpaqueOnMesh() ? Blend::Opaque : material.blend);
+    GlSwitch(GL_DEPTH_TEST, material.depthTest);
+    glDepthMask(material.IsOpaqueOnMesh());
+    GlSwitch(GL_CULL_FACE, !material.doubleSided);
+    if (texture) m_textures.Get(*texture).Bind(material.shader == Shader::Glossy);
+    m_programs.Get(material.shader, Geometry::Mesh, texture).Use(list.view, list.viewProjection, material);
+
+    const UploadedMesh& mesh = m_meshes.Get(*call.mesh);
+    glBindVertexArray(mesh.layout);
+    Upload(GL_ARRAY_BUFFER, m_instances, call.instances, GL_STREAM_DRAW);
+    Feed(kTintInput, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, color), true);
+    for (GLuint row = 0; row < 3; ++row)
+        Feed(kWorldInput + row, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, worldRows) + row * sizeof(Vec4),
+             true);
+    glDrawElementsInstanced(GL_TRIANGLES, call.flattened ? mesh.upwardIndexCount : mesh.indexCount, GL_UNSIGNED_INT,
+                            nullptr, static_cast<GLsizei>(call.instances.size()));
+}
+
+}  // namespace Tarvok

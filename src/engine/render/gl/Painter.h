@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/gl/Store.h"
+
+namespace Tarvok {
+
+// Plays draw lists into whichever framebuffer is bound.
+class Painter {
+public:
+    Painter();
+
+    // The last of the ordered calls that hides all that was drawn before it.
+    std::optional<size_t> LastCoveringCall(const DrawList& list);
+    // Depth is used when the list has meshes, so the framebuffer must then have it.
+    void Paint(const DrawList& list, PixelRect area);
+    // Lays a texture over all of the area.
+    void Overlay(const Texture& texture, PixelRect area);
+
+    UploadedTexture& Uploaded(const Texture& texture) { return m_textures.Get(texture); }
+    // Frees what was uploaded for textures and meshes that are gone.
+    void Sweep();
+
+private:
+    void Draw(const DrawList::FlatCall& call, const DrawList& list, PixelRect area, bool hasDepth);
+    void Draw(const DrawList::MeshCall& call, const DrawList& list);
+    void UploadShapes(const std::vector<DrawList::PackedVertex>& vertices, const std::vector<uint32_t>& indices);
+    Blend BlendOf(const DrawList::FlatCall& call);
+
+    Programs m_programs;
+    Store<Texture, UploadedTexture> m_textures;
+    Store<Mesh, UploadedMesh> m_meshes;
+    GlVertexArray m_flatLayout;
+    GlBuffer m_flatVertices;
+    GlBuffer m_flatIndices;
+    GlBuffer m_instances;
+    Material m_plain;
+};
+
+// Only that area is drawn to and cleared from here on.
+void Confine(PixelRect area);
+
+}  // namespace Tarvok
