@@ -1,0 +1,82 @@
+#include "game/framework_layer/UiManager.h"
+
+#include "game/common/GMDebug.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/UIData.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+
+using UIExtension::HasUIForm;
+using UIExtension::OpenUIForm;
+
+void UiManager::ShowBattleScene() {
+    if (!HasUIForm(UIFormId::BattleSceneForm)) OpenUIForm(UIFormId::BattleSceneForm);
+    OpenUIForm(UIFormId::TweetForm);
+}
+
+void UiManager::ShowBattleResult() {
+    // PENDING(BattleSceneForm): if (auto* form = UIExtension::GetUIForm<BattleSceneForm>(…)) form->GameFinish();
+    OpenUIForm(UIFormId::BattleResultForm);
+}
+
+void UiManager::ShowHomeLayer() {
+    if (HasUIForm(UIFormId::HomeLayer)) return;
+    OpenUIForm(UIFormId::HomeLayer);
+    GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstHome);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeShown);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeEntered);
+}
+
+void UiManager::ShowGetBallLayer(std::string userData) {
+    OpenUIForm(UIFormId::GetBallLayer, std::move(userData));
+    GMDebug::Log("ShowGetBallLayer");
+}
+
+void UiManager::ShowUFOForm() {
+    OpenUIForm(UIFormId::UFOForm);
+}
+
+void UiManager::ShowSettingForm() {
+    OpenUIForm(UIFormId::SettingForm);
+}
+
+void UiManager::ShowFeedbackForm() {
+    OpenUIForm(UIFormId::FeedbackForm);
+}
+
+void UiManager::ShoProposalForm() {
+    OpenUIForm(UIFormId::ProposalForm);
+}
+
+void UiManager::ShowFreeUpdataDialog(const UIData& data) {
+    OpenUIForm(UIFormId::FreeUpdataDialog, data);
+}
+
+void UiManager::ShowCapsuleDialog(const UIData& data) {
+    OpenUIForm(UIFormId::CapsuleDialog, data);
+}
+
+void UiManager::ShowDialog(UIFormId uiFormId, UserData data) {
+    OpenUIForm(uiFormId, std::move(data));
+    GMDebug::Log("ShowDialog");
+}
+
+void UiManager::ShowMsgForm(std::string data) {
+    OpenUIForm(UIFormId::ShowMsgForm, std::move(data));
+}
+
+void UiManager::ShowPlayerLevelupDialog(UserData data) {
+    OpenUIForm(UIFormId::PlayerLevelupDialog, std::move(data));
+}
+
+void UiManager::ShowIncomeSpeedDialog(const UIData& data) {
+    OpenUIForm(UIFormId::IncomeSpeedDialog, data);
+}
+
+void UiManager::ShowMailDialog() {
+    OpenUIForm(UIFormId::MailDialog);
+}
+
+}  // namespace Tarvok

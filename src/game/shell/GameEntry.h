@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Tarvok {
+
+class Camera;
+class CanvasScaler;
+class ConfigComponent;
+class DataNodeComponent;
+class DataTableComponent;
+class DebuggerComponent;
+class EntityComponent;
+class EventComponent;
+class LocalizationComponent;
+class ProcedureComponent;
+class ResourceComponent;
+class SDKComponent;
+class SettingComponent;
+class SoundComponent;
+class UIComponent;
+class WebRequestComponent;
+
+// The scene's entry: the way to every shared component, the one-second tick and the merge board's share of each frame.
+class GameEntry : public Component {
+public:
+    static DataNodeComponent& DataNode();
+    static DataTableComponent& DataTable();
+    static DebuggerComponent& Debugger();
+    static EntityComponent& Entity();
+    static EventComponent& Event();
+    static LocalizationComponent& Localization();
+    static ProcedureComponent& Procedure();
+    static ResourceComponent& Resource();
+    static SettingComponent& Setting();
+    static UIComponent& UI();
+    static WebRequestComponent& WebRequest();
+
+    // These are the scene's. A run without a scene gets them with their defaults.
+    static SoundComponent& Sound();
+    static SDKComponent& SDK();
+    static ConfigComponent& Config();
+
+    // Null without a scene.
+    static Camera* UICamera();
+    static Camera* MainCamera();
+    static Tarvok::CanvasScaler* CanvasScaler();
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    static constexpr float maxOLTime = 60;
+
+    void Update() override;
+    void TimeRepeat();
+
+    float currentOLTime = 0;
+};
+
+}  // namespace Tarvok
