@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/player/Data.h"
+#include "game/player/LiveEventState.h"
+
+namespace Tarvok {
+
+// The saved state of the seven-day festival. Its own operations save what they change.
+class FestivalEventData : public Data<FestivalEventData> {
+public:
+    static constexpr int MaxGasha = 3;       // wheel charges in a day
+    static constexpr int MaxNomalGasha = 1;  // unspent charges held at once
+    static constexpr int EventDays = 7;
+    static constexpr int kSecondsPerCharge = 21600;
+
+    struct Daily {
+        int32_t DayIndex = 0;
+        bool SingIn = false;
+        int32_t AdSign = 0;  // extra sign-ins by advertisement
+        TARVOK_FIELDS(DayIndex, SingIn, AdSign)
+    };
+
+    struct Task {
+        int32_t Id = 0;  // row of the EventTask table
+        int32_t DayIndex = 0;
+        int32_t Count = 0;
+        bool Got = false;  // the goal is reached
+        TARVOK_FIELDS(Id, DayIndex, Count, Got)
+    };
+
+    std::string_view name() const override { return "Event2019111"; }
+
+    bool IsRunning() const { return EventState == LiveEventState::Running; }
+    std::vector<Daily>& Dailies();
+    std::vector<Task>& Tasks();
+    // Null when there is no such day.
+    Daily* GetDaily(int dayIndex);
+    std::vector<Task*> GetTask(int dayIndex);
+    // Fills whichever of the two lists is empty.
+    void RefreshList();
+
+    // Follows the calendar, once in a server day.
+    void RefreshDay();
+    // Clears the tasks and sign-ins of today and of the days to come.
+    void ClearDebugData();
+    // Grants the wheel charge that is due.
+    void RefreshCanGasha();
+
+    int32_t GetGasha = 0;   // charges taken today
+    int32_t CanGasha = 0;   // charges granted today
+    bool FirstShow = true;  // the form has been shown today
+    int32_t DayIndex = -1;
+    LiveEventState EventState = LiveEventState::NotStarted;
+    int64_t GashaTimeStamp = 0;  // server seconds from which the next charge is counted
+    TARVOK_FIELDS(GetGasha, CanGasha, FirstShow, DayIndex, EventState, m_timestamp, m_dailies, m_tasks, GashaTimeStamp)
+
+    // Props of this run; not saved.
+    int32_t ExistPuzzle = 0;
+    int32_t GetPuzzleProp = 0;
+    int32_t GetExchangePieceProp = 0;
+
+private:
+    void BeginDay(int day);
+
+    int64_t m_timestamp = 0;  // server seconds of the last day refresh
+    std::vector<Daily> m_dailies;
+    std::vector<Task> m_tasks;
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/player/Data.h"
+
+namespace Tarvok {
+
+// The saved state of the capsule machine. Times are seconds of the server clock.
+class GashaponData : public Data<GashaponData> {
+public:
+    std::string_view name() const override { return "Gashapon"; }
+
+    void CopyData(const GashaponData& data) {
+        *this = data;
+        Save();
+    }
+
+    int64_t timestamp = 0;         // start of the present advertisement window
+    int32_t count = 0;             // advertisement draws in that window
+    int64_t diamondTimestamp = 0;  // the last free draw
+    TARVOK_FIELDS(timestamp, count, diamondTimestamp)
+};
+
+}  // namespace Tarvok

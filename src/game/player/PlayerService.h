@@ -1,0 +1,164 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/framework_layer/TKInstance.h"
+#include "game/player/GMUserData.h"
+#include "game/tower/GameMode.h"
+
+namespace Tarvok {
+
+struct AllUserData;
+struct DRPlayerLevelupInfo;
+struct UserInfoData;
+
+enum class SkillID {
+    OUTPUT = 100,
+    INCOME,    // income multiplier, raised by cards
+    SPEED_UP,  // payout speed, raised by cards
+    INCOME2,   // the flying bonus, added to INCOME
+    INCOME3,   // a timed prize that multiplies the two; 0 means none
+};
+
+// Server switches: 1 the device log and the debugger, 2 the debug panel, 6 the festival.
+enum class SwitchID { SID_1 = 1, SID_2, SID_3, SID_4, SID_5, SID_6 };
+
+enum class GMLoginStatus { None = 0, GM_GUEST = 1000, GM_DOUYIN = 1001 };
+
+// The one way to the player's economy, progress and skills, and to their copy on the game server. Every change is saved.
+class PlayerService : public TKInstance<PlayerService> {
+public:
+    static constexpr int kTouristLogin = 1;
+    // What the flying bonus adds to INCOME2.
+    static constexpr float kUfoIncomeBonus = 5;
+
+    void InitData() override;
+    const GMUserData& UserData() const { return m_userData; }
+    void SaveUserData() const;
+    void LoadLocalInfoData() { IsLoadFnishData = true; }
+
+    // A negative amount is a cost, which the caller has checked. Given as text, it also plays the sound of gold.
+    void AddGold(double value);
+    void AddGold(std::string_view value);
+    void AddDiamond(int64_t diamond);
+    void AddDiamond(std::floating_point auto diamond) { AddDiamond(WholeDiamonds(diamond)); }
+    // Whether the balance covers the amount. With `isTip` the player hears the answer, and is told of a refusal.
+    bool isMoreGold(double gold, bool isTip) const;
+    bool isMoreGold(std::string_view gold, bool isTip) const;
+    bool isMoreDiamond(int64_t diamond, bool isTip) const;
+    bool isMoreDiamond(std::floating_point auto diamond, bool isTip) const {
+        return isMoreDiamond(WholeDiamonds(diamond), isTip);
+    }
+
+    // The gold that the board earns in a second, before skills. The setter adds its argument.
+    double CurrentGoldIncome() const { return m_currentGoldRate; }
+    void SetCurrentGoldIncome(double value);
+
+    // With `isRest` the experience is set rather than added to.
+    void AddExperience(int value, bool isRest = false);
+    // The row of the next level; null at the highest. With `isRest` it is looked up again.
+    const DRPlayerLevelupInfo* GetLevelupInfo(bool isRest = false);
+    // A merge has made this ball.
+    void SetBallLevel(int ballId);
+    int GetCurrentBallId() const { return m_userData.CurrentBallId; }
+    void SetCurrentBallId(int ballId);
+    bool HasSkin(int ballId) const;
+    // Gives the skin to the player.
+    void GetSkin(int ballId);
+    // Adds revive props, or with `reset` sets their number.
+    void SetResurgenceCount(int value, bool reset = false);
+    int GetResurgenceCount() const;
+
+    int GetGameLevel(GameMode mode) const;
+    void SetGameLevel(int value, GameMode mode, bool isAdd = false);
+    int64_t GetCurScore(GameMode mode) const { return m_userData.GetCurScore(mode); }
+    int64_t GetBestScore(GameMode mode) const { return m_userData.GetBestScore(mode); }
+    // Neither compares; the caller does.
+    void SetCurScore(int64_t score, GameMode mode);
+    void SetBestScore(int64_t maxScore, GameMode mode);
+    // Takes over better scores from the platform's leaderboards, once in a run.
+    void CheckBestScore();
+
+    // Notes from the native layer, by key. Getting takes the oldest; it is empty when there is none.
+    void AddPushNotification(const std::string& key, std::string value);
+    std::string GetPushNotification(const std::string& key);
+
+    void resetSkillData();
+    // The value with every bonus that applies to it, and the bare one.
+    float GetSkillProperty(SkillID sId) const;
+    float GetBaseSkillProperty(SkillID sId) const;
+    // INCOME3 is set to the value and the others are raised by it. Only INCOME2 and INCOME3 take `time`, in seconds.
+    void SetSkillProperty(SkillID sId, float value, int time = 0);
+    // Counts the timed skills down. Call it every frame.
+    void SetSkillTime();
+    // Takes the flying bonus off again and clears the setting that says it is on.
+    void EndUfoSkill();
+
+    void RequestUserLogin(const UserInfoData& userInfoData);
+    void RequestUserLogin(int type);
+    // Downloads the server's copy, which replaces the local stores.
+    void RequesFindUserData();
+    bool IsCanUpData() const;
+    void SendUpodataUserData(int type = 0);
+
+    // Both ask again every ten seconds until the server has answered.
+    void initSwitchs();
+    // `onComplete` runs after every reply up to the first good one. An owner has one at a time.
+    void initConfiguration(bool force, Owner owner = {}, std::function<void()> onComplete = {});
+    void RereshConfiguration(Owner owner, std::function<void()> onComplete);
+    int GetSwitch(SwitchID sId) const;
+    bool HasConfiguration(const std::string& key) const { return m_configurationList.contains(key); }
+    std::string GetConfiguration(const std::string& key) const;
+    // A new server day refills the endless plays.
+    void SendTimeRequeset();
+
+    bool IsLoadFnishData = false;
+    GMLoginStatus LoginStatus = GMLoginStatus::None;
+
+private:
+    struct Completion {
+        Owner owner;
+        std::function<void()> action;
+    };
+
+    static int64_t WholeDiamonds(double amount);
+    void Notify(const char* key) const;
+
+    void ConvertOldLayout();
+    void LevelUp();
+    void ReportBallCount() const;
+
+    void StoreSkill(SkillID sId, float value);
+    void StoreSkillTime(SkillID sId, int seconds);
+    void CountDown(SkillID sId);
+    void CheckUfoSkill();
+
+    void OnDownload(const AllUserData* reply);
+    void Merge(const AllUserData& copy);
+    void ApplyDebugSwitch() const;
+    void RunConfigurationCompletions();
+
+    GMUserData m_userData;
+    std::map<SkillID, float> m_skillProperty;
+    std::map<SkillID, int32_t> m_skillTime;
+    std::map<int32_t, int32_t> m_switchList;
+    std::map<std::string, std::string> m_configurationList;
+    double m_currentGoldRate = 0;
+    const DRPlayerLevelupInfo* m_levelupInfo = nullptr;
+    int64_t m_tempTime = 0;  // device milliseconds of the last countdown step
+    bool m_isGetSwitch = false;
+    bool m_isGetingConfiguration = false;
+    bool m_isCheckMyScore = false;
+    std::map<std::string, std::deque<std::string>> m_pushNotification;
+    std::vector<Completion> OnInitConfigurationComplete;
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "game/player/Data.h"
+#include "game/player/LiveEventState.h"
+
+namespace Tarvok {
+
+// The saved state of the skin lottery.
+class SkinRetroData : public Data<SkinRetroData>, public Object {
+public:
+    // The lottery is on while the server's configuration holds this key; its value lists the balls on offer.
+    static constexpr const char* kConfigurationKey = "SkinRetro";
+
+    std::string_view name() const override { return "SkinRetro"; }
+
+    bool IsRunning() const { return EventState == LiveEventState::Running; }
+    // Asks the server whether the lottery is on: once a day, and whenever the record and the configuration disagree.
+    void RefreshDay();
+    void OnGetConfigurationComplete();
+
+    bool FirstShow = true;  // the form has been shown today
+    LiveEventState EventState = LiveEventState::NotStarted;
+    int32_t TempPiece = 0;       // picked up in this stage and not yet granted
+    int32_t GashaFailTimes = 0;  // spins since the skin was last won
+    int64_t m_timestamp = 0;     // server seconds of the last answer
+    TARVOK_FIELDS(FirstShow, EventState, TempPiece, GashaFailTimes, m_timestamp)
+};
+
+}  // namespace Tarvok
