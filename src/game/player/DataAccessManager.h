@@ -9,6 +9,10 @@
 // Records as JSON documents, and numbers as text, in the preference store.
 namespace Tarvok::DataAccessManager {
 
+// Values of "DataVersion". A first run counts as an old layout with nothing in it.
+inline constexpr int kOldLayout = 1;
+inline constexpr int kCurrentLayout = 2;
+
 // A document that cannot be decoded is kept under its key with this ending.
 inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 

@@ -33,7 +33,8 @@ enum class SwitchID { SID_1 = 1, SID_2, SID_3, SID_4, SID_5, SID_6 };
 
 enum class GMLoginStatus { None = 0, GM_GUEST = 1000, GM_DOUYIN = 1001 };
 
-// The one way to the player's economy, progress and skills, and to their copy on the game server. Every change is saved.
+// The one way to the player's economy, progress and skills, and to their copy on the game server. Every change is
+// saved.
 class PlayerService : public TKInstance<PlayerService> {
 public:
     static constexpr int kTouristLogin = 1;
@@ -41,7 +42,8 @@ public:
     static constexpr float kUfoIncomeBonus = 5;
 
     void InitData() override;
-    const GMUserData& UserData() const { return m_userData; }
+    // Whoever changes the record directly calls SaveUserData.
+    GMUserData& UserData() { return m_userData; }
     void SaveUserData() const;
     void LoadLocalInfoData() { IsLoadFnishData = true; }
 
