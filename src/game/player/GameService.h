@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/framework_layer/TKInstance.h"
+#include "game/framework_layer/Singletons.h"
 
 namespace Tarvok {
 

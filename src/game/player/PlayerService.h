@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/framework_layer/TKInstance.h"
+#include "game/framework_layer/Singletons.h"
 #include "game/player/GMUserData.h"
 #include "game/tower/GameMode.h"
 

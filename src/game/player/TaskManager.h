@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/framework_layer/TKInstance.h"
+#include "game/framework_layer/Singletons.h"
 #include "game/player/TaskEventArgs.h"
 
 namespace Tarvok {
