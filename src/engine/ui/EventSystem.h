@@ -26,7 +26,9 @@ private:
     void Hover(Node* hit);
     void Press(Node* hit);
     void Drag();
+    void BeginDrag();
     void EndPress();
+    void Click(Node* hit);
     void Release(Node* hit);
     bool Send(Node* node, PointerEventType type);
     Node* Bubble(Node* from, PointerEventType type);

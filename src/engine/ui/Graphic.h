@@ -9,8 +9,8 @@
 namespace Tarvok {
 
 class CanvasPainter;
-class Material;
 class Texture;
+struct Material;
 
 struct UIVertex {
     Vec2 position{0};  // in the node's own space

@@ -5,7 +5,7 @@
 
 namespace Tarvok {
 
-class Sprite;
+struct Sprite;
 
 TARVOK_ENUM(ImageType, Simple, Sliced, Filled)
 TARVOK_ENUM(FillMethod, Horizontal, Vertical, Radial)
@@ -41,7 +41,8 @@ protected:
 
 private:
     Rect DrawnArea() const;
-    void AddSlices(UIMesh& mesh, const Rect& area) const;
+    void AddSlices(UIMesh& mesh, const Rect& whole, const Rect& part) const;
+    void AddFilled(UIMesh& mesh, const Rect& area, const Rect& uv) const;
 
     std::shared_ptr<Sprite> m_sprite;
     std::shared_ptr<Sprite> m_overrideSprite;

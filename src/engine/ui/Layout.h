@@ -37,6 +37,8 @@ protected:
 // Gives its node the size that its layout element, layout group, text or image prefers.
 class ContentSizeFitter final : public LayoutController {
 public:
+    bool Fits(int axis) const { return IsEnabled() && (axis == 0 ? m_horizontal : m_vertical); }
+
     void Bind(Binder& binder) override;
 
 private:

@@ -56,7 +56,8 @@ private:
     TextLayout LayOutToFit(Vec2 room);
     Vec2 AlignmentFractions() const;
     float OutlineWidth() const;
-    void FollowPixelScale(float pixelsPerUnit);
+    void AddGlyphs(UIMesh& mesh);
+    bool FollowScale();
 
     std::string m_text;
     TextStyle m_style;
@@ -73,9 +74,10 @@ private:
     std::optional<float> m_preferredWidth;
     std::optional<Vec2> m_wrappedSize;  // a width, and the height that the text takes at it
 
-    float m_rasterScale = 1;  // pixels to one of the node's units that the glyphs are made for
-    float m_lastNodeScale = 1;
-    int m_atlasGeneration = 0;
+    float m_rasterScale = 1;  // the node's scale that the glyphs are made for
+    float m_lastScale = 1;
+    float m_pixelsPerUnit = 0;  // of the node's own space, in the mesh as it was built
+    std::shared_ptr<Texture> m_page;
 };
 
 }  // namespace Tarvok
