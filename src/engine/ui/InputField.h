@@ -7,6 +7,7 @@
 namespace Tarvok {
 
 class Text;
+enum class EditKey;
 
 // Text that the player types. A press gives it the keyboard, and a press elsewhere takes that away.
 class InputField : public Control {
@@ -30,12 +31,14 @@ protected:
 
 private:
     void Update() override;
-    void ReadKeyboard();
+    void Obey(EditKey key);
     void Insert(std::string_view text);
     void Erase(size_t index);
-    void Changed();
+    void MoveCaret(size_t index);
+    void Replace(std::u32string text, size_t caret);
     void Show();
     void PlaceCaret();
+    void ScrollTo(Vec2 caret);
     Vec2 CaretPoint(size_t index) const;
     size_t NearestCaret(Vec2 point) const;
 
@@ -49,7 +52,10 @@ private:
     std::u32string m_composition;  // what the input method is still working on, shown at the caret
     size_t m_caret = 0;
     bool m_focused = false;
+    bool m_allSelected = false;
+    Vec2 m_scroll{0};  // how far the label has been moved to keep the caret in view
     Ref<Node> m_caretNode;
+    Ref<Node> m_selectionNode;
     double m_blinkStart = 0;
 };
 

@@ -19,8 +19,8 @@ protected:
     ~ScrollCell() = default;
 };
 
-// A vertical list of equal cells that has them only for the positions in view. They are copies of one node of the
-// template, whose size they take; the list places them and sizes the content, so that needs no layout group.
+// A vertical list of equal cells that has them only for the positions in and near view. They are copies of one node of
+// the template, whose size they take; the list places them and sizes the content, so that needs no layout group.
 class RecyclingScrollView : public ScrollView {
 public:
     // Takes effect at the next refill or refresh.

@@ -42,7 +42,7 @@ private:
     void Coast(float seconds);
     void MoveTo(Vec2 position) const;
 
-    Ref<Node> m_content;
+    mutable Ref<Node> m_content;
     bool m_dragging = false;
     Vec2 m_grip{0};  // the content's position less the pointer's
     Vec2 m_velocity{0};
