@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/core/Fields.h"
+
 namespace Tarvok {
 
-// How the tower is played: level play, endless play against the clock, the prize level and hard play.
-enum class GameMode { Survival, Time, Prize, Hard };
+// Level play, endless play against a countdown, the prize level that is every fifth of level play, and hard play.
+TARVOK_ENUM(GameMode, Survival, Time, Prize, Hard)
+
+// The stage is being played; the ball has died; the stage is passed; no stage is running.
+TARVOK_ENUM(PlayState, Start, Fail, Success, Exit)
 
 }  // namespace Tarvok

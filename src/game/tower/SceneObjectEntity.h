@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/framework_layer/Entity.h"
+#include "game/shell/Constant.h"
+
+namespace Tarvok {
+
+class SceneObjectEntityData : public EntityData {
+public:
+    static constexpr int kTypeId = 2100;
+
+    explicit SceneObjectEntityData(int entityId = Constant::EntitySerialId::NewSceneObject, int typeId = kTypeId)
+        : EntityData(entityId, typeId) {}
+};
+
+// The root of the tower and all around it. It is shown once, and switched off while the player is at home.
+class SceneObjectEntity final : public Entity {
+public:
+    // Null until it is shown.
+    static SceneObjectEntity* Instance();
+
+    void SetInvincibleMask(bool active) { InvincibleMask->SetActive(active); }
+
+private:
+    void OnInit(const UserData& userData) override;
+    void OnShow(const UserData& userData) override;
+
+    Ref<Node> InvincibleMask;
+};
+
+}  // namespace Tarvok

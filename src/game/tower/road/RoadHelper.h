@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "game/tower/ColorSkinManager.h"
+#include "game/tower/GameMode.h"
+#include "game/tower/road/FloorSpeedCurve.h"
+#include "game/tower/road/TowerRules.h"
+
+namespace Tarvok {
+
+class FinishStageTrigger;
+class MeshRenderer;
+class ParticleSystem;
+class PropEntity;
+class RoadEntity;
+class Texture;
+struct DRBrick;
+struct DRLevel;
+struct Material;
+struct Mesh;
+
+// The tower, on its turning root. It lays out a whole stage in advance and shows its highest unbroken floors.
+class RoadHelper final : public Component {
+public:
+    static constexpr int VisibleCount = 30;
+    static constexpr float DefaultProtectTime = 0.15f;
+
+    // Null until the scene root has been shown.
+    static RoadHelper* Instance();
+    // Of the running stage, or of the next one to be built.
+    static GameMode Mode();
+    static void SetMode(GameMode mode);
+    // The seconds a player has to let go after meeting a black piece.
+    static float ProtectTime();
+
+    int CurrentCount = 0;    // floors of this stage
+    int BreakTotalRoad = 0;  // floors broken, which is also the index of the top one
+    int RoadNeedRoadEntityCount = 0;
+    int BrickID = 0;
+    float BrickAngleOffset = 0;
+    int BallSkillId = 0;
+    int BallSkillValue = 0;
+    // Entity ids by floor.
+    std::map<int, std::vector<int>> RoadEntityIDList;
+    std::map<int, int> RoadShadowEntityIDList;
+    std::map<int, std::vector<int>> PropEntityIDList;
+
+    bool ResetCurrentLevel = false;  // builds show the last layout again
+    bool RefleshEndlessLevel = true;
+    int EndlessGuideState = 0;  // steps of the endless tutorial still to come; the tower stands still until then
+    int NeedPropCount = 0;      // time props owed to the next floors
+    std::string PlayerTimeString;
+    Ref<ParticleSystem> ShockWave;
+
+    // Builds a stage of Mode.
+    void CreateRoads();
+    // The floors and props; shadows stay for the next build.
+    void HideAllRoadEntity();
+    void BreakFloor(int floorLevel);
+    void AddScore(int64_t score);
+    FinishStageTrigger* FinishTrigger() const;
+
+    // Those of a floor's pieces that are shown by now.
+    std::vector<RoadEntity*> PiecesOf(int floorLevel) const;
+    // Null when the floor has none, or it is not shown yet.
+    PropEntity* FirstPropOf(int floorLevel) const;
+    // Whether a ball that dropped now would meet a black piece on that floor.
+    bool MeetsBlack(int floorLevel);
+
+    // Counts a prop as picked up in this stage.
+    void GetProp(PropType propId) { ++TotalGetProp[propId]; }
+    int GetPropCount(PropType propId) const;
+    // May queue a piece of the festival on that floor.
+    void SetEventPiece(const FloorCache& floorData, int floorLevel);
+
+    Color GetColor(int floorLevel) const;
+    // Repaints the stage with the skin at that place in ColorSkinManager's list.
+    void ChangeColor(int id);
+    float GetLevelScale(int level) const;
+    std::shared_ptr<Mesh> GetMesh(int meshId) const { return RoadMeshDic.at(meshId); }
+    // How far from the axis a ball touches the floor's edge, at that angle against the floor's turn.
+    float GetPropDistance(float angle) const;
+
+    // The turn rate while that many floors are broken.
+    float LevelToSpeed(int level);
+    // A floor's turn, the part of it that hard play adds, and its turn against the floor above.
+    float LevelToOffset(int level, bool init);
+    float LevelToAcceleratedOffset(int level, bool init);
+    float OffsetWithLastFloor(int level);
+
+    void Bind(Binder& binder) override;
+
+private:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // RoadHelper.cpp
+    static void SetProtectTime(float seconds);
+    void LoadBricks();
+    void StartStageState();
+    void SetBackground(int level);
+    void FollowCameraWithBackground();
+
+    // RoadLayout.cpp
+    void NewLayout();
+    const DRBrick& RandomBrick();
+    void ApplyHardMode();
+    void InitOriginalVisibleRoad();
+    void CreatSectorPair();
+    void CreatSector(int len, int fill, float depth);
+    void CreateModule(const TowerRules::ObstacleMask& mask);
+
+    // RoadProps.cpp
+    void QueuePrizes();
+    void InitEventPropData();
+    void QueueEndlessProp(const FloorCache& floorData, int floorLevel);
+    void SetSkinRetroPiece(const FloorCache& floorData, int floorLevel);
+    void QueueAtClearPlace(PropType type, const FloorCache& floorData, int floorLevel);
+    void ShowProps(int floorLevel);
+
+    // RoadWindow.cpp
+    void DynamicRoad();
+    FloorCache TakeEndlessFloor(int floorLevel);
+    void ShowFloor(const FloorCache& floorData, int floorLevel);
+    void RemoveShadow(int floorLevel);
+    void RewardBreak();
+    void GiveEndlessPrize();
+
+    Ref<Node> FinishStage;
+    Ref<Node> dizuo1;  // the base, which turns with the tower
+    Ref<MeshRenderer> BeiJing;
+    Ref<MeshRenderer> BeiJing2;
+    std::vector<std::shared_ptr<Texture>> BeiJingTextureArray;
+    std::shared_ptr<Material> baseMaterial;
+    std::map<int, std::shared_ptr<Mesh>> RoadMeshDic;
+    std::map<int, Curve> RoadCurveDic;
+
+    const DRLevel* drLevel = nullptr;
+    ColorSkinSetting colorSkinSetting;
+    std::deque<FloorCache> RoadCacheDataList;
+    int RoadCacheDataCount = 0;
+    int EndlessLevel = 0;
+    bool ChangeSizeLevel = false;
+    int SizeLoopLevel = 40;
+    int BaseFloorScaleOffset = 0;
+    bool IsChangeSpeed = false;
+    FloorSpeedCurve SpeedCurve;
+    float RotateAngleSpeed = 0;
+
+    int m_CreatedCount = 0;
+    int m_NeedCreatCount = 0;
+    std::deque<PropCahceData> m_PropDataList;
+    std::map<PropType, int> TotalGetProp;
+    int PrizeExplodeEffectScore = 0;
+    float BonusScore = 0;
+    float _mAudioPitch = 1;
+    float _volume = 0;
+};
+
+}  // namespace Tarvok
