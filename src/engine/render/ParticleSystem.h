@@ -55,6 +55,7 @@ public:
     float angle = 25;
     Vec3 box{0};
     bool worldSpace = false;
+    bool ownScale = false;  // the scale of the nodes above does not count
 
     // How a particle starts.
     Spread lifetime{1, 1};

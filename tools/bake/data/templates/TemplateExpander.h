@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "bake/data/templates/Yaml.h"
+#include "bake/Yaml.h"
 
 namespace Tarvok {
 

@@ -1,4 +1,4 @@
-#include "bake/data/templates/Yaml.h"
+#include "bake/Yaml.h"
 
 #include <fmt/core.h>
 #include <yaml-cpp/yaml.h>
