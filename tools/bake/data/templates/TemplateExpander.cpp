@@ -29,7 +29,7 @@ bool IsComponent(const std::string& key) {
 }
 
 bool IsInstruction(const std::string& key) {
-    constexpr std::string_view kInstructions[] = {kPlaceKey, "use",    "with", "override", "params",
+    constexpr std::string_view kInstructions[] = {kPlaceKey, "use",    "with", "override", "params", "kinds",
                                                   "slot",    "unless", "if",   "each",     "children"};
     return std::ranges::find(kInstructions, key) != std::end(kInstructions);
 }
@@ -131,6 +131,11 @@ Tree TemplateExpander::ExpandFile(Tree root, const Tree& given) {
     if (!root.is_object()) Reject(given, "a template or piece must be one node");
     Tree values = root.value("params", Tree::object());
     if (given.is_object()) values.update(given);
+    if (root.contains("kinds")) {
+        const std::string kind = TextOf(values["kind"]);
+        if (!root["kinds"].contains(kind)) Reject(values, fmt::format("unknown kind '{}'", kind));
+        values.update(root["kinds"][kind]);
+    }
     Tree node = ExpandNode(root, values);
     if (root.contains("slot")) node["slot"] = root["slot"];
     return node;
