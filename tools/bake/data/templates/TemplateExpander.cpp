@@ -29,7 +29,7 @@ bool IsComponent(const std::string& key) {
 }
 
 bool IsInstruction(const std::string& key) {
-    constexpr std::string_view kInstructions[] = {kPlaceKey, "use",    "with", "override", "params", "kinds",
+    constexpr std::string_view kInstructions[] = {kPlaceKey, "use",    "with", "override", "params",  "kinds",
                                                   "slot",    "unless", "if",   "each",     "children"};
     return std::ranges::find(kInstructions, key) != std::end(kInstructions);
 }
