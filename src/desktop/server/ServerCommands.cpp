@@ -103,7 +103,8 @@ std::string ServerCommands::FindUserData(const ServerRequest& request) {
 }
 
 void ServerCommands::StoreUpload(const ServerRequest& request) {
-    if (request.userId.empty() || !request.data.IsObject()) throw std::runtime_error("An upload needs a user and data.");
+    if (request.userId.empty() || !request.data.IsObject())
+        throw std::runtime_error("An upload needs a user and data.");
     std::erase_if(m_state.uploads, [&](const ServerState::Upload& upload) { return upload.userId == request.userId; });
     m_state.uploads.push_back({request.userId, request.deviceId, request.data});
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
+#include "game/online/GameTimer.h"
 
 namespace Tarvok {
 namespace {
@@ -30,10 +31,17 @@ DateTime RequireDate(std::string_view text) {
 
 }  // namespace
 
-// PENDING(GameTimer): define bool TimeUtils::IsNetTime() as GameTimer::Instance().timeGot
-// PENDING(GameTimer): define DateTime TimeUtils::CurrentNetTime() as GameTimer::Instance().Now
-// PENDING(GameTimer): define int64_t TimeUtils::CurrentNetTimeLong() as
-// Saturate<int64_t>(GameTimer::Instance().timestamp)
+bool TimeUtils::IsNetTime() {
+    return GameTimer::Instance().timeGot();
+}
+
+DateTime TimeUtils::CurrentNetTime() {
+    return GameTimer::Instance().Now();
+}
+
+int64_t TimeUtils::CurrentNetTimeLong() {
+    return Saturate<int64_t>(GameTimer::Instance().timestamp());
+}
 
 DateTime TimeUtils::CurrentSysTime() {
     return Clock::Now();

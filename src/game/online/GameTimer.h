@@ -7,6 +7,8 @@
 
 namespace Tarvok {
 
+struct HttpResponse;
+
 // The server's clock: asked for once, on first use, and kept running on real time from then on.
 // Timestamps are seconds since 1970-01-01 08:00.
 class GameTimer : public Object {
@@ -26,6 +28,7 @@ public:
 
 private:
     void Fetch();
+    void OnReply(const HttpResponse& response);
 
     double mGameStartTimestamp = 0;
     bool m_timeGot = false;

@@ -1,0 +1,78 @@
+#include "game/online/GameTimer.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+#include "engine/core/Run.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Timer.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+DateTime Epoch() {
+    return DateTime(1970, 1, 1, 8);
+}
+
+// 0 when the body holds no time. The "time" command shares the endpoint's path and answers the number as text.
+int64_t SecondsIn(const std::string& body) {
+    const JsonValue value = JsonValue::TryParse(body).value_or(JsonValue())["responseMsg"]["data"]["value"];
+    if (value.IsString()) return ParseNumber<int64_t>(value.AsString()).value_or(0);
+    return value.IsNumber() ? value.AsInteger() : 0;
+}
+
+}  // namespace
+
+GameTimer& GameTimer::Instance() {
+    return Run::Get<GameTimer>();
+}
+
+GameTimer::GameTimer() {
+    Fetch();
+}
+
+void GameTimer::Fetch() {
+    if (!Device::IsNetworkReachable()) {
+        Timer::After(this, 0, [this] { Fetch(); });
+        return;
+    }
+    Http::Current().Send(this, {.url = GameEntry::Config().TimeUrl, .body = std::nullopt},
+                         [this](const HttpResponse& response) { OnReply(response); });
+}
+
+void GameTimer::OnReply(const HttpResponse& response) {
+    const int64_t seconds = response.Completed() && response.status < 400 ? SecondsIn(response.body) : 0;
+    if (seconds == 0) {
+        Fetch();
+        return;
+    }
+    mGameStartTimestamp = static_cast<double>(seconds) - Clock::RealTime();
+    m_timeGot = true;
+}
+
+double GameTimer::timestamp() const {
+    return mGameStartTimestamp + Clock::RealTime();
+}
+
+DateTime GameTimer::Now() const {
+    return Timestamp2DateTime(timestamp());
+}
+
+int64_t GameTimer::DateTime2Timestamp(DateTime dateTime) {
+    return Saturate<int64_t>(dateTime.SecondsSince(Epoch()));
+}
+
+DateTime GameTimer::Timestamp2DateTime(double seconds) {
+    return Epoch().AddSeconds(seconds);
+}
+
+bool GameTimer::IsSameDay(DateTime first, DateTime second, int hour) {
+    const auto dayOf = [hour](DateTime time) { return time.Hour() < hour ? time.Date().AddDays(-1) : time.Date(); };
+    return dayOf(first) == dayOf(second);
+}
+
+}  // namespace Tarvok

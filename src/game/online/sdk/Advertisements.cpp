@@ -1,0 +1,79 @@
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "game/common/GMDebug.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/SDKComponent.h"
+#include "game/online/StatisticsManager.h"
+#include "game/online/sdk/JniService.h"
+
+namespace Tarvok {
+namespace {
+
+std::string SuccessKey(const std::string& place) {
+    return "AD_success_" + place;
+}
+
+std::string FailKey(const std::string& place) {
+    return "AD_fail_" + place;
+}
+
+}  // namespace
+
+void SDKComponent::ShowAD(Owner owner, AdPlace place, Action successAction, Action failAction, int type) {
+    const std::string placeId = std::to_string(static_cast<int>(place));
+    if (successAction) Register(SuccessKey(placeId), owner, std::move(successAction));
+    if (failAction) Register(FailKey(placeId), owner, std::move(failAction));
+    try {
+        StatisticsManager::TeaAdEvent(StatisticsManager::kAdButtonClick, place);
+        OnEvent(AnalyticsEvent::AdProgress, "ShowAD", placeId);
+        if (type == kRewardedVideo) OnEventOnce(AnalyticsEvent::FirstRewardedAd);
+        GMDebug::LogWarning("ShowAD Android");
+        OnEvent(AnalyticsEvent::AdRequested, placeId);
+        JniService::Call("showAD", {type, placeId});
+    } catch (const std::exception&) {
+        OnAdWatched(placeId);
+    }
+}
+
+void SDKComponent::HideAdBanner() {
+    JniService::TryCall("hideAdBanner");
+}
+
+void SDKComponent::SetAdState(const std::string& text) {
+    adReady = text == "1";
+}
+
+// The text is "status#kind#place".
+void SDKComponent::onVideoAdReward(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, '#');
+    if (parts.size() != 3) return;
+    const std::string& place = parts[2];
+    switch (static_cast<AdStatus>(ParseNumber<int>(parts[0]).value_or(0))) {
+        case AdStatus::Watched:
+            return OnAdWatched(place);
+        case AdStatus::Failed:
+            return OnAdMissed(place, "播放失败", "AD_fail");
+        case AdStatus::Cancelled:
+            return OnAdMissed(place, "取消播放", "AD_cancel");
+    }
+}
+
+void SDKComponent::OnAdWatched(const std::string& place) {
+    if (!IsRegistered(SuccessKey(place))) return;
+    StatisticsManager::TeaAdEvent(StatisticsManager::kAdShow, static_cast<AdPlace>(RequireNumber<int>(place)));
+    Invoke(SuccessKey(place));
+    // PENDING(TaskEventArgs): GameEntry::Event().Fire(this, TaskEventArgs{TaskType::WatchAd, 1});
+    OnEvent(AnalyticsEvent::AdProgress, "AD_success", place);
+    GMDebug::LogWarning("AD_success: the advertisement of place {} was watched", place);
+}
+
+void SDKComponent::OnAdMissed(const std::string& place, const std::string& toast, const std::string& eventKey) {
+    UiManager::ShowMsgForm(toast);
+    OnEvent(AnalyticsEvent::AdProgress, eventKey, place);
+    Invoke(FailKey(place));
+    GMDebug::LogWarning("{}: the advertisement of place {} was not watched", eventKey, place);
+}
+
+}  // namespace Tarvok
