@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/framework_layer/TKInstance.h"
+#include "game/framework_layer/Singletons.h"
 #include "game/online/NetData.h"
 
 namespace Tarvok {

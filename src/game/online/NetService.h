@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/framework_layer/TKInstance.h"
+#include "game/framework_layer/Singletons.h"
 
 namespace Tarvok {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
-#include "game/common/DataNodeHelper.h"
+#include "game/player/DataNodeHelper.h"
 #include "game/common/GMDebug.h"
 #include "game/online/sdk/JniService.h"
 #include "game/shell/ConfigComponent.h"
@@ -38,7 +38,7 @@ void SDKComponent::Bind(Binder& binder) {
 }
 
 void SDKComponent::Start() {
-    JniService::StartCrashReporter(GameEntry::Config().CrashReporterAppId);
+    JniService::StartCrashReporter(GameEntry::Config().CrashReporterId);
 }
 
 void SDKComponent::Register(const std::string& key, Owner owner, Action action) {
@@ -58,7 +58,7 @@ void SDKComponent::Invoke(const std::string& key) {
 void SDKComponent::CheckABTest() {
     for (auto& [key, value] : GameEntry::Config().AbTestDic()) {
         value = GetABTestKeyValue(key, value);
-        GMDebug::LogWarning("{} value is : {}", key, value);
+        GMDebug::LogWarning(fmt::format("{} value is : {}", key, value));
     }
 }
 
@@ -66,7 +66,7 @@ std::string SDKComponent::GetABValue(const std::string& key) const {
     const auto& values = GameEntry::Config().AbTestDic();
     const auto found = values.find(key);
     if (found != values.end() && !found->second.empty()) return found->second;
-    GMDebug::LogError("{} in ab test is not found!", key);
+    GMDebug::LogError(fmt::format("{} in ab test is not found!", key));
     return {};
 }
 
@@ -86,7 +86,7 @@ void SDKComponent::HideLogo() {
 }
 
 void SDKComponent::Vibrate(int time, bool /*isBattle*/) {
-    if (DataNodeHelper::GetBool(Constant::Setting::Vibrate, true))
+    if (DataNodeHelper::Instance().GetValue(Constant::Setting::Vibrate, true))
         JniService::TryCall("vibrate", {time * kVibrationFactor});
 }
 
@@ -107,7 +107,7 @@ std::string SDKComponent::GetChannel() {
 }
 
 void SDKComponent::IsIphoneX() {
-    DataNodeHelper::SetBool(Constant::Setting::IsIphoneX, false);
+    DataNodeHelper::Instance().SetValue(Constant::Setting::IsIphoneX, false);
 }
 
 bool SDKComponent::IsIpad() const {

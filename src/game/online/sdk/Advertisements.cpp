@@ -66,14 +66,14 @@ void SDKComponent::OnAdWatched(const std::string& place) {
     Invoke(SuccessKey(place));
     // PENDING(TaskEventArgs): GameEntry::Event().Fire(this, TaskEventArgs{TaskType::WatchAd, 1});
     OnEvent(AnalyticsEvent::AdProgress, "AD_success", place);
-    GMDebug::LogWarning("AD_success: the advertisement of place {} was watched", place);
+    GMDebug::LogWarning(fmt::format("AD_success: the advertisement of place {} was watched", place));
 }
 
 void SDKComponent::OnAdMissed(const std::string& place, const std::string& toast, const std::string& eventKey) {
-    UiManager::ShowMsgForm(toast);
+    UiManager::Instance().ShowMsgForm(toast);
     OnEvent(AnalyticsEvent::AdProgress, eventKey, place);
     Invoke(FailKey(place));
-    GMDebug::LogWarning("{}: the advertisement of place {} was not watched", eventKey, place);
+    GMDebug::LogWarning(fmt::format("{}: the advertisement of place {} was not watched", eventKey, place));
 }
 
 }  // namespace Tarvok

@@ -103,7 +103,7 @@ void SDKComponent::LocalUserAuthenticate(Owner owner, Action callback) {
     const std::optional<LocalUser> user = AuthenticateLocalUser();
     if (!user) return;
     GMDebug::Log("game center Authentication successful");
-    GMDebug::Log("Username: {}, User ID: {}, IsUnderage: {}", user->userName, user->id, user->underage);
+    GMDebug::Log(fmt::format("Username: {}, User ID: {}, IsUnderage: {}", user->userName, user->id, user->underage));
     if (owner && callback) callback();
 }
 
