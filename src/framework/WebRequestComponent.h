@@ -8,14 +8,16 @@
 
 namespace Tarvok {
 
+// The transfer completed, whatever the HTTP status.
 struct WebRequestSuccessEventArgs {
     int SerialId = 0;
     std::string WebRequestUri;
     std::string Response;
     std::any UserData;
+    int Status = 0;
 };
 
-// No transfer took place, or the server answered with an error status.
+// The transfer did not complete.
 struct WebRequestFailureEventArgs {
     int SerialId = 0;
     std::string WebRequestUri;

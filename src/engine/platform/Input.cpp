@@ -34,11 +34,27 @@ struct InputState : Object {
     std::optional<Rect> field;
     std::string clipboard;
 
+    Owner diverter;
+    std::function<void(Vec2, bool)> onDivertedPointer;
+    Vec2 divertedPosition{0};
+    bool divertedHeld = false;
+
     InputState() {
         Frame::On(Phase::Input, this, [this] {
+            if (diverter) DivertEvents();
             TakePointerEvents();
             now = std::exchange(next, {.keysHeld = next.keysHeld, .composition = next.composition});
         });
+    }
+
+    // All that is left for the game is the release of a press that it had already seen.
+    void DivertEvents() {
+        for (const PointerEvent& event : std::exchange(pointerEvents, {{PointerEvent::Kind::Release}})) {
+            if (event.kind != PointerEvent::Kind::Release) divertedPosition = event.position;
+            if (event.kind != PointerEvent::Kind::Move) divertedHeld = event.kind == PointerEvent::Kind::Press;
+            if (diverter) onDivertedPointer(divertedPosition, divertedHeld);
+        }
+        next = {};
     }
 
     // A press ends the frame's events, so that it is seen where it happened. A release gets a frame of its own, so
@@ -114,6 +130,12 @@ std::string Input::Clipboard() {
 void Input::SetClipboard(const std::string& text) {
     State().clipboard = text;
     if (Window::IsOpen()) Window::SetClipboard(text);
+}
+
+void Input::Divert(Owner owner, std::function<void(Vec2, bool)> onPointer) {
+    State().diverter = owner;
+    State().onDivertedPointer = std::move(onPointer);
+    State().divertedHeld = false;
 }
 
 void Input::QueuePress(Vec2 position) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Tarvok {
 
@@ -41,6 +43,9 @@ const std::string& Composition();
 // The desktop's while a window is open, otherwise the run's own.
 std::string Clipboard();
 void SetClipboard(const std::string& text);
+
+// For as long as the owner exists, the pointer goes to it alone and the game gets no input at all.
+void Divert(Owner owner, std::function<void(Vec2 position, bool held)> onPointer);
 
 // The window and tests feed these; they take effect from the next frame on, in order.
 void QueuePress(Vec2 position);

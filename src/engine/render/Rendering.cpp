@@ -1,8 +1,7 @@
 #include "engine/render/Rendering.h"
 
-#include <stb_image_write.h>
-
 #include "engine/core/Run.h"
+#include "engine/render/Png.h"
 #include "engine/render/gl/Compositor.h"
 
 namespace Tarvok {
@@ -17,12 +16,7 @@ struct Graphics {
 }  // namespace
 
 std::string Screenshot::ToPng() const {
-    std::string png;
-    const auto append = [](void* target, void* bytes, int count) {
-        static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), count);
-    };
-    stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), width * kChannels);
-    return png;
+    return EncodePng(width, height, pixels.data());
 }
 
 void Rendering::DrawFrame(int windowWidth, int windowHeight, PixelRect viewport) {

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "engine/core/Strings.h"
-#include "framework/event/EventComponent.h"
-#include "framework/web_request/WebRequestComponent.h"
+#include "framework/EventComponent.h"
+#include "framework/WebRequestComponent.h"
 #include "game/common/GMDebug.h"
 #include "game/online/CommandService.h"
 #include "game/shell/ConfigComponent.h"

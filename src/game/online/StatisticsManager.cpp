@@ -5,17 +5,23 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/GMDebug.h"
 #include "game/online/SDKComponent.h"
+#include "game/player/GameService.h"
+#include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/EconomyRows.h"
 
 namespace Tarvok {
 namespace {
 
+GameMode ActiveMode() {
+    // PENDING(RoadHelper): return RoadHelper::Instance().Mode
+    return GameMode::Survival;
+}
+
 // An event about a stage begins with the mode and the stage's number, which endless play does not have.
 void SendStageEvent(const std::string& eventName, int stage, const SDKComponent::KeyValues& details = {}) {
-    // PENDING(GameService): the active mode's name, and whether it is GameMode::Time
-    const std::string modeName;
-    const bool isEndless = false;
+    const std::string modeName = GameService::Instance().GetModeName();
+    const bool isEndless = ActiveMode() == GameMode::Time;
     SDKComponent::KeyValues pairs = {{"ectype_type", modeName}, {"ectype_id", std::to_string(isEndless ? 0 : stage)}};
     pairs.insert(pairs.end(), details.begin(), details.end());
     GameEntry::SDK().AppLogEvent(eventName, pairs);
@@ -32,8 +38,7 @@ void StatisticsManager::TeaStartPlay(int ectype_id) {
 }
 
 void StatisticsManager::TeaEndPlay(int ectype_id, const std::string& result, float time) {
-    // PENDING(PlayerService): the current score of the active mode
-    const int64_t score = 0;
+    const int64_t score = PlayerService::Instance().GetCurScore(ActiveMode());
     SendStageEvent(
         "gt_end_play", ectype_id,
         {{"result", result}, {"score", std::to_string(score)}, {"time", fmt::format("{}", time)}, {"kill_num", ""}});

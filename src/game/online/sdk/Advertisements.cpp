@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "framework/EventComponent.h"
 #include "game/common/GMDebug.h"
+#include "game/player/TaskEventArgs.h"
+#include "game/shell/GameEntry.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -64,7 +66,7 @@ void SDKComponent::OnAdWatched(const std::string& place) {
     if (!IsRegistered(SuccessKey(place))) return;
     StatisticsManager::TeaAdEvent(StatisticsManager::kAdShow, static_cast<AdPlace>(RequireNumber<int>(place)));
     Invoke(SuccessKey(place));
-    // PENDING(TaskEventArgs): GameEntry::Event().Fire(this, TaskEventArgs{TaskType::WatchAd, 1});
+    GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::WatchAd});
     OnEvent(AnalyticsEvent::AdProgress, "AD_success", place);
     GMDebug::LogWarning(fmt::format("AD_success: the advertisement of place {} was watched", place));
 }

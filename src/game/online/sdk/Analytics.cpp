@@ -1,5 +1,5 @@
 #include "engine/core/Strings.h"
-#include "framework/setting/SettingComponent.h"
+#include "framework/SettingComponent.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/sdk/JniService.h"
 #include "game/shell/GameEntry.h"

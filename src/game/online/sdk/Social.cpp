@@ -1,9 +1,14 @@
+#include <fmt/core.h>
+
+#include <optional>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "game/common/GMDebug.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
 #include "game/online/AsyncImageDownload.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/UserInfoData.h"
@@ -12,13 +17,11 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kGuestLogin = 1000;
 constexpr const char* kLoginKey = "login";
 constexpr const char* kShareKey = "share";
 
-int StoredLoginStatus() {
-    // PENDING(GMDictionaryData): return the integer Constant::DataKey::LoginStaus, default 0
-    return 0;
+GMLoginStatus StoredLoginStatus() {
+    return static_cast<GMLoginStatus>(GMDictionaryData::Instance().GetInt(Constant::DataKey::LoginStaus, 0));
 }
 
 // The leaderboards' player; no name means that the service refused.
@@ -55,16 +58,15 @@ void SDKComponent::Login(Owner owner, Action action) {
 void SDKComponent::UserLoginData(const std::string& text) {
     // The parser's reason would quote the text, which holds the account's tokens.
     if (!JsonValue::TryParse(text)) throw std::runtime_error("The native layer's login answer is not JSON.");
-    [[maybe_unused]] const auto user = FromJson<UserInfoData>(text);
-    // PENDING(PlayerService): PlayerService::Instance().RequestUserLogin(user);
+    PlayerService::Instance().RequestUserLogin(FromJson<UserInfoData>(text));
 }
 
 bool SDKComponent::IsLoginStatus() const {
-    return StoredLoginStatus() >= kGuestLogin;
+    return StoredLoginStatus() >= GMLoginStatus::GM_GUEST;
 }
 
 bool SDKComponent::IsVisitor() const {
-    return StoredLoginStatus() <= kGuestLogin;
+    return StoredLoginStatus() <= GMLoginStatus::GM_GUEST;
 }
 
 void SDKComponent::SendFacebookUserIcon(const std::string& url) {
@@ -87,7 +89,7 @@ void SDKComponent::ShareSuccess(const std::string& text) {
 void SDKComponent::OCPushNotification(const std::string& text) {
     const std::vector<std::string> parts = Split(text, '|');
     if (parts.size() < 2) return;
-    // PENDING(PlayerService): PlayerService::Instance().AddPushNotification(parts[0], parts[1]);
+    PlayerService::Instance().AddPushNotification(parts[0], parts[1]);
 }
 
 void SDKComponent::Rate() {
