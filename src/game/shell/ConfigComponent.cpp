@@ -16,7 +16,7 @@ void ConfigComponent::Override(const JsonValue& settings) {
 }
 
 void ConfigComponent::Bind(Binder& binder) {
-    TARVOK_BIND(binder, ServerUrl, TestServerUrl, IsDebugTestUrl, TimeUrl, CrashReporterId);
+    TARVOK_BIND(binder, ServerUrl, TestServerUrl, IsDebugTestUrl, TimeUrl, CrashReporterId, NetConfigs);
     TARVOK_BIND(binder, EndlessLevelLimit, HardModeLimit, EndlessCount, EndlessTime, EndlessTimePropAppear,
                 EndlessTimeAdd, EndlessGetPrizeScore, EndlessReviveTimes, BallCount, CloudMoveTime, CloudMoveX,
                 SkinRetroPercent, SkinRetroBoost);

@@ -21,6 +21,7 @@ public:
     bool IsDebugTestUrl = false;
     std::string TimeUrl;
     std::string CrashReporterId;
+    SerializableDictionary<std::string, std::string> NetConfigs;
 
     // Endless and hard play unlock above these stages.
     int32_t EndlessLevelLimit = 30;

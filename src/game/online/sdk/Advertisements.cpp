@@ -3,12 +3,12 @@
 #include "engine/core/Strings.h"
 #include "framework/EventComponent.h"
 #include "game/common/GMDebug.h"
-#include "game/player/TaskEventArgs.h"
-#include "game/shell/GameEntry.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/online/sdk/JniService.h"
+#include "game/player/TaskEventArgs.h"
+#include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 namespace {
@@ -53,12 +53,9 @@ void SDKComponent::onVideoAdReward(const std::string& text) {
     if (parts.size() != 3) return;
     const std::string& place = parts[2];
     switch (static_cast<AdStatus>(ParseNumber<int>(parts[0]).value_or(0))) {
-        case AdStatus::Watched:
-            return OnAdWatched(place);
-        case AdStatus::Failed:
-            return OnAdMissed(place, "播放失败", "AD_fail");
-        case AdStatus::Cancelled:
-            return OnAdMissed(place, "取消播放", "AD_cancel");
+        case AdStatus::Watched: return OnAdWatched(place);
+        case AdStatus::Failed: return OnAdMissed(place, "播放失败", "AD_fail");
+        case AdStatus::Cancelled: return OnAdMissed(place, "取消播放", "AD_cancel");
     }
 }
 

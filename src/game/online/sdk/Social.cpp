@@ -6,13 +6,13 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "game/common/GMDebug.h"
-#include "game/player/GMDictionaryData.h"
-#include "game/player/PlayerService.h"
-#include "game/shell/Constant.h"
 #include "game/online/AsyncImageDownload.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/UserInfoData.h"
 #include "game/online/sdk/JniService.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
 
 namespace Tarvok {
 namespace {
