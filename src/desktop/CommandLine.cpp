@@ -1,0 +1,60 @@
+#include "desktop/CommandLine.h"
+
+#include <fmt/core.h>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kShortestSide = 90;
+constexpr int kLongestSide = 8192;
+
+PixelSize ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Split(text, 'x');
+    const PixelSize size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+    if (sides.size() != 2 || size != glm::clamp(size, kShortestSide, kLongestSide))
+        throw std::runtime_error(fmt::format("--size: '{}' is not a size such as 540x960, each side from {} to {}.",
+                                             text, kShortestSide, kLongestSide));
+    return size;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(Program program, int count, const char* const* arguments) {
+    const bool isStepped = program == Program::SteppedRun;
+    CommandLine line;
+    std::string home;
+    std::optional<std::string> config;
+    std::optional<std::string> size;
+
+    CLI::App parser(isStepped ? "Plays Tarvok with no display, by commands on standard input; see docs/drive.md."
+                              : "Tarvok: merge balls, earn gold, and smash down the tower.");
+    parser.add_option("--home", home, isStepped ? "The save folder" : "The save folder (~/.local/share/tarvok)")
+        ->type_name("DIR")
+        ->required(isStepped);
+    parser.add_option("--config", config, "A JSON file of settings")->type_name("FILE");
+    parser.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
+    if (isStepped) {
+        parser.add_option("--seed", line.options.seed, "The seed of the game's chance")->type_name("N");
+        parser.add_option("--time", line.options.date, "The device's date at the start")->type_name("UNIX_SECONDS");
+    }
+    try {
+        parser.parse(count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return std::nullopt;
+    }
+
+    if (size) line.size = line.options.size = ParseSize(*size);
+    if (config) line.settings = GameSettings::Load(*config);
+    line.options.home = home.empty() ? Device::DefaultDataFolder() : std::filesystem::path(home);
+    return line;
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,68 @@
+#include "desktop/DesktopGame.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/NativeLayer.h"
+#include "game/shell/ConfigComponent.h"
+
+namespace Tarvok {
+
+GameSettings GameSettings::Load(const std::filesystem::path& file) {
+    try {
+        const std::optional<std::string> text = ReadFile(file);
+        if (!text) throw std::runtime_error("it can not be read");
+        return Parse(*text);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The settings file '{}': {}", file.string(), error.what()));
+    }
+}
+
+GameSettings GameSettings::Parse(std::string_view text) {
+    GameSettings settings;
+    JsonWriter config;
+    config.BeginObject();
+    for (const auto& [key, value] : JsonValue::Parse(text).AsObject()) {
+        if (key == "LocalServer")
+            settings.localServer = value;
+        else
+            config.Member(key, value);
+    }
+    settings.config = JsonValue::Parse(config.EndObject().Text());
+    // A trial, so that a mistake is found before any window opens.
+    ConfigComponent().Override(settings.config);
+    return settings;
+}
+
+DesktopGame::DesktopGame(const ApplicationOptions& options, GameSettings settings)
+    : m_settings(std::move(settings)), m_application(options) {}
+
+DesktopGame::~DesktopGame() = default;
+
+void DesktopGame::Start(std::unique_ptr<NativeLayer> nativeLayer) {
+    // PENDING(DesktopNativeLayer): install std::make_unique<DesktopNativeLayer>() when nativeLayer is null
+    NativeLayer::Install(std::move(nativeLayer));
+    m_application.LoadScene([this](Node& root) {
+        ConfigComponent* config = root.GetComponentInChildren<ConfigComponent>();
+        if (!config) throw std::runtime_error("The scene has no ConfigComponent.");
+        Configure(*config);
+    });
+}
+
+void DesktopGame::Configure(ConfigComponent& config) {
+    config.Override(m_settings.config);
+    if (!config.ServerUrl.empty()) {
+        if (config.TimeUrl.empty()) config.TimeUrl = config.ServerUrl + "time.action";
+        return;
+    }
+    // PENDING(LocalServer): uncomment these, and m_server in the header
+    // m_server = std::make_unique<LocalServer>(ServerContent::Load(m_settings.localServer));
+    // config.ServerUrl = m_server->Url();
+    // if (config.TestServerUrl.empty()) config.TestServerUrl = m_server->Url();
+    // if (config.TimeUrl.empty()) config.TimeUrl = m_server->TimeUrl();
+    Device::SetNetworkReachable(true);
+}
+
+}  // namespace Tarvok
