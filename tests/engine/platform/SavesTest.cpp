@@ -1,0 +1,209 @@
+#include "engine/platform/Saves.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/TemporaryFolder.h"
+
+namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+
+// While it exists no file can be written, as on a disk with no room left.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit nothing{0, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SavesTest : public testing::Test {
+protected:
+    void Reopen() {
+        m_application.emplace(ApplicationOptions{.home = m_home.Path()});
+        Log::SetHandler({});
+    }
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) m_application->Step();
+    }
+    fs::path InHome(std::string_view name) const { return m_home.Path() / name; }
+
+    // The good copy holds 100 gold and the save file 200.
+    void PlayTwice() {
+        for (const int gold : {100, 200}) {
+            Reopen();
+            Preferences().SetInt("gold", gold);
+            Preferences().SetString("name", "a player");
+        }
+        m_application.reset();
+    }
+
+    // Each frame writes its number to three keys, and says so on the pipe once the frame is over.
+    [[noreturn]] void SaveUntilKilled(int pipe) {
+        Reopen();
+        for (int frame = Preferences().GetInt("frame") + 1;; ++frame) {
+            Preferences().SetInt("frame", frame);
+            Preferences().SetString("document", std::to_string(frame) + std::string(20'000, 'a' + frame % 26));
+            StoredSettings().SetInt("frame", frame);
+            Step();
+            if (write(pipe, &frame, sizeof frame) < 0) _exit(1);
+        }
+    }
+
+    TemporaryFolder m_home;
+    std::optional<Application> m_application;
+};
+
+TEST_F(SavesTest, KeepsEveryKindOfValueAndTheDeviceIdAcrossRuns) {
+    const std::string awkward("it's \"玩家\"\0\xff; DROP TABLE entries", 35);
+    Reopen();
+    const std::string identifier = Device::UniqueIdentifier();
+    Preferences().SetInt("count", -7);
+    Preferences().SetFloat("volume", 0.1f);
+    Preferences().SetString(awkward, awkward);
+    Preferences().SetString("empty", "");
+    Preferences().SetInt("deleted", 1);
+    StoredSettings().SetString("count", "12");
+    Step();
+    Preferences().DeleteKey("deleted");
+
+    Reopen();
+    const KeyValueStore::Entries expected{{"count", -7}, {"volume", 0.1f}, {awkward, awkward}, {"empty", ""}};
+    EXPECT_EQ(Preferences().All(), expected);
+    EXPECT_EQ(StoredSettings().GetString("count"), "12");
+    EXPECT_EQ(StoredSettings().GetInt("count", 5), 5);
+    EXPECT_EQ(Device::UniqueIdentifier(), identifier);
+    EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+
+    Preferences().DeleteAll();
+    Reopen();
+    EXPECT_TRUE(Preferences().All().empty());
+    EXPECT_TRUE(StoredSettings().HasKey("count"));
+}
+
+TEST_F(SavesTest, AProcessKilledWhileSavingLosesNoFinishedFrameAndKeepsNoHalfOfOne) {
+    for (int round = 0; round < 12; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveUntilKilled(ends[1]);
+        close(ends[1]);
+        int finished = 0;
+        // The first rounds kill it while it opens the file, the later ones beyond a checkpoint.
+        for (int frames = 0; frames < (round - 3) * 40; ++frames) ASSERT_GT(read(ends[0], &finished, sizeof finished), 0);
+        usleep(round * 700);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &finished, sizeof finished) > 0) continue;
+        close(ends[0]);
+
+        Reopen();
+        const int frame = Preferences().GetInt("frame");
+        EXPECT_GE(frame, finished);
+        EXPECT_EQ(StoredSettings().GetInt("frame"), frame);
+        EXPECT_EQ(std::stoi(Preferences().GetString("document", "0")), frame);
+        EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+        m_application.reset();
+    }
+}
+
+TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
+    const std::vector<std::function<void(std::string&)>> damages{
+        [](std::string& bytes) { bytes = "not a database at all, whatever its name may say"; },
+        [](std::string& bytes) { bytes.clear(); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        [](std::string& bytes) { bytes.replace(4096, 4096, 4096, '\x55'); },
+        [](std::string& bytes) { bytes[bytes.find("a player")] = 'A'; },
+    };
+    std::vector<std::string> casualties;
+    for (const auto& damage : damages) {
+        PlayTwice();
+        std::string& bytes = casualties.emplace_back(*ReadFile(InHome(Saves::kFileName)));
+        damage(bytes);
+        WriteFile(InHome(Saves::kFileName), bytes);
+
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), 100) << casualties.size();
+        EXPECT_EQ(TakeSaveNotice(), SaveNotice::Restored) << casualties.size();
+        Preferences().SetInt("gold", 150);
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), 150);
+        EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+    }
+    for (size_t index = 0; index < casualties.size(); ++index)
+        EXPECT_TRUE(ReadFile(InHome(fmt::format("Save.damaged-{}.db", index + 1))) == casualties[index]) << index;
+}
+
+TEST_F(SavesTest, AMissingFileIsRestoredAndWithoutAGoodCopyTheGameStartsAfresh) {
+    PlayTwice();
+    fs::remove(InHome(Saves::kFileName));
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("gold"), 100);
+    m_application.reset();
+
+    WriteFile(InHome(Saves::kFileName), "first casualty");
+    WriteFile(InHome(Saves::kGoodCopyName), "second casualty");
+    Reopen();
+    EXPECT_TRUE(Preferences().All().empty());
+    EXPECT_EQ(TakeSaveNotice(), SaveNotice::StartedAfresh);
+    EXPECT_EQ(ReadFile(InHome("Save.damaged-1.db")), "first casualty");
+    EXPECT_EQ(ReadFile(InHome("Save.damaged-2.db")), "second casualty");
+}
+
+TEST_F(SavesTest, AFailedWriteIsToldOnceAndRetried) {
+    Reopen();
+    Preferences().SetInt("gold", 1);
+    Step();
+    {
+        const FullDisk fullDisk;
+        Preferences().SetInt("gold", 2);
+        Step(300);
+        Preferences().SetInt("diamonds", 3);
+    }
+    EXPECT_EQ(TakeSaveNotice(), SaveNotice::WriteFailed);
+    EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+    Step(130);
+    EXPECT_EQ(TakeSaveNotice(), SaveNotice::WriteResumed);
+    Reopen();
+    EXPECT_EQ(Preferences().All(), (KeyValueStore::Entries{{"gold", 2}, {"diamonds", 3}}));
+}
+
+TEST_F(SavesTest, AGameThatStartsAndEndsOnAFullDiskHarmsNothingSaved) {
+    PlayTwice();
+    std::optional<SaveNotice> notice;
+    {
+        const FullDisk fullDisk;
+        Reopen();
+        Preferences().SetInt("gold", Preferences().GetInt("gold") + 1);
+        Step();
+        notice = TakeSaveNotice();
+        m_application.reset();
+    }
+    EXPECT_EQ(notice, SaveNotice::WriteFailed);
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("gold"), 200);
+    EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Tarvok
