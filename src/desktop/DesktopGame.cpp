@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "desktop/native/DesktopNativeLayer.h"
+#include "desktop/server/LocalServer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/NativeLayer.h"
 #include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
@@ -31,8 +32,12 @@ GameSettings GameSettings::Parse(std::string_view text) {
             config.Member(key, value);
     }
     settings.config = JsonValue::Parse(config.EndObject().Text());
-    // A trial, so that a mistake is found before any window opens.
+    // Trials, so that a mistake is found before any window opens.
     ConfigComponent().Override(settings.config);
+    if (!settings.localServer.IsNull()) {
+        ServerContent content;
+        Read(Source{.value = settings.localServer, .strict = true}, content);
+    }
     return settings;
 }
 
@@ -42,8 +47,7 @@ DesktopGame::DesktopGame(const ApplicationOptions& options, GameSettings setting
 DesktopGame::~DesktopGame() = default;
 
 void DesktopGame::Start(std::unique_ptr<NativeLayer> nativeLayer) {
-    // PENDING(DesktopNativeLayer): install std::make_unique<DesktopNativeLayer>() when nativeLayer is null
-    NativeLayer::Install(std::move(nativeLayer));
+    NativeLayer::Install(nativeLayer ? std::move(nativeLayer) : std::make_unique<DesktopNativeLayer>());
     m_application.LoadScene([this](Node& root) {
         ConfigComponent* config = root.GetComponentInChildren<ConfigComponent>();
         if (!config) throw std::runtime_error("The scene has no ConfigComponent.");
@@ -57,11 +61,10 @@ void DesktopGame::Configure(ConfigComponent& config) {
         if (config.TimeUrl.empty()) config.TimeUrl = config.ServerUrl + "time.action";
         return;
     }
-    // PENDING(LocalServer): uncomment these, and m_server in the header
-    // m_server = std::make_unique<LocalServer>(ServerContent::Load(m_settings.localServer));
-    // config.ServerUrl = m_server->Url();
-    // if (config.TestServerUrl.empty()) config.TestServerUrl = m_server->Url();
-    // if (config.TimeUrl.empty()) config.TimeUrl = m_server->TimeUrl();
+    m_server = std::make_unique<LocalServer>(ServerContent::Load(m_settings.localServer));
+    config.ServerUrl = m_server->Url();
+    if (config.TestServerUrl.empty()) config.TestServerUrl = m_server->Url();
+    if (config.TimeUrl.empty()) config.TimeUrl = m_server->TimeUrl();
     Device::SetNetworkReachable(true);
 }
 

@@ -39,7 +39,7 @@ private:
     void Configure(ConfigComponent& config);
 
     GameSettings m_settings;
-    // std::unique_ptr<LocalServer> m_server;  // outlives the application, whose connections would hold up its stop
+    std::unique_ptr<LocalServer> m_server;  // outlives the application, whose connections would hold up its stop
     Application m_application;
 };
 

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 class CommandLineTest : public testing::Test {
 protected:
     std::vector<std::string> Game(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> command{"env", "-i", "XDG_DATA_HOME=" + m_folder.Path().string(), Process::Built("tarvok")};
+        std::vector<std::string> command{"env", "-i", "XDG_DATA_HOME=" + m_folder.Path().string(),
+                                         Process::Built("tarvok")};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return command;
     }
@@ -51,7 +52,9 @@ TEST_F(CommandLineTest, BadInputIsNamed) {
     ExpectRefusal({"--config", File("server.json", R"({"LocalServer": {"male": []}})")}, "male");
 }
 
-TEST_F(CommandLineTest, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) { ExpectRefusal({}, "no display"); }
+TEST_F(CommandLineTest, WithoutADisplayTheGameSaysSoInsteadOfRunningUnseen) {
+    ExpectRefusal({}, "no display");
+}
 
 TEST_F(CommandLineTest, ASecondGameOnTheSameSavesRefusesToStart) {
     const Application first({.home = m_folder.Path() / "tarvok"});

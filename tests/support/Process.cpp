@@ -38,7 +38,9 @@ Process::~Process() {
     waitpid(m_id, nullptr, 0);
 }
 
-std::string Process::Built(std::string_view name) { return ExecutablePath().parent_path() / name; }
+std::string Process::Built(std::string_view name) {
+    return ExecutablePath().parent_path() / name;
+}
 
 void Process::Signal(int number) const {
     if (!m_exitCode) kill(m_id, number);
@@ -52,9 +54,13 @@ int Process::Wait() {
     return m_exitCode.emplace(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
-std::string Process::Output() const { return ReadFile(m_folder.Path() / "out").value_or(""); }
+std::string Process::Output() const {
+    return ReadFile(m_folder.Path() / "out").value_or("");
+}
 
-std::string Process::Errors() const { return ReadFile(m_folder.Path() / "err").value_or(""); }
+std::string Process::Errors() const {
+    return ReadFile(m_folder.Path() / "err").value_or("");
+}
 
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono;

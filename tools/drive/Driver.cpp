@@ -10,6 +10,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/Framework.h"
 #include "framework/ProcedureComponent.h"
 #include "framework/data_table/DataTableComponent.h"
@@ -89,13 +90,13 @@ void Driver::Away(double seconds) {
 
 void Driver::Down(Vec2 point) {
     RequireLaunched();
-    Input::QueuePress(point * PixelsPerCanvasUnit());
+    Input::QueuePress(CanvasScaler::CanvasToScreen(point));
     Step();
 }
 
 void Driver::Move(Vec2 point) {
     RequireLaunched();
-    Input::QueueMove(point * PixelsPerCanvasUnit());
+    Input::QueueMove(CanvasScaler::CanvasToScreen(point));
     Step();
 }
 

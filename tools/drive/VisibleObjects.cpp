@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,6 @@
 
 namespace Tarvok {
 namespace {
-
-constexpr float kCanvasWidth = 1080;
 
 template <class T>
 T* Live(const Node& node) {
@@ -82,7 +81,7 @@ bool VisibleObject::IsCalled(std::string_view target) const {
 }
 
 std::vector<VisibleObject> ListVisibleObjects() {
-    const Rect canvas{{0, 0}, Screen::Size() / PixelsPerCanvasUnit()};
+    const Rect canvas{CanvasScaler::ScreenToCanvas({0, 0}), CanvasScaler::ScreenToCanvas(Screen::Size())};
     std::vector<VisibleObject> objects;
     for (Node* root : Scene::Current().Roots()) Collect(*root, 0, canvas, objects);
     return objects;
@@ -111,10 +110,6 @@ int FormIdOf(const UIFormLogic& form) {
     for (const DRUIForm* row : table->GetAllDataRows())
         if (AssetUtility::GetUIFormAsset(row->AssetName) == form.AssetName()) return row->Id;
     return 0;
-}
-
-float PixelsPerCanvasUnit() {
-    return Screen::Size().x / kCanvasWidth;
 }
 
 }  // namespace Tarvok

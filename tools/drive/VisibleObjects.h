@@ -38,6 +38,5 @@ Vec2 FindPressPoint(std::string_view target);
 
 // Its row in the form table; 0 when it has none.
 int FormIdOf(const UIFormLogic& form);
-float PixelsPerCanvasUnit();
 
 }  // namespace Tarvok

@@ -110,7 +110,8 @@ TEST_F(SavesTest, AProcessKilledWhileSavingLosesNoFinishedFrameAndKeepsNoHalfOfO
         close(ends[1]);
         int finished = 0;
         // The first rounds kill it while it opens the file, the later ones beyond a checkpoint.
-        for (int frames = 0; frames < (round - 3) * 40; ++frames) ASSERT_GT(read(ends[0], &finished, sizeof finished), 0);
+        for (int frames = 0; frames < (round - 3) * 40; ++frames)
+            ASSERT_GT(read(ends[0], &finished, sizeof finished), 0);
         usleep(round * 700);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -1,0 +1,104 @@
+#include "engine/platform/Window.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Timer.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "support/BuildYaml.h"
+#include "support/Process.h"
+
+namespace Tarvok {
+namespace {
+
+// A real window on a virtual display of its own, worked by real events.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        if (!Eventually([this] { return m_server.Output().ends_with('\n'); }))
+            throw std::runtime_error(m_server.Errors());
+        setenv("DISPLAY", (":" + std::string(Trim(m_server.Output()))).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    static std::vector<std::string> Xdotool(const std::string& commands) {
+        return Split("xdotool search --sync --onlyvisible --name ^Tarvok$ " + commands, ' ');
+    }
+
+    TemporaryFolder m_home;
+    Process m_server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"}};
+};
+
+// Notes what the scene is told.
+struct Witness : Component {
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+TEST_F(WindowTest, ARealClickReachesAButtonBetweenTheSideBarsOfAResizedWindow) {
+    Application application({});
+    Window::Open(std::nullopt);
+    EXPECT_EQ(Screen::WindowSize(), PixelSize(513, 912));
+    Node* canvas = BuildYaml(R"(
+name: Canvas
+Canvas: {}
+CanvasScaler: {}
+children:
+  - {name: Button, at: [-300, 600], size: [90, 90], Image: {}, Button: {}}
+)");
+    bool clicked = false;
+    canvas->GetComponentInChildren<Button>()->onClick.Connect(canvas, [&] {
+        clicked = true;
+        Application::Quit();
+    });
+    Timer::After(canvas, 60, Application::Quit);
+
+    // At 800×640 a canvas unit is a third of a pixel, and the bars are 220 wide.
+    std::optional<Process> resize(Xdotool("windowsize %1 800 640"));
+    std::optional<Process> click;
+    Frame::On(Phase::Save, canvas, [&] {
+        if (!click && Screen::Height() == 640) click.emplace(Xdotool("mousemove --window %1 300 120 click 1"));
+    });
+    RunMainLoop(application);
+    EXPECT_TRUE(clicked);
+}
+
+TEST_F(WindowTest, AWindowOutOfSightIsInTheBackgroundAndPlaysNoFrames) {
+    Application application({});
+    Window::Open(PixelSize(270, 480));
+    Witness* witness = Node::Create("Witness")->AddComponent<Witness>();
+    const Process hide(Xdotool("windowunmap --sync %1 sleep 0.5 windowmap %1"));
+    double realTimeBefore = 0;
+    Frame::On(Phase::Save, witness, [&] {
+        if (witness->pauses.empty()) realTimeBefore = Clock::RealTime();
+        if (!witness->pauses.empty() || Clock::Time() > 60) Application::Quit();
+    });
+    RunMainLoop(application);
+    EXPECT_THAT(witness->pauses, testing::ElementsAre(true, false));
+    EXPECT_GT(Clock::RealTime() - Clock::RealDeltaTime(), realTimeBefore);
+}
+
+TEST_F(WindowTest, TheGameGoesToTheBackgroundAndQuitsOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const std::filesystem::path home = m_home.Path() / std::to_string(signal);
+        Process game({"env", "--default-signal", "ALSOFT_DRIVERS=null", Process::Built("tarvok"), "--home", home});
+        ASSERT_EQ(Process(Xdotool("getwindowname")).Wait(), 0);
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.Errors();
+
+        const Application afterwards({.home = home});
+        EXPECT_TRUE(StoredSettings().HasKey("play.offlineTime"));
+    }
+}
+
+}  // namespace
+}  // namespace Tarvok
