@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -18,10 +18,10 @@ public:
     void SetActiveWindow(bool active);
 
 private:
-    void Refresh();
+    void Refresh(double frameSeconds) const;
 
     Ref<Node> m_window;
-    std::deque<std::string> m_lines;
+    std::vector<std::string> m_lines;
 };
 
 }  // namespace Tarvok

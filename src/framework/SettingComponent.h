@@ -21,7 +21,8 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetString(std::string_view name, std::string_view value);
 
-    void Save();
+    // Adds nothing to the save at the end of the frame, which an earlier write would split in two.
+    void Save() {}
 };
 
 }  // namespace Tarvok

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +76,8 @@ public:
 
     void OpenUIForm(int formId);
     static void CloseUIForm(Node* uiFormObject);
-    // The font of all forms made from now on while the language is Simplified Chinese.
-    static void SetMainFont(std::shared_ptr<Font> mainFont);
+    // Every text is drawn in the engine's one font, so this only makes that font ready before its first use.
+    static void SetMainFont(Font* mainFont);
 
 protected:
     void OnInit(const UserData& userData) override;

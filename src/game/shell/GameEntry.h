@@ -33,11 +33,11 @@ public:
     static ProcedureComponent& Procedure();
     static ResourceComponent& Resource();
     static SettingComponent& Setting();
+    static SoundComponent& Sound();
     static UIComponent& UI();
     static WebRequestComponent& WebRequest();
 
     // These are the scene's. A run without a scene gets them with their defaults.
-    static SoundComponent& Sound();
     static SDKComponent& SDK();
     static ConfigComponent& Config();
 

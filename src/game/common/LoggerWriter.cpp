@@ -1,0 +1,81 @@
+#include "game/common/LoggerWriter.h"
+
+#include <execinfo.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Binder.h"
+
+namespace Tarvok {
+namespace {
+
+std::string TimeStamp() {
+    return Clock::Now().Format("yyyy-MM-dd hh:mm:ss");
+}
+
+void LogSystemInformation() {
+    const SystemInformation system = Device::Describe();
+    Log::Info("logger Start, time: {}, version: {}.\n{} {} {} memorySize:{} Graphics: {} vendor: {} memorySize: {} {}",
+              Clock::Now().Format(), Device::Version(), system.operatingSystem, system.processorType,
+              system.processorCount, system.memoryMegabytes, system.graphicsName, system.graphicsVendor,
+              system.graphicsMegabytes, system.graphicsVersion);
+}
+
+}  // namespace
+
+std::string CurrentCallStack() {
+    std::array<void*, 16> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+    std::string stack;
+    for (int frame = 0; names && frame < count; ++frame) stack.append(names[frame]).push_back('\n');
+    return stack;
+}
+
+std::string FormatLogEntry(LogType type, std::string_view message, std::string_view stack) {
+    std::string entry = fmt::format("{}：{}\n", LogTypeName(type), message);
+    if (type == LogType::Log) return entry;
+    return stack.empty() ? entry + CurrentCallStack() + "\n" : entry.append(stack);
+}
+
+void LoggerWriter::GetLogPath(std::string_view logName) {
+    const bool onCard = Device::GetPlatform() == Platform::Android;
+    m_logPath = fmt::format("{}/{}.txt", onCard ? "mnt/sdcard" : Device::DataFolder().string(), logName);
+}
+
+void LoggerWriter::CreateLogFile() {
+    if (!std::ofstream(m_logPath, std::ios::trunc))
+        return Log::Error("can't Create file = {},\n{}", m_logPath, std::generic_category().message(errno));
+    Log::Info("Create file = {}", m_logPath);
+    if (!std::exchange(m_listening, true))
+        Log::Listen(this, [this](LogType type, const std::string& message) { Append(type, message); });
+    LogSystemInformation();
+}
+
+void LoggerWriter::InitWriter(std::string_view logName) {
+    GetLogPath(logName);
+    CreateLogFile();
+}
+
+void LoggerWriter::Append(LogType type, const std::string& message) const {
+    if (std::error_code error; !std::filesystem::exists(m_logPath, error))
+        return Log::Error("not Exists File = {} ！", m_logPath);
+    std::ofstream(m_logPath, std::ios::app) << TimeStamp() << FormatLogEntry(type, message) << '\n';
+}
+
+TARVOK_COMPONENT(LoggerMono)
+
+void LoggerMono::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, GuangBi);
+}
+
+void LoggerMono::Awake() {
+    if (!GuangBi) LoggerWriter::Instance().InitWriter("工厂" + TimeStamp());
+}
+
+}  // namespace Tarvok

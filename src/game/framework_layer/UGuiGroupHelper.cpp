@@ -1,0 +1,22 @@
+#include "game/framework_layer/UGuiGroupHelper.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+
+namespace Tarvok {
+
+TARVOK_COMPONENT(UGuiGroupHelper)
+
+void UGuiGroupHelper::Awake() {
+    UIGroup::Awake();
+    GetNode()->Stretch();
+}
+
+void UGuiGroupHelper::SetDepth(int depth) {
+    UIGroup::SetDepth(depth);
+    Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->sortingOrder = depth * DepthFactor;
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,70 @@
+#include "game/shell/GameEntry.h"
+
+#include "engine/core/Timer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Binder.h"
+#include "framework/SettingComponent.h"
+#include "game/common/TimeUtils.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/DataNodeHelper.h"
+#include "game/shell/Constant.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+// The device's clock is the player's to set, so without server time there is no stamp.
+void StoreOfflineTime() {
+    const std::string stamp = TimeUtils::IsNetTime() ? std::to_string(TimeUtils::CurrentNetTimeLong()) : "";
+    GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, stamp);
+}
+
+void ReportMinutePlayed() {
+    const bool isHome = false;  // PENDING(SynthesisHelper): SynthesisHelper::Instance().IsHomeLayer
+    GameEntry::SDK().OnEvent(AnalyticsEvent::MinutePlayed, isHome ? "Dovrin" : "Keslin");
+    if (DataNodeHelper::Instance().GetValue(Constant::DataKey::LoginGame, false)) return;
+    GameEntry::SDK().AppLogEvent("play_session");
+    DataNodeHelper::Instance().SetValue(Constant::DataKey::LoginGame, true);
+}
+
+}  // namespace
+
+TARVOK_COMPONENT(GameEntry)
+
+void GameEntry::OnEnable() {
+    Debugger();  // made now, so that its window has the log from the start
+    // PENDING(UIUtils): SpriteAtlas::SetRequestHandler(this, UIUtils::UpdataAtlas);
+}
+
+void GameEntry::OnDisable() {
+    SpriteAtlas::SetRequestHandler(this, {});
+}
+
+void GameEntry::Start() {
+    Timer::Every(this, 1, [this] { TimeRepeat(); });
+    DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
+    Screen::SetTargetFrameRate(kFrameRate);
+    TimeRepeat();
+}
+
+void GameEntry::Update() {
+    // PENDING(SynthesisHelper): SynthesisHelper::Instance().Update();
+}
+
+void GameEntry::TimeRepeat() {
+    if (++currentOLTime > maxOLTime) {
+        currentOLTime = 0;
+        StoreOfflineTime();
+        ReportMinutePlayed();
+    }
+    // PENDING(SynthesisHelper): SynthesisHelper::Instance().TimeRepeat();
+}
+
+void GameEntry::OnApplicationPause(bool paused) {
+    if (paused) StoreOfflineTime();
+    // PENDING(SynthesisHelper): else SynthesisHelper::Instance().CheckOffline();
+}
+
+}  // namespace Tarvok
