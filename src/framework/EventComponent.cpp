@@ -1,6 +1,7 @@
 #include "framework/EventComponent.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 
 namespace Tarvok {
@@ -9,6 +10,10 @@ int NewEventId() {
     constexpr int kIdsPerClass = 100'000;
     static int classes = 0;
     return ++classes * kIdsPerClass;
+}
+
+EventComponent::EventComponent() {
+    Frame::On(Phase::Events, this, [this] { Update(); });
 }
 
 void EventComponent::Subscribe(int eventId, EventHandler handler) {

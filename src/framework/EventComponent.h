@@ -56,8 +56,10 @@ struct EventHandler {
 //
 //     events.Subscribe<BattleEventArgs>(this, &BallEntity::BattleEvent);
 //     events.Fire(this, BattleEventArgs{BattleEventType::StartStage});
-class EventComponent {
+class EventComponent : public Object {
 public:
+    EventComponent();
+
     // Subscribing again, or unsubscribing what is not subscribed, does nothing.
     template <class Args, class Self, class Callback>
     void Subscribe(Self* owner, Callback callback) {
@@ -79,8 +81,6 @@ public:
     bool Check(int eventId, const EventHandler& handler) const;
     void Fire(int eventId, const Object* sender, std::any args);
 
-    void Update();
-
 private:
     struct Event {
         int id;
@@ -91,6 +91,7 @@ private:
 
     EventHandler* Find(int eventId, const EventHandler& handler) const;
     void Deliver(const Event& event);
+    void Update();
 
     std::unordered_map<int, std::vector<std::shared_ptr<EventHandler>>> m_handlers;
     std::deque<Event> m_queue;

@@ -1,6 +1,5 @@
 #include "framework/Framework.h"
 
-#include "engine/core/Frame.h"
 #include "engine/core/Run.h"
 #include "framework/DataNodeComponent.h"
 #include "framework/DebuggerComponent.h"
@@ -15,26 +14,6 @@
 #include "framework/ui/UIComponent.h"
 
 namespace Tarvok {
-namespace {
-
-// The components that work every frame, in the order in which they do.
-struct FrameworkLoop : Object {
-    ResourceComponent resources;
-    EventComponent events;
-    ProcedureComponent procedures;
-    EntityComponent entities;
-    UIComponent forms;
-
-    FrameworkLoop() {
-        Frame::On(Phase::Framework, this, [this] { resources.Update(); });
-        Frame::On(Phase::Framework, this, [this] { events.Update(); });
-        Frame::On(Phase::Framework, this, [this] { procedures.Update(); });
-        Frame::On(Phase::Framework, this, [this] { entities.Update(); });
-        Frame::On(Phase::Framework, this, [this] { forms.Update(); });
-    }
-};
-
-}  // namespace
 
 DataNodeComponent& Framework::DataNode() {
     return Run::Get<DataNodeComponent>();
@@ -49,11 +28,11 @@ DebuggerComponent& Framework::Debugger() {
 }
 
 EntityComponent& Framework::Entity() {
-    return Run::Get<FrameworkLoop>().entities;
+    return Run::Get<EntityComponent>();
 }
 
 EventComponent& Framework::Event() {
-    return Run::Get<FrameworkLoop>().events;
+    return Run::Get<EventComponent>();
 }
 
 LocalizationComponent& Framework::Localization() {
@@ -61,11 +40,11 @@ LocalizationComponent& Framework::Localization() {
 }
 
 ProcedureComponent& Framework::Procedure() {
-    return Run::Get<FrameworkLoop>().procedures;
+    return Run::Get<ProcedureComponent>();
 }
 
 ResourceComponent& Framework::Resource() {
-    return Run::Get<FrameworkLoop>().resources;
+    return Run::Get<ResourceComponent>();
 }
 
 SettingComponent& Framework::Setting() {
@@ -73,7 +52,7 @@ SettingComponent& Framework::Setting() {
 }
 
 UIComponent& Framework::UI() {
-    return Run::Get<FrameworkLoop>().forms;
+    return Run::Get<UIComponent>();
 }
 
 WebRequestComponent& Framework::WebRequest() {

@@ -5,10 +5,15 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 
 namespace Tarvok {
+
+ProcedureComponent::ProcedureComponent() {
+    Frame::On(Phase::Framework, this, [this] { Update(); });
+}
 
 void ProcedureComponent::EnterFirst() {
     Run::AtEnd([this] { Shutdown(); });

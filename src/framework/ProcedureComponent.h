@@ -23,8 +23,10 @@ protected:
 };
 
 // The state machine of the procedures. It shuts down with the run, while the scene still stands.
-class ProcedureComponent {
+class ProcedureComponent : public Object {
 public:
+    ProcedureComponent();
+
     // Makes one of each and enters the first.
     template <class Entrance, class... Others>
     void Start() {
@@ -44,12 +46,11 @@ public:
         return dynamic_cast<T*>(m_current);
     }
 
-    void Update();
-
 private:
     void EnterFirst();
     void ChangeState(const std::type_info& type);
     void Shutdown();
+    void Update();
 
     std::vector<std::unique_ptr<Procedure>> m_procedures;
     Procedure* m_current = nullptr;

@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 
 namespace Tarvok {
+
+ResourceComponent::ResourceComponent() {
+    Frame::On(Phase::Loads, this, [this] { Update(); });
+}
 
 void ResourceComponent::InitResources(Owner owner, std::function<void()> onComplete) {
     auto findTree = [onComplete = std::move(onComplete)] {

@@ -12,8 +12,10 @@
 namespace Tarvok {
 
 // Loads assets. The answer always comes in a later frame, highest priority first, and is dropped with its owner.
-class ResourceComponent {
+class ResourceComponent : public Object {
 public:
+    ResourceComponent();
+
     using Failure = std::function<void(const std::string& errorMessage)>;
 
     // The language variant of the assets, such as "en-us".
@@ -35,8 +37,6 @@ public:
     void LoadBytes(Owner owner, std::string assetName, std::function<void(const std::string& bytes)> onSuccess,
                    Failure onFailure = {}, int priority = 0);
 
-    void Update();
-
 private:
     using Success = std::function<void()>;
 
@@ -50,6 +50,7 @@ private:
 
     void Enqueue(Owner owner, std::function<Success()> load, Failure onFailure, int priority);
     static void Finish(const Request& request);
+    void Update();
 
     std::vector<Request> m_requests;
 };

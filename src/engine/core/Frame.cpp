@@ -28,7 +28,7 @@ void Frame::On(Phase phase, Owner owner, std::function<void()> work) {
 void Frame::Advance(double realSeconds) {
     FrameLoop& loop = Run::Get<FrameLoop>();
     Clock::Tick(realSeconds);
-    loop.Play(Phase::Input, Phase::Framework);
+    loop.Play(Phase::Input, Phase::Forms);
     loop.unsteppedTime += Clock::DeltaTime();
     while (loop.unsteppedTime >= Clock::kFixedStep - Clock::kTolerance) {
         loop.unsteppedTime = std::max(0.0, loop.unsteppedTime - Clock::kFixedStep);

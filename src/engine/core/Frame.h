@@ -8,8 +8,12 @@ namespace Tarvok {
 
 // What happens in a frame, in order. Drawing changes nothing and is not a phase.
 enum class Phase {
-    Input,        // the pointer; answers from the native layer and HTTP
-    Framework,    // finished loads, queued events, the procedure, entities, forms
+    Input,  // the pointer; answers from the native layer and HTTP
+    Loads,  // this and the next four are the framework's
+    Events,
+    Framework,  // the procedure, and its other services
+    Entities,
+    Forms,
     FixedUpdate,  // this and the next, once for each 1/60 s of game time
     Physics,
     Pointer,  // pointer events on the interface

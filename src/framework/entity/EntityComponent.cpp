@@ -1,6 +1,7 @@
 #include "framework/entity/EntityComponent.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
@@ -44,6 +45,10 @@ struct EntityComponent::Show {
     UserData userData;
     Ref<EntityGroup> group;
 };
+
+EntityComponent::EntityComponent() {
+    Frame::On(Phase::Entities, this, [this] { Update(); });
+}
 
 void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, const std::string& assetName,
                                  std::string_view groupName, int priority, UserData userData) {

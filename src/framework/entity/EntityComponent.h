@@ -59,6 +59,8 @@ struct EntityLogicType {
 // Shows and hides entities by id. Any of their callbacks may show, hide, attach and detach.
 class EntityComponent : public Object {
 public:
+    EntityComponent();
+
     // Completes in a later frame, from the pool too, and then fires one of the two events above. It fails when the
     // id is in use, or the group or the template does not exist.
     void ShowEntity(int entityId, EntityLogicType logicType, const std::string& assetName, std::string_view groupName,
@@ -83,8 +85,6 @@ public:
     void AttachEntity(int childId, int parentId, Node* parentTransform = nullptr, const UserData& userData = {});
     void DetachEntity(int childId, const UserData& userData = {});
 
-    void Update();
-
 private:
     friend class EntityGroup;
     struct Show;
@@ -94,6 +94,7 @@ private:
     bool StopLoading(const Show& show);
     void Fail(const Show& show, std::string errorMessage);
     void Detach(EntityLogic& child, const UserData& userData);
+    void Update();
 
     std::map<std::string, Ref<EntityGroup>, std::less<>> m_groups;
     std::unordered_map<int, Ref<EntityLogic>> m_byId;

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "framework/Framework.h"
 #include "framework/ResourceComponent.h"
 
 namespace Tarvok {
+
+UIComponent::UIComponent() {
+    Frame::On(Phase::Forms, this, [this] { Update(); });
+}
 
 int UIComponent::OpenUIForm(const std::string& assetName, std::string_view uiGroupName, bool pauseCoveredUIForm,
                             UserData userData, int priority) {

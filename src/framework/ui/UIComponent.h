@@ -14,6 +14,8 @@ class Template;
 // Opens and closes forms by the path of their template. Any of their callbacks may open and close forms.
 class UIComponent : public Object {
 public:
+    UIComponent();
+
     // Gives the opening's serial id. It completes in a later frame, from the pool too; a failure is logged.
     int OpenUIForm(const std::string& assetName, std::string_view uiGroupName, bool pauseCoveredUIForm = false,
                    UserData userData = {}, int priority = 0);
@@ -36,8 +38,6 @@ public:
     // Null when there is none.
     UIGroup* GetUIGroup(std::string_view name) const;
 
-    void Update();
-
 private:
     friend class UIGroup;
 
@@ -51,6 +51,7 @@ private:
     void FinishOpening(int serialId, const Template& source);
     void FailOpening(int serialId, const std::string& errorMessage);
     static UIFormLogic& Instantiate(const Template& source, const UIGroup& group);
+    void Update();
 
     std::vector<Ref<UIGroup>> m_groups;
     std::map<int, Opening> m_loading;

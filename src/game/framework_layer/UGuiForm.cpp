@@ -56,13 +56,14 @@ void UGuiForm::OnOpen(const UserData& /*userData*/) {
 }
 
 int UGuiForm::Depth() const {
-    return m_CachedCanvas->sortingOrder;
+    return m_CachedCanvas->SortingOrder();
 }
 
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     const int delta =
         uiGroupDepth * UGuiGroupHelper::DepthFactor + depthInUIGroup * DepthFactor + m_originalDepth - Depth();
-    for (Canvas* canvas : GetNode()->GetComponentsInChildren<Canvas>()) canvas->sortingOrder += delta;
+    for (Canvas* canvas : GetNode()->GetComponentsInChildren<Canvas>())
+        canvas->SetSortingOrder(canvas->SortingOrder() + delta);
 }
 
 void UGuiForm::Close(bool ignoreFade) {

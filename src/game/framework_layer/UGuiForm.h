@@ -47,8 +47,8 @@ public:
     T* Get(std::string_view objName) const {
         return &ComponentOf<T>(GetGameObject(objName));
     }
-    void ShowObject(std::string_view objName) const { GetGameObject(objName)->SetActive(true); }
-    void HideObject(std::string_view objName) const { GetGameObject(objName)->SetActive(false); }
+    void ShowObject(const std::string& objName) { GetGameObject(objName)->SetActive(true); }
+    void HideObject(const std::string& objName) { GetGameObject(objName)->SetActive(false); }
 
     // Shows the localized text whose key is the object's tag, "." and its name.
     void UpdataText(std::string_view objName, const std::vector<std::string>& args = {}) const;

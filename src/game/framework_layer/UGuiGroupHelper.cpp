@@ -16,7 +16,7 @@ void UGuiGroupHelper::SetDepth(int depth) {
     UIGroup::SetDepth(depth);
     Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
     canvas->OverrideSorting = true;
-    canvas->sortingOrder = depth * DepthFactor;
+    canvas->SetSortingOrder(depth * DepthFactor);
 }
 
 }  // namespace Tarvok
