@@ -23,20 +23,20 @@ int Rank(const LayoutController* controller) {
     return rank;
 }
 
-const LayoutElement* ElementOf(const Node& node) {
-    const auto* element = node.GetComponent<LayoutElement>();
-    return element && element->IsEnabled() ? element : nullptr;
+// Asked of every child in every frame, and much cheaper than GetComponent when there is none.
+template <class Final>
+Final* EnabledPart(const Node& node) {
+    for (const auto& held : node.Components())
+        if (Component& component = *held; typeid(component) == typeid(Final) && component.IsEnabled())
+            return static_cast<Final*>(&component);
+    return nullptr;
 }
 
 float WantedLength(const Node& node, int axis) {
-    if (const LayoutElement* element = ElementOf(node))
+    if (const auto* element = EnabledPart<LayoutElement>(node))
         if (const auto length = axis == 0 ? element->PreferredWidth : element->PreferredHeight) return *length;
-    const auto* fitter = node.GetComponent<ContentSizeFitter>();
-    if (!fitter || !fitter->Fits(axis)) return node.Size()[axis];
-    LayoutSource* source = node.GetComponent<LayoutGroup>();
-    if (!source) source = node.GetComponent<LayoutSource>();
-    if (!source) return node.Size()[axis];
-    return axis == 0 ? source->PreferredWidth() : source->PreferredHeight();
+    auto* fitter = EnabledPart<ContentSizeFitter>(node);
+    return fitter ? fitter->FittedLength(axis) : node.Size()[axis];
 }
 
 void SetLength(Node& node, int axis, float length) {
@@ -76,6 +76,17 @@ void LayoutController::OnDisable() {
     std::erase(Run::Get<Controllers>().live, this);
 }
 
+float ContentSizeFitter::FittedLength(int axis) {
+    if (!Fits(axis)) return GetNode()->Size()[axis];
+    if (!m_sourceComponent) {
+        m_source = GetComponent<LayoutGroup>();
+        if (!m_source) m_source = GetComponent<LayoutSource>();
+        m_sourceComponent = dynamic_cast<Component*>(m_source);
+    }
+    if (!m_source) return GetNode()->Size()[axis];
+    return axis == 0 ? m_source->PreferredWidth() : m_source->PreferredHeight();
+}
+
 void ContentSizeFitter::Bind(Binder& binder) {
     Component::Bind(binder);
     binder.Field("horizontal", m_horizontal);
@@ -96,7 +107,7 @@ std::vector<Node*> LayoutGroup::Members() const {
     std::vector<Node*> members = GetNode()->Children();
     std::erase_if(members, [](const Node* child) {
         if (!child->IsActiveSelf()) return true;
-        const LayoutElement* element = ElementOf(*child);
+        const auto* element = EnabledPart<LayoutElement>(*child);
         return element && element->IgnoreLayout;
     });
     return members;

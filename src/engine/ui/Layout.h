@@ -37,15 +37,19 @@ protected:
 // Gives its node the size that its layout element, layout group, text or image prefers.
 class ContentSizeFitter final : public LayoutController {
 public:
-    bool Fits(int axis) const { return IsEnabled() && (axis == 0 ? m_horizontal : m_vertical); }
+    // Along an axis that it does not fit, the length that the node has.
+    float FittedLength(int axis);
 
     void Bind(Binder& binder) override;
 
 private:
     void Arrange(int axis) override;
+    bool Fits(int axis) const { return axis == 0 ? m_horizontal : m_vertical; }
 
     bool m_horizontal = false;
     bool m_vertical = false;
+    LayoutSource* m_source = nullptr;
+    Ref<Component> m_sourceComponent;  // tells whether the source still exists
 };
 
 // Places its node's active children.

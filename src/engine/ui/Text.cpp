@@ -13,6 +13,7 @@ constexpr Color kDefaultOutlineColor{0.114f, 0.102f, 0.29f, 1};
 // Of the font size.
 constexpr float kOutlineProportion = 0.085f;
 constexpr float kDropProportion = 0.05f;
+constexpr float kPlaceholderDescent = 0.12f;
 constexpr float kSmallestFittedSize = 6;
 constexpr float kFitTolerance = 0.01f;
 constexpr float kScaleTolerance = 1e-4f;
@@ -156,7 +157,7 @@ void Text::AddGlyphs(UIMesh& mesh) {
     for (const TextLayout::Character& character : Layout().characters) {
         const Vec2 pen = origin + character.pen;
         if (character.code == TextLayout::kPlaceholder) {
-            const Vec2 corner = pen - Vec2(0, character.size * (TextLayout::kDescent - 0.1f));
+            const Vec2 corner = pen - Vec2(0, character.size * kPlaceholderDescent);
             mesh.AddQuad({corner, corner + Vec2(character.advance, character.size)}, {}, Color(0));
             continue;
         }
