@@ -16,6 +16,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/shell/ProcedureMain.h"
 #include "game/shell/rows/AssetRows.h"
 
 namespace Tarvok {
@@ -54,8 +55,7 @@ int Driver::Start() {
 }
 
 int Driver::Boot() {
-    // PENDING(ProcedureMain): wait for Framework::Procedure().Current<ProcedureMain>() instead of this table
-    const int frames = StepThroughStartUp([] { return Framework::DataTable().GetDataTable<DRUIForm>() != nullptr; },
+    const int frames = StepThroughStartUp([] { return Framework::Procedure().Current<ProcedureMain>() != nullptr; },
                                           "the main procedure has not begun");
     if (Node* screen = LoadingScreen()) screen->SetActive(false);
     return frames;

@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "framework/EventComponent.h"
+#include "framework/Framework.h"
+#include "framework/ResourceComponent.h"
+
 namespace Tarvok {
 
-void DataTableComponent::LoadDataTable([[maybe_unused]] DataTableRequest request) {
-    // PENDING(ResourceComponent): load the bytes of request.AssetName at request.Priority, owned by this; then
-    // OnLoaded(request, bytes) or OnFailed(request, message)
+void DataTableComponent::LoadDataTable(DataTableRequest request) {
+    Framework::Resource().LoadBytes(
+        this, request.AssetName, [this, request](const std::string& file) { OnLoaded(request, file); },
+        [this, request](const std::string& reason) { OnFailed(request, reason); }, request.Priority);
 }
 
 void DataTableComponent::AddDataTable(const DataTableRequest& request, std::string_view file) {
@@ -31,14 +36,13 @@ void DataTableComponent::OnLoaded(const DataTableRequest& request, std::string_v
         OnFailed(request, error.Line > 0 ? fmt::format("{} {}: {}", unit, error.Line, error.what()) : error.what());
         return;
     }
-    // PENDING(EventComponent): fire LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName,
-    // request.UserData}
+    Framework::Event().Fire(this,
+                            LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName, request.UserData});
 }
 
-void DataTableComponent::OnFailed([[maybe_unused]] const DataTableRequest& request,
-                                  [[maybe_unused]] const std::string& reason) {
-    // PENDING(EventComponent): fire LoadDataTableFailureEventArgs{request.DataTableName, request.AssetName, reason,
-    // request.UserData}
+void DataTableComponent::OnFailed(const DataTableRequest& request, const std::string& reason) {
+    Framework::Event().Fire(
+        this, LoadDataTableFailureEventArgs{request.DataTableName, request.AssetName, reason, request.UserData});
 }
 
 }  // namespace Tarvok

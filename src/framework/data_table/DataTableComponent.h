@@ -12,7 +12,6 @@
 
 namespace Tarvok {
 
-// PENDING(EventComponent): derive both from the pool's event base
 struct LoadDataTableSuccessEventArgs {
     std::string DataTableName;
     std::string DataTableAssetName;

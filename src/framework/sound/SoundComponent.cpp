@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
-#include "engine/core/Timer.h"
 #include "engine/scene/Node.h"
+#include "framework/Framework.h"
+#include "framework/ResourceComponent.h"
 
 namespace Tarvok {
 
@@ -28,18 +28,13 @@ SoundGroup* SoundComponent::GetSoundGroup(std::string_view name) {
     return found == m_groups.end() ? nullptr : &*found;
 }
 
-int SoundComponent::PlaySound(const std::string& assetName, const std::string& soundGroupName,
-                              [[maybe_unused]] int loadPriority, const PlaySoundParams& params, std::any userData) {
+int SoundComponent::PlaySound(const std::string& assetName, const std::string& soundGroupName, int loadPriority,
+                              const PlaySoundParams& params, std::any userData) {
     const Request request{++m_lastSerialId, assetName, soundGroupName, params, std::move(userData)};
     m_loading.insert(request.SerialId);
-    // PENDING(ResourceComponent): in place of this timer, load AudioClip at loadPriority into OnLoaded / OnLoadFailed
-    Timer::After(this, 0.001f, [this, request] {
-        try {
-            OnLoaded(request, Assets::Get<AudioClip>(request.AssetName));
-        } catch (const std::runtime_error& error) {
-            OnLoadFailed(request, error.what());
-        }
-    });
+    Framework::Resource().LoadAsset<AudioClip>(
+        this, assetName, [this, request](const auto& clip) { OnLoaded(request, clip); },
+        [this, request](const std::string& reason) { OnLoadFailed(request, reason); }, loadPriority);
     return request.SerialId;
 }
 

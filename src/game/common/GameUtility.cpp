@@ -1,5 +1,8 @@
 #include "game/common/GameUtility.h"
 
+#include "framework/DataNodeComponent.h"
+#include "game/shell/GameEntry.h"
+
 namespace Tarvok::GameUtility {
 
 Routine WaitTimeRunAction(float waitTime, std::function<void()> action) {
@@ -7,6 +10,12 @@ Routine WaitTimeRunAction(float waitTime, std::function<void()> action) {
     if (action) action();
 }
 
-// PENDING(GameEntry): define WaitBoolRunAction: co_await Until([&name] { data node `name` is true }); then action
+Routine WaitBoolRunAction(std::string name, std::function<void()> action) {
+    co_await Until([&name] {
+        const bool* value = GameEntry::DataNode().GetData<bool>(name);
+        return value && *value;
+    });
+    if (action) action();
+}
 
 }  // namespace Tarvok::GameUtility

@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/scene/Component.h"
+#include "framework/SettingComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
 #include "game/shell/rows/AssetRows.h"
 
 namespace Tarvok::SoundExtension {
@@ -146,7 +148,7 @@ void Mute(std::string_view soundGroupName, bool mute) {
     SoundGroup* group = FindGroupOrWarn(soundGroupName);
     if (!group) return;
     group->SetMute(mute);
-    // PENDING(SettingComponent): SetBool(fmt::format(Constant::Setting::SoundGroupMuted, soundGroupName), mute); Save()
+    GameEntry::Setting().SetBool(fmt::format(Constant::Setting::SoundGroupMuted, soundGroupName), mute);
 }
 
 float GetVolume(std::string_view soundGroupName) {
@@ -158,8 +160,7 @@ void SetVolume(std::string_view soundGroupName, float volume) {
     SoundGroup* group = FindGroupOrWarn(soundGroupName);
     if (!group) return;
     group->SetVolume(volume);
-    // PENDING(SettingComponent): SetFloat(fmt::format(Constant::Setting::SoundGroupVolume, soundGroupName), volume);
-    // Save()
+    GameEntry::Setting().SetFloat(fmt::format(Constant::Setting::SoundGroupVolume, soundGroupName), volume);
 }
 
 }  // namespace Tarvok::SoundExtension

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Run.h"
+#include "engine/platform/Preferences.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/shell/AssetUtility.h"
@@ -81,7 +82,8 @@ TEST_F(SoundExtensionTest, GroupsKeepTheirOwnMuteAndVolume) {
     EXPECT_TRUE(IsMuted("UISound"));
     EXPECT_FALSE(IsMuted("Music"));
     EXPECT_EQ(GetVolume("Music"), 0.7f);
-    // PENDING(SettingComponent): expect "Setting.UISoundMuted" true and "Setting.MusicVolume" 0.7 in the settings
+    EXPECT_EQ(StoredSettings().GetInt("Setting.UISoundMuted"), 1);
+    EXPECT_EQ(StoredSettings().GetFloat("Setting.MusicVolume"), 0.7f);
 
     for (const char* unknown : {"", "Voices"}) {
         Mute(unknown, false);
