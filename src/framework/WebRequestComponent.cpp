@@ -1,15 +1,15 @@
 #include "framework/WebRequestComponent.h"
 
-#include "engine/core/Run.h"
 #include "engine/platform/Http.h"
 #include "framework/EventComponent.h"
+#include "framework/Framework.h"
 
 namespace Tarvok {
 
 int WebRequestComponent::AddWebRequest(const std::string& uri, std::optional<std::string> postData, std::any userData) {
     const int serialId = ++m_lastSerialId;
     const auto announce = [this, serialId, uri, userData](const HttpResponse& response) {
-        EventComponent& events = Run::Get<EventComponent>();
+        EventComponent& events = Framework::Event();
         if (response.Completed())
             events.Fire(this, WebRequestSuccessEventArgs{serialId, uri, response.body, userData, response.status});
         else
