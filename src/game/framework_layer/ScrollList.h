@@ -69,7 +69,7 @@ private:
     void ResizeContent();
     void OnScrolled();
     void UpdateView(int line, bool forceRender);
-    Node* TakeItem();
+    Node* ShowItem(int index);
 
     Arrangement arrangement = Arrangement::Vertical;
     HorizontalAlign horizontalAlign = HorizontalAlign::Left;

@@ -18,6 +18,8 @@ struct Sprite;
 // A text with links, <a href=name>words</a>, and pictures, <quad name=Common/icon_coin size=40 width=1 />.
 class LinkImageText final : public Text, public PointerHandler {
 public:
+    LinkImageText() { RaycastTarget = true; }
+
     // With the name of the link.
     Signal<const std::string&> onHrefClick;
     // Finds a picture by its name, in place of Sprite::Named.

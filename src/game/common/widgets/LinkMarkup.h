@@ -31,6 +31,7 @@ struct LinkMarkup {
 };
 
 // The text may come from outside: what is not a well-formed tag stays as it is, and the work is linear in its length.
-LinkMarkup ParseLinkMarkup(std::string_view source);
+// A picture's size in per cent is of the font size.
+LinkMarkup ParseLinkMarkup(std::string_view source, float fontSize);
 
 }  // namespace Tarvok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/framework_layer/Singletons.h"
+
+namespace Tarvok {
+
+class Animator;
+class Node;
+class UGuiForm;
+
+// Shorthands for forms, particles and animators.
+class UIHelper : public Singleton<UIHelper> {
+public:
+    void OpenUIForm(int formId);
+    void CloseUIForm(UGuiForm* form);
+    void PlayParticleSystem(Node* node);
+    // Plays the state "11" from its start.
+    void PlayAnimation222(Animator* animator);
+    void OnCollisionEnter(const Node* other);
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,108 @@
+#include "game/common/widgets/GridList.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/ScrollView.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr int kMarginCells = 2;
+
+}  // namespace
+
+TARVOK_COMPONENT(UIVertical)
+TARVOK_COMPONENT(UIHorizontal)
+
+void GridList::Init(int width, int height, int columns, int rows) {
+    m_itemSize = Vec2(width, height);
+    columnCount = columns;
+    rowCount = rows;
+    InitData();
+}
+
+void GridList::InitData() {
+    const bool moreRows = rowCount == columnCount ? m_axis == 1 : rowCount > columnCount;
+    (moreRows ? rowCount : columnCount) += kMarginCells;
+    m_createCount = std::max(columnCount, 0) * std::max(rowCount, 0);
+    if (m_createCount == 0) return Log::Error("横纵不能为0！");
+
+    scrollRect = GetComponent<ScrollView>();
+    scrollRect->onValueChanged.Disconnect(this);
+    scrollRect->onValueChanged.Connect(this, [this](Vec2) { OnValueChange(); });
+    itemParent = GetNode()->Require("Viewport/Content");
+    itemParent->SetAnchors(kTopLeft, kTopLeft);
+    itemParent->SetPivot(kTopLeft);
+    itemObj = GetNode()->Require("Viewport/item");
+    itemObj->SetActive(false);
+}
+
+void GridList::InitList(int count, UpdateListItemEvent updateItem) {
+    if (m_createCount == 0) return;
+    scrollRect->StopMovement();
+    itemParent->SetAnchoredPosition(Vec2(0));
+    Rebind(count, std::move(updateItem));
+}
+
+void GridList::Refresh(int count, UpdateListItemEvent updateItem) {
+    if (m_createCount == 0) return;
+    Rebind(count, std::move(updateItem));
+    if (m_listCount == 0) Log::Error("列表有问题！");
+}
+
+void GridList::Rebind(int count, UpdateListItemEvent updateItem) {
+    m_listCount = std::max(count, 0);
+    m_updateItem = std::move(updateItem);
+
+    Vec2 cells(CellsPerLine());
+    cells[m_axis] = static_cast<float>((m_listCount + CellsPerLine() - 1) / CellsPerLine());
+    itemParent->SetSizeDelta(glm::max(cells * (m_itemSize + m_offset) - m_offset, Vec2(0)));
+    HideOutside(0, 0);
+    ShowWindow();
+}
+
+void GridList::OnValueChange() {
+    if (m_listCount > m_createCount) ShowWindow();
+}
+
+// The first in view, or an earlier one near the end, so that every item has an entry.
+int GridList::FirstEntry() const {
+    const Vec2 scrolled = itemParent->AnchoredPosition() * Vec2(-1, 1);
+    const double lines = std::floor((scrolled / (m_itemSize + m_offset))[m_axis]);
+    return std::clamp(Saturate<int>(lines * CellsPerLine()), 0, std::max(m_listCount - m_createCount, 0));
+}
+
+void GridList::ShowWindow() {
+    const int start = FirstEntry();
+    HideOutside(start, start + m_createCount);
+    for (int index = start; index < std::min(start + m_createCount, m_listCount); ++index)
+        if (!dic_itemIndex.contains(index)) ShowEntry(index);
+}
+
+void GridList::HideOutside(int start, int end) {
+    std::erase_if(dic_itemIndex, [&](const auto& shown) {
+        if (shown.first >= start && shown.first < end) return false;
+        shown.second->SetActive(false);
+        m_spare.push_back(shown.second);
+        return true;
+    });
+}
+
+void GridList::ShowEntry(int index) {
+    if (m_spare.empty()) m_spare.push_back(itemObj->Clone(itemParent));
+    const Ref<Node> item = dic_itemIndex[index] = m_spare.back();
+    m_spare.pop_back();
+
+    Vec2 cell(index % CellsPerLine());
+    cell[m_axis] = static_cast<float>(index / CellsPerLine());
+    item->SetName(std::to_string(index));
+    item->SetLocalScale(Vec3(1));
+    item->SetAnchors(kTopLeft, kTopLeft);
+    item->SetPivot(kTopLeft);
+    item->SetAnchoredPosition(cell * (m_itemSize + m_offset) * Vec2(1, -1));
+    item->SetActive(true);
+    if (m_updateItem) m_updateItem(item, index);
+}
+
+}  // namespace Tarvok
