@@ -21,7 +21,7 @@ void AspectRatioAdapter::Awake() {
     const float prefAspectRatio = prefHeight / prefWidth;
     const float aspectRatio = Screen::Size().y / Screen::Size().x;
     const Canvas* canvas = GetComponent<Canvas>();
-    if (Camera* camera = canvas ? canvas->GetCamera() : nullptr)
+    if (Camera* camera = canvas ? canvas->WorldCamera() : nullptr)
         camera->orthographicSize = prefOrthographicSize * std::max(1.0f, aspectRatio / prefAspectRatio);
     Remove();
 }

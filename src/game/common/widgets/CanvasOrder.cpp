@@ -10,7 +10,7 @@ constexpr int kHighestOrder = 32767;
 
 void SortCanvas(Node* node, int order) {
     Canvas* canvas = node->GetOrAddComponent<Canvas>();
-    canvas->SetOverrideSorting(true);
+    canvas->OverrideSorting = true;
     canvas->SetSortingOrder(order);
 }
 
