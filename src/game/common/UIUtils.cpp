@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Framework.h"
 #include "framework/ResourceComponent.h"
 #include "game/shell/AssetUtility.h"
 
@@ -46,7 +47,7 @@ void Load(const std::string& path, const std::string& assetName, std::function<v
     const auto onFailure = [path, assetName](const std::string& errorMessage) {
         Log::Error("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
     };
-    Run::Get<ResourceComponent>().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
+    Framework::Resource().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
 }
 
 // What to call with the sprite once it is at hand.

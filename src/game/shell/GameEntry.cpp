@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "framework/SettingComponent.h"
 #include "game/common/TimeUtils.h"
+#include "game/common/UIUtils.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
@@ -35,7 +36,7 @@ TARVOK_COMPONENT(GameEntry)
 
 void GameEntry::OnEnable() {
     Debugger();  // made now, so that its window has the log from the start
-    // PENDING(UIUtils): SpriteAtlas::SetRequestHandler(this, UIUtils::UpdataAtlas);
+    SpriteAtlas::SetRequestHandler(this, UIUtils::UpdataAtlas);
 }
 
 void GameEntry::OnDisable() {

@@ -101,7 +101,8 @@ private:
 LinkMarkup ParseLinkMarkup(std::string_view source, float fontSize) {
     MarkupWriter writer(fontSize);
     size_t written = 0;
-    for (size_t open = source.find(kLinkOpen); open != kNone; open = source.find(kLinkOpen, std::max(open + 1, written))) {
+    for (size_t open = source.find(kLinkOpen); open != kNone;
+         open = source.find(kLinkOpen, std::max(open + 1, written))) {
         const size_t name = open + kLinkOpen.size();
         const size_t nameEnd = source.find_first_of("> \t\r\n", name);
         if (nameEnd == kNone) break;
