@@ -23,6 +23,8 @@ public:
     // Refills a play that is due and reports the seconds to the next. It reports nothing while the plays are full,
     // refills are off or the clock has run for less than a second.
     void CalculationEndlessTime(const std::function<void(EndlessRefill state, int seconds)>& callback);
+    // The answer to EndlessRefill::Full.
+    void StopRefillClock();
 
 private:
     int m_EndlessCountTime = 0;  // seconds to the next refill

@@ -145,6 +145,7 @@ private:
 
     void OnDownload(const AllUserData* reply);
     void Merge(const AllUserData& copy);
+    void PlayOnMergedData();
     void ApplyDebugSwitch() const;
     void RunConfigurationCompletions();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/player/Data.h"
@@ -20,6 +21,8 @@ public:
     // Asks the server whether the lottery is on: once a day, and whenever the record and the configuration disagree.
     void RefreshDay();
     void OnGetConfigurationComplete();
+    // The balls that the server has put on offer. What names no ball is logged and skipped.
+    static std::vector<int> ConfiguredBallIds();
 
     bool FirstShow = true;  // the form has been shown today
     LiveEventState EventState = LiveEventState::NotStarted;

@@ -1,0 +1,111 @@
+#include "game/player/FestivalEventData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/TimeUtils.h"
+#include "game/online/GameTimer.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/TaskRows.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 86400;
+
+// In the test mode it is always an hour into the configured day, counted from 1.
+DateTime FestivalStart(DateTime now) {
+    const ConfigComponent& config = GameEntry::Config();
+    if (!config.IsInEventTest) return DateTime(2019, 10, 30);
+    return now.AddDays(1.0 - config.TestEventDayIndex).AddSeconds(-kSecondsPerHour);
+}
+
+}  // namespace
+
+std::vector<FestivalEventData::Daily>& FestivalEventData::Dailies() {
+    if (m_dailies.empty()) RefreshList();
+    return m_dailies;
+}
+
+std::vector<FestivalEventData::Task>& FestivalEventData::Tasks() {
+    if (m_tasks.empty()) RefreshList();
+    return m_tasks;
+}
+
+FestivalEventData::Daily* FestivalEventData::GetDaily(int dayIndex) {
+    const auto found = std::ranges::find(Dailies(), dayIndex, &Daily::DayIndex);
+    return found == m_dailies.end() ? nullptr : &*found;
+}
+
+std::vector<FestivalEventData::Task*> FestivalEventData::GetTask(int dayIndex) {
+    std::vector<Task*> tasks;
+    for (Task& task : Tasks())
+        if (task.DayIndex == dayIndex) tasks.push_back(&task);
+    return tasks;
+}
+
+void FestivalEventData::RefreshList() {
+    if (m_dailies.empty())
+        for (int day = 0; day < EventDays; ++day) m_dailies.push_back({day});
+    const DataTable<DREventTask>* table = GameEntry::DataTable().GetDataTable<DREventTask>();
+    if (!m_tasks.empty() || !table) return;
+    for (const DREventTask* row : table->GetAllDataRows()) m_tasks.push_back({row->Id, row->DayIndex});
+}
+
+void FestivalEventData::RefreshDay() {
+    if (!TimeUtils::IsNetTime()) return;
+    if (!GameEntry::Config().IsInEventTest) {
+        if (TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(m_timestamp))) return;
+        m_timestamp = TimeUtils::CurrentNetTimeLong();
+    }
+    const DateTime now = TimeUtils::CurrentNetTime();
+    const double days = now.SecondsSince(FestivalStart(now)) / kSecondsPerDay;
+    const int day = Saturate<int>(std::floor(static_cast<float>(days)));
+    if (day < 0) {
+        EventState = LiveEventState::NotStarted;
+        DayIndex = -1;
+        ClearDebugData();
+    } else if (day >= EventDays) {
+        EventState = LiveEventState::Ended;
+    } else {
+        EventState = LiveEventState::Running;
+        if (day != DayIndex) BeginDay(day);
+    }
+    Save();
+}
+
+void FestivalEventData::BeginDay(int day) {
+    DayIndex = day;
+    FirstShow = false;
+    GashaTimeStamp = 0;  // so that the day's first charge is due at once
+    GetGasha = CanGasha = 0;
+    ClearDebugData();
+}
+
+void FestivalEventData::ClearDebugData() {
+    for (Task& task : m_tasks)
+        if (task.DayIndex >= DayIndex) task = {task.Id, task.DayIndex};
+    for (Daily& daily : Dailies())
+        if (daily.DayIndex >= DayIndex) daily = {daily.DayIndex};
+    Save();
+}
+
+void FestivalEventData::RefreshCanGasha() {
+    if (!IsRunning()) {
+        GetGasha = CanGasha = 0;
+        return Save();
+    }
+    const int room = GetGasha - CanGasha + MaxNomalGasha;
+    if (CanGasha >= MaxGasha || room < 1) return;
+    const double elapsed = GameTimer::Instance().timestamp() - static_cast<double>(GashaTimeStamp);
+    const int charges = std::min(Saturate<int>(elapsed / kSecondsPerCharge), room);
+    if (charges < 1) return;
+    CanGasha += charges;
+    GashaTimeStamp += int64_t{charges} * kSecondsPerCharge;
+    Save();
+}
+
+}  // namespace Tarvok

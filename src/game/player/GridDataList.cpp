@@ -1,0 +1,57 @@
+#include "game/player/GridDataList.h"
+
+#include "game/player/LoadedStore.h"
+#include "game/shell/Constant.h"
+
+namespace Tarvok {
+
+GridDataList& GridDataList::Instance() {
+    return LoadedStore<GridDataList>(Constant::DataKey::GridDataList, [](GridDataList& store) {
+        store.m_list = WithoutRepeatedIds(store.m_list);
+        if (!store.m_list.empty()) return;
+        for (int tag = 1; tag <= kFewestCells; ++tag) store.AddData({}, tag == kFewestCells);
+    });
+}
+
+void GridDataList::AddData(GridData data, bool isSave) {
+    if (data.ID == 0) data.ID = GetCount() + 1;
+    if (GetGridData(data.ID)) return;
+    m_list.push_back(data);
+    if (isSave) SaveData();
+}
+
+GridData* GridDataList::GetGridData(int32_t id) {
+    return FindById(m_list, id);
+}
+
+void GridDataList::SetBallID(int32_t cellTag, int32_t ballId, bool isSave) {
+    GridData* cell = GetGridData(cellTag);
+    if (!cell) return;
+    cell->BallId = ballId;
+    if (isSave) SaveData();
+}
+
+void GridDataList::SetGrid(int32_t cellTag, int32_t actorIndex) {
+    if (GridData* cell = GetGridData(cellTag))
+        cell->ActorIndex = actorIndex;
+    else
+        AddData({.ActorIndex = actorIndex}, false);
+    SaveData();
+}
+
+void GridDataList::SetGridBall(int32_t actorIndex, int32_t ballId) {
+    const auto cell = std::ranges::find(m_list, actorIndex, &GridData::ActorIndex);
+    if (cell != m_list.end()) cell->BallId = ballId;
+    SaveData();
+}
+
+void GridDataList::SaveData() const {
+    DataAccessManager::SaveData(Constant::DataKey::GridDataList, *this);
+}
+
+void GridDataList::CopyData(const GridDataList& other) {
+    m_list = WithoutRepeatedIds(other.m_list);
+    SaveData();
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,61 @@
+#include "game/player/SkinRetroData.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "game/common/TimeUtils.h"
+#include "game/player/CommonDao.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+bool IsToday(int64_t timestamp) {
+    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
+}
+
+bool IsConfigured() {
+    return PlayerService::Instance().HasConfiguration(SkinRetroData::kConfigurationKey);
+}
+
+}  // namespace
+
+void SkinRetroData::RefreshDay() {
+    if (!TimeUtils::IsNetTime()) return;
+    if (GameEntry::Config().IsInSkinRetroEventTest) {
+        m_timestamp = 0;
+        EventState = LiveEventState::Running;
+        return Save();
+    }
+    if (IsRunning() == IsConfigured() && IsToday(m_timestamp)) return;
+    PlayerService::Instance().RereshConfiguration(this, [this] { OnGetConfigurationComplete(); });
+}
+
+void SkinRetroData::OnGetConfigurationComplete() {
+    EventState = IsConfigured() ? LiveEventState::Running : LiveEventState::Ended;
+    if (!IsToday(m_timestamp)) {
+        GashaFailTimes = 0;
+        FirstShow = false;
+    }
+    m_timestamp = TimeUtils::CurrentNetTimeLong();
+    Save();
+}
+
+std::vector<int> SkinRetroData::ConfiguredBallIds() {
+    const std::string list = PlayerService::Instance().GetConfiguration(kConfigurationKey);
+    if (list.empty()) return {};
+    std::vector<int> ballIds;
+    for (const std::string& part : Split(ReplaceAll(list, " ", ""), ',')) {
+        const std::optional<int> id = ParseNumber<int>(part);
+        if (!id)
+            Log::Error("无法将{0}解析成int格式", part);
+        else if (!CommonDao::Instance().GetBallInfo(*id))
+            Log::Error("The skin lottery offers ball {}, which does not exist.", *id);
+        else
+            ballIds.push_back(*id);
+    }
+    return ballIds;
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,125 @@
+#include "game/player/TaskManager.h"
+
+#include "framework/EventComponent.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/TimeUtils.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/player/Amounts.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/HintEvents.h"
+#include "game/player/TaskData.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/TaskRows.h"
+
+namespace Tarvok {
+namespace {
+
+template <class Count>
+Count Accumulate(int32_t cumulativeType, Count progress, Count reported) {
+    switch (cumulativeType) {
+        case TaskCumulativeType::kAddOne: return SaturatingAdd<Count>(progress, 1);
+        case TaskCumulativeType::kAddCount: return SaturatingAdd(progress, reported);
+        case TaskCumulativeType::kSet: return reported;
+        case TaskCumulativeType::kKeepHighest: return std::max(progress, reported);
+        default: return progress;
+    }
+}
+
+template <class Row>
+bool IsReached(const Row& row, int64_t progress) {
+    return row.AchieveCount <= static_cast<double>(progress);
+}
+
+template <class Row>
+std::vector<const Row*> RowsOf(TaskType taskType) {
+    const DataTable<Row>* table = GameEntry::DataTable().GetDataTable<Row>();
+    if (!table) return {};
+    return table->GetDataRows([&](const Row& row) { return TaskType{row.TaskType} == taskType; });
+}
+
+}  // namespace
+
+void TaskManager::InitData() {
+    GameEntry::Event().Subscribe<TaskEventArgs>(this, &TaskManager::ListenEvent);
+}
+
+void TaskManager::ListenEvent(const TaskEventArgs& event) {
+    if (!TimeUtils::IsNetTime()) return;
+    DailyListen(event.TaskEventType, event.Count);
+    AchieveListen(event.TaskEventType, event.Count);
+}
+
+void TaskManager::DailyListen(TaskType taskType, int32_t count) {
+    TaskData& tasks = TaskData::Instance();
+    tasks.RefreshDay();
+    const std::vector<const DRDailyTask*> rows = RowsOf<DRDailyTask>(taskType);
+    if (rows.empty()) return;
+    const DRDailyTask& row = *rows.front();
+    TaskData::Daily& daily = tasks.DailyOf(row.Id);
+    if (daily.got || IsReached(row, daily.count)) return;
+    daily.count = Accumulate<int64_t>(row.CumulativeType, daily.count, count);
+    tasks.Save();
+    if (IsReached(row, daily.count)) AnnounceDailyTask(row.Id);
+}
+
+void TaskManager::AchieveListen(TaskType taskType, int32_t count) {
+    TaskData& tasks = TaskData::Instance();
+    for (const DRAchieve* row : RowsOf<DRAchieve>(taskType)) {
+        TaskData::Achieve& achieve = tasks.AchieveOf(row->Id);
+        if (achieve.achieveTimestamp != 0) continue;
+        achieve.count = Accumulate<int64_t>(row->CumulativeType, achieve.count, count);
+        if (!IsReached(*row, achieve.count)) return tasks.Save();
+
+        // The next of the chain gets what a sum has left over, or the same score.
+        if (row->CumulativeType <= TaskCumulativeType::kAddCount)
+            count = static_cast<int32_t>(achieve.count - row->AchieveCount);
+        achieve.count = row->AchieveCount;
+        achieve.achieveTimestamp = TimeUtils::CurrentNetTimeLong();
+        tasks.Save();
+        AnnounceAchieve(row->Id);
+    }
+}
+
+void TaskManager::AnnounceDailyTask(int32_t id) {
+    GameEntry::Event().Fire(this, DailyTaskCompleteEventArgs{id});
+    GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
+    if (GameEntry::Config().IsNoSynthesis) return;
+    UIExtension::OpenUIForm(UIFormId::TweetForm);
+    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)) banner->AddTask(id);
+}
+
+void TaskManager::AnnounceAchieve(int32_t id) {
+    GameEntry::Event().Fire(this, AchieveCompleteEventArgs{id});
+    GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
+    if (GameEntry::Config().IsNoSynthesis) return;
+    UIExtension::OpenUIForm(UIFormId::TweetForm);
+    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)) banner->AddAchieve(id);
+}
+
+void EventTaskManager::InitData() {
+    GameEntry::Event().Subscribe<TaskEventArgs>(this, &EventTaskManager::ListenEvent);
+}
+
+void EventTaskManager::ListenEvent(const TaskEventArgs& event) {
+    if (TimeUtils::IsNetTime()) EventTaskListen(event.TaskEventType, event.Count);
+}
+
+void EventTaskManager::EventTaskListen(TaskType taskType, int32_t count) {
+    FestivalEventData& festival = FestivalEventData::Instance();
+    festival.RefreshDay();
+    if (!festival.IsRunning()) return;
+    for (FestivalEventData::Task* task : festival.GetTask(festival.DayIndex)) {
+        const DREventTask* row = GameEntry::DataTable().GetDataRow<DREventTask>(task->Id);
+        if (!row || TaskType{row->TaskType} != taskType || task->Got || IsReached(*row, task->Count)) continue;
+        if (row->CumulativeType == TaskCumulativeType::kKeepHighest) continue;
+        task->Count = Accumulate(row->CumulativeType, task->Count, count);
+        task->Got = IsReached(*row, task->Count);
+        festival.Save();
+        if (!task->Got) continue;
+        festival.RefreshCanGasha();
+        GameEntry::Event().Fire(this, EventHintEventArgs{});
+    }
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,122 @@
+#include "engine/platform/Preferences.h"
+#include "game/common/GMDebug.h"
+#include "game/common/GMNotification.h"
+#include "game/online/CommandHandler.h"
+#include "game/online/UserInfoData.h"
+#include "game/player/AllUserData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kTutorialDone = 100;
+constexpr size_t kShortestUserId = 3;
+
+bool HasLoggedInBefore() {
+    return GMDictionaryData::Instance().GetInt(Constant::DataKey::LoginStaus, 0) >=
+           static_cast<int>(GMLoginStatus::GM_GUEST);
+}
+
+void StoreLoginStatus(GMLoginStatus status) {
+    GMDictionaryData::Instance().SetValue(Constant::DataKey::LoginStaus, static_cast<int>(status));
+}
+
+void AnnounceLogin(const Object* sender, const char* outcome) {
+    GMNotification::Instance().Push(sender, Constant::Notification::EventId_SETTING, outcome);
+}
+
+void SkipTutorial() {
+    Preferences().SetInt(Constant::DataKey::guideIndex, kTutorialDone);
+    // PENDING(SynthesisHelper): SynthesisHelper::Instance().CloseGuide(kTutorialDone, true);
+}
+
+}  // namespace
+
+void PlayerService::RequestUserLogin(const UserInfoData& userInfoData) {
+    m_userData.OpenId = userInfoData.openid.empty() ? GameEntry::Config().DebugUserID() : userInfoData.openid;
+    m_userData.NickName = userInfoData.name;
+    m_userData.Gender = userInfoData.gender;
+    m_userData.IconUrl = userInfoData.iconurl;
+    RequestUserLogin(userInfoData.type);
+}
+
+void PlayerService::RequestUserLogin(int type) {
+    CommandHandler::Send(this, Commands::UserLogin, m_userData, [this, type](const NetStringValue* reply) {
+        if (!reply || reply->value.empty()) return AnnounceLogin(this, Constant::Notification::LoginFial);
+        m_userData.UserId = reply->value;
+        LoginStatus = type == kTouristLogin ? GMLoginStatus::GM_GUEST : GMLoginStatus::GM_DOUYIN;
+        RequesFindUserData();
+    });
+}
+
+void PlayerService::RequesFindUserData() {
+    if (HasLoggedInBefore() && LoginStatus == GMLoginStatus::None) LoginStatus = GMLoginStatus::GM_DOUYIN;
+    const auto onReply = [this](const AllUserData* reply) { OnDownload(reply); };
+    CommandHandler::Send(this, Commands::UserData, onReply, m_userData.UserId);
+}
+
+void PlayerService::OnDownload(const AllUserData* reply) {
+    const std::optional<std::string> fault = reply ? reply->FindFault() : std::nullopt;
+    if (fault) GMDebug::LogWarning("The server's copy of the player's data is refused: " + *fault);
+    if (!reply || fault) {
+        GMDebug::Log("get all user data fial");
+        return AnnounceLogin(this, Constant::Notification::LoginFial);
+    }
+    if (reply->dataType == AllUserData::kNothingHeld) {
+        StoreLoginStatus(LoginStatus);
+    } else {
+        Merge(*reply);
+        PlayOnMergedData();
+    }
+    GMNotification::Instance().Push(this, Constant::Notification::EventId_DataReady,
+                                    Constant::Notification::HideLoading);
+    AnnounceLogin(this, Constant::Notification::LoginStatus);
+}
+
+void PlayerService::Merge(const AllUserData& copy) {
+    if (copy.mUserData) {
+        m_userData.CopyUserData(*copy.mUserData);
+        SetResurgenceCount(m_userData.ResurgenceCount, true);
+        SaveUserData();
+    }
+    if (copy.mBallDataList) BallDataList::Instance().CopyData(*copy.mBallDataList);
+    if (copy.mCardDataList) CardDataList::Instance().CopyData(*copy.mCardDataList);
+    if (copy.mGridDataList) GridDataList::Instance().CopyData(*copy.mGridDataList);
+    if (copy.mTaskData) TaskData::Instance().CopyData(*copy.mTaskData);
+    if (copy.mDictionaryData) GMDictionaryData::Instance().CopyData(*copy.mDictionaryData);
+    if (copy.mGashaponData) GashaponData::Instance().CopyData(*copy.mGashaponData);
+}
+
+void PlayerService::PlayOnMergedData() {
+    GetLevelupInfo(true);
+    // PENDING(SynthesisHelper): SynthesisHelper::Instance().UpDataGridAndBall();
+    StoreLoginStatus(LoginStatus);
+    resetSkillData();
+    if (m_userData.Level > 0 || m_userData.GameLevel > 1 || m_userData.BallLevel > 1) SkipTutorial();
+    Notify(Constant::Notification::UpDataAllData);
+}
+
+bool PlayerService::IsCanUpData() const {
+    return m_userData.UserId.size() >= kShortestUserId && HasLoggedInBefore();
+}
+
+void PlayerService::SendUpodataUserData(int type) {
+    if (!IsCanUpData()) return;
+    AllUserData copy;
+    copy.dataType = type;
+    if (type == AllUserData::kEveryStore) {
+        copy.mUserData = m_userData;
+        copy.mBallDataList = BallDataList::Instance();
+        copy.mCardDataList = CardDataList::Instance();
+        copy.mGridDataList = GridDataList::Instance();
+        copy.mTaskData = TaskData::Instance();
+        copy.mDictionaryData = GMDictionaryData::Instance();
+        copy.mGashaponData = GashaponData::Instance();
+    }
+    CommandHandler::Send(this, Commands::UpdataUserData, copy, {}, m_userData.UserId);
+}
+
+}  // namespace Tarvok

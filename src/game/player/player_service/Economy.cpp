@@ -1,0 +1,84 @@
+#include "engine/core/Math.h"
+#include "engine/core/Timer.h"
+#include "framework/EventComponent.h"
+#include "game/common/MathUtils.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/StatisticsManager.h"
+#include "game/player/Amounts.h"
+#include "game/player/ChangeDataEventArgs.h"
+#include "game/player/NumberText.h"
+#include "game/player/PlayerService.h"
+#include "game/player/TaskEventArgs.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+// A gain shows once its diamonds have flown into the counter.
+constexpr float kDiamondGainDelay = 1;
+constexpr float kDiamondCostDelay = 0.1f;
+
+bool AnswerPurchase(bool isCovered, bool isTip, const char* refusal) {
+    if (!isTip) return isCovered;
+    if (!isCovered) UiManager::Instance().ShowMsgForm(refusal);
+    SoundExtension::PlayUISound(isCovered ? UISoundId::Purchase : UISoundId::Refuse);
+    return isCovered;
+}
+
+}  // namespace
+
+void PlayerService::AddGold(double value) {
+    value = Finite(value);
+    m_userData.Gold = Finite(m_userData.Gold + value);
+    if (value > 0) m_userData.TotalGold = Finite(m_userData.TotalGold + value);
+    SaveUserData();
+    Notify(Constant::Notification::UpdateGold);
+    StatisticsManager::TeaCoin(value, "gold", NumberText(m_userData.Gold), NumberText(value));
+}
+
+void PlayerService::AddGold(std::string_view value) {
+    AddGold(MathUtils::ScientificNotation(value));
+    SoundExtension::PlayUISound(UISoundId::Gold);
+}
+
+void PlayerService::AddDiamond(int64_t diamond) {
+    if (diamond == 0) return;
+    const auto amount = static_cast<double>(diamond);
+    const bool isGain = diamond > 0;
+    if (!isGain) GameEntry::Event().Fire(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
+    m_userData.Diamond = SaturatingAdd(m_userData.Diamond, diamond);
+    Timer::After(this, isGain ? kDiamondGainDelay : kDiamondCostDelay, [this] {
+        Notify(Constant::Notification::UpdateDiamond);
+        GameEntry::Event().Fire(this, ChangeDataEventArgs{ChangeDataEventType::ChangeDiamond});
+    });
+    if (isGain) SoundExtension::PlayUISound(UISoundId::Diamond);
+    SaveUserData();
+    StatisticsManager::TeaCoin(amount, "diamond", std::to_string(m_userData.Diamond), std::to_string(diamond));
+}
+
+// The nudge keeps an amount that is whole but for rounding from losing a diamond.
+int64_t PlayerService::WholeDiamonds(double amount) {
+    constexpr double kNudge = 0.001;
+    return Saturate<int64_t>(amount > 0 ? amount + kNudge : amount - kNudge);
+}
+
+bool PlayerService::isMoreGold(double gold, bool isTip) const {
+    return AnswerPurchase(m_userData.Gold >= gold, isTip, "购买失败：金币不足");
+}
+
+bool PlayerService::isMoreGold(std::string_view gold, bool isTip) const {
+    return isMoreGold(MathUtils::ScientificNotation(gold), isTip);
+}
+
+bool PlayerService::isMoreDiamond(int64_t diamond, bool isTip) const {
+    return AnswerPurchase(m_userData.Diamond >= diamond, isTip, "购买失败：钻石不足");
+}
+
+void PlayerService::SetCurrentGoldIncome(double value) {
+    m_currentGoldRate = Finite(m_currentGoldRate + value);
+    Notify(Constant::Notification::UpdateAttributes);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,50 @@
+#include "engine/core/Timer.h"
+#include "engine/platform/Preferences.h"
+#include "game/common/GMNotification.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/DataAccessManager.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+// Time for the server clock to answer.
+constexpr float kUfoCheckDelay = 2;
+
+}  // namespace
+
+void PlayerService::InitData() {
+    using DataAccessManager::kOldLayout;
+    m_userData = DataAccessManager::GetData<GMUserData>(Constant::DataKey::UsetData);
+    if (Preferences().GetInt(Constant::DataKey::DataVersion, kOldLayout) == kOldLayout) ConvertOldLayout();
+    if (m_userData.Level == 0) GameEntry::SDK().SetUserLevel(0);
+    resetSkillData();
+    Timer::After(this, kUfoCheckDelay, [this] { CheckUfoSkill(); });
+    initSwitchs();
+    initConfiguration(false);
+    SendTimeRequeset();
+}
+
+void PlayerService::SaveUserData() const {
+    DataAccessManager::SaveData(Constant::DataKey::UsetData, m_userData);
+}
+
+void PlayerService::Notify(const char* key) const {
+    GMNotification::Instance().Push(this, Constant::Notification::EventId_Home, key);
+}
+
+void PlayerService::AddPushNotification(const std::string& key, std::string value) {
+    m_pushNotification[key].push_back(std::move(value));
+}
+
+std::string PlayerService::GetPushNotification(const std::string& key) {
+    std::deque<std::string>& notes = m_pushNotification[key];
+    if (notes.empty()) return {};
+    std::string oldest = std::move(notes.front());
+    notes.pop_front();
+    return oldest;
+}
+
+}  // namespace Tarvok
