@@ -1,11 +1,13 @@
 #include "drive/GameState.h"
 
 #include "engine/core/Fields.h"
+#include "game/player/PlayerService.h"
 
 namespace Tarvok {
 
-void WriteGameState([[maybe_unused]] JsonWriter& out) {
-    // PENDING(PlayerService): out.Member("gold", …).Member("diamonds", …).Member("ballLevel", …); see docs/drive.md
+void WriteGameState(JsonWriter& out) {
+    const GMUserData& player = PlayerService::Instance().UserData();
+    out.Member("gold", player.Gold).Member("diamonds", player.Diamond).Member("ballLevel", player.BallLevel);
     // PENDING(SynthesisHelper): out.Member("income", …) and "board": [{tag, ball (-1 when empty), x, y}], canvas units
     // PENDING(RoadHelper): "tower": {mode, state, floors, broken, score, gauge, invincible, dead, black}
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
 #include "game/online/GameTimer.h"
+#include "game/player/GMDictionaryData.h"
 
 namespace Tarvok {
 namespace {
@@ -75,8 +76,14 @@ bool GMTimeUtils::IsToday(DateTime time) {
     return time.Date() == CurrentNetTime().Date();
 }
 
-// PENDING(GMDictionaryData): define bool GMTimeUtils::IsNewday(): day = GetValue("DayTime", ""); if (!day.empty() &&
-// IsToday(GetConvertIntDateTime(day))) return false; SetValue("DayTime", CurrentNetTime().Format()); return true;
+bool GMTimeUtils::IsNewday() {
+    constexpr const char* kLastDayKey = "DayTime";
+    GMDictionaryData& values = GMDictionaryData::Instance();
+    const std::string lastDay = values.GetValue(kLastDayKey, "");
+    if (!lastDay.empty() && IsToday(GetConvertIntDateTime(lastDay))) return false;
+    values.SetValue(kLastDayKey, CurrentNetTime().Format());
+    return true;
+}
 
 DateTime GMTimeUtils::GetDateTime(int64_t timestamp) {
     return ServerEpoch().AddSeconds(static_cast<double>(timestamp));

@@ -69,6 +69,7 @@ public:
     void SubmitScoreToGP(int type, int score);
     void OpenGPLeaderboards();
     void ReportScore(int64_t /*score*/, const std::string& /*leaderboardId*/) {}
+    void GetMyScore(Owner, const std::string& /*leaderboardId*/, const std::function<void(int64_t)>& /*callback*/) {}
     void ShowLeaderboard() {}
     void CheckVersion() {}
 

@@ -1,7 +1,7 @@
 #include "game/player/BallDataList.h"
 
-#include "game/common/MathUtils.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/common/MathUtils.h"
 #include "game/player/Amounts.h"
 #include "game/player/LoadedStore.h"
 #include "game/shell/Constant.h"

@@ -86,7 +86,8 @@ void TaskManager::AnnounceDailyTask(int32_t id) {
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
     if (GameEntry::Config().IsNoSynthesis) return;
     UIExtension::OpenUIForm(UIFormId::TweetForm);
-    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)) banner->AddTask(id);
+    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm))
+    // banner->AddTask(id);
 }
 
 void TaskManager::AnnounceAchieve(int32_t id) {
@@ -94,7 +95,8 @@ void TaskManager::AnnounceAchieve(int32_t id) {
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
     if (GameEntry::Config().IsNoSynthesis) return;
     UIExtension::OpenUIForm(UIFormId::TweetForm);
-    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)) banner->AddAchieve(id);
+    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm))
+    // banner->AddAchieve(id);
 }
 
 void EventTaskManager::InitData() {

@@ -6,7 +6,10 @@ namespace Tarvok::Constant {
 // Ids and keys on the notification bus.
 namespace Notification {
 inline constexpr int EventId_Home = 100;
+inline constexpr int EventId_TowerReady = 1001;
+inline constexpr int EventId_DataReady = 1002;
 inline constexpr int EventId_SETTING = 3001;
+inline constexpr const char* HideLoading = "HideLoading";
 inline constexpr const char* UpdateGold = "UpdatGold";
 inline constexpr const char* UpdateExperience = "UpdateExperience";
 inline constexpr const char* UpdateAttributes = "UpdateAttributes";

@@ -1,13 +1,14 @@
 #include "game/shell/ProcedureMain.h"
 
 #include "framework/entity/EntityComponent.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 
 void ProcedureMain::OnEnter(ProcedureComponent& /*owner*/) {
-    // PENDING(TaskManager): TaskManager::Instance();
-    // PENDING(EventTaskManager): EventTaskManager::Instance();
+    TaskManager::Instance();
+    EventTaskManager::Instance();
     // PENDING(SurvivalGame): CurrentGame = m_Games.at(GameMode::Survival).get(); CurrentGame->Initialize();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/ResourceComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/online/SDKComponent.h"
+#include "game/player/PlayerService.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/DataTableExtension.h"
 #include "game/shell/GameEntry.h"
@@ -42,8 +43,7 @@ void ProcedurePreload::OnEnter(ProcedureComponent& /*owner*/) {
     for (const char* entity : {"UIBallEntity", "UICellEntity"})
         LoadTemplate(entity, AssetUtility::GetEntityAsset(fmt::format("UI/{}", entity)));
 
-    // PENDING(PlayerDataHelper): PlayerDataHelper::Instance();
-    // PENDING(PlayerService): PlayerService::Instance().IsLoadFnishData = true;
+    PlayerService::Instance().IsLoadFnishData = true;
     SDKComponent& sdk = GameEntry::SDK();
     sdk.OnEventOnce(AnalyticsEvent::FirstPreload);
     sdk.IsIphoneX();

@@ -87,7 +87,8 @@ void ConvertPurchases(int ballCount) {
         BallDataList::Instance().SetBuyCount(ball, BuyType::Diamond, purchases / 2);
     }
     for (int type = 1; type <= kCardTypes; ++type)
-        CardDataList::Instance().SetBuyCard(type, Preferences().GetInt("ShopItemGrade" + std::to_string(type), 1), true);
+        CardDataList::Instance().SetBuyCard(type, Preferences().GetInt("ShopItemGrade" + std::to_string(type), 1),
+                                            true);
 }
 
 void ConvertBoard() {

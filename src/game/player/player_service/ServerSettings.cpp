@@ -81,7 +81,8 @@ void PlayerService::SendTimeRequeset() {
         if (!timestamp) return;
         GMTimeUtils::SetCurrentNetTime(GMTimeUtils::GetDateTime(*timestamp));
         if (GMTimeUtils::IsNewday())
-            GMDictionaryData::Instance().SetValue(Constant::DataKey::EndlessPlayables, GameEntry::Config().EndlessCount);
+            GMDictionaryData::Instance().SetValue(Constant::DataKey::EndlessPlayables,
+                                                  GameEntry::Config().EndlessCount);
     });
 }
 
