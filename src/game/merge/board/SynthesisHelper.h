@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Tween.h"
+#include "game/framework_layer/Singletons.h"
+#include "game/merge/board/BallStatus.h"
+#include "game/player/BallDataList.h"
+
+namespace Tarvok {
+
+class Collider2D;
+class HomeLayer;
+class Node;
+class ShopForm;
+class UI3DBallEntity;
+class UIBallEntity;
+class UICellEntity;
+struct PrizeInfo;
+struct ShowEntityFailureEventArgs;
+struct ShowEntitySuccessEventArgs;
+
+// Runs the merge board: its cells and balls, dragging, purchases, income, drops and the idle hints. It keeps paying
+// and dropping while the home screen is closed.
+class SynthesisHelper : public TKInstance<SynthesisHelper> {
+public:
+    void InitData() override;
+    void SetHomeLayer(HomeLayer* homeLayer);
+    void SetShopForm(ShopForm* shopForm);
+
+    // Cells. Building and rebuilding take a few frames and end with InitBallDataFnished.
+    void InitOriginalVisibleCell();
+    // Builds the board again from the stores, which a download has replaced.
+    void UpDataGridAndBall();
+    void OpenCell();
+    // The shown cells in board order, and those of them that are not empty.
+    std::vector<UICellEntity*> Cells() const;
+    std::vector<UICellEntity*> GetActiveUIBallEntity() const;
+    // The first free cell, and whether there is one. With `isShowTip` the player is told of a full board.
+    UICellEntity* GetEmptyGrid(bool isShowTip) const;
+    bool CheckCellIsEmpty(bool isShowTip) const { return GetEmptyGrid(isShowTip) != nullptr; }
+
+    // Balls. Without a cell the first free one is taken. Gives the ball's entity id, or 0 when there is no room.
+    int AddBall(int ballId, BallStatus status, UICellEntity* cell = nullptr);
+    // What does not fit waits, and comes back one ball for each merge or recycling.
+    void AddMoreBall(int ballId, BallStatus status, int count);
+    void CheckEmptyGridPlaceBall();
+    void RestBallAnimation();
+    // Shows the ball as the home screen's model; unless `IsInit`, only when another is shown.
+    void SetUserBall(int ballId, bool IsInit = false, bool setCurrentBallId = true);
+
+    // The pointer. A press of which the board hears nothing for a frame has been cut off, and its ball goes back.
+    void DoTouchBegan(Vec2 screenPoint);
+    void DoTouchMoved(Vec2 worldPoint);
+    void DoTouchEnded(Vec2 screenPoint);
+    // What the dragged ball touches.
+    void OnTriggerEnter2D(Collider2D& other);
+    void OnTriggerStay2D(Collider2D& other);
+    void OnTriggerExit2D(Collider2D& other);
+
+    // Purchases.
+    double GetBallPrice(int ballId, BuyType type) const;
+    // Chooses the ball that ToQuickPurchase buys from now on.
+    int GetQuickPurchaseBallId();
+    void ToQuickPurchase();
+    // Counts a purchase; true for every thirtieth.
+    bool CheckedFreeUpdataDialog();
+    // Keeps the cell for the offered ball until the dialog answers with (int ball id or nothing, the cell).
+    void ShowFreeUpdataDialog(UICellEntity* cell, BallStatus status);
+    bool BuyBall(int ballId, BuyType type);
+    void AdBuyBall(int ballId);
+    bool BuyCard(int cardId);
+    int GetCardLevel(int cardType) const;
+    // 0 for the one grade that can be bought next.
+    int CardLevelCheck(int cardGrade, int cardType) const { return cardGrade - GetCardLevel(cardType); }
+    int CardIndex2Id(int cardIndex) const;
+
+    // Every frame, and every second.
+    void Update();
+    void TimeRepeat();
+    // The template of the floating income numbers, with its child "OutpotText".
+    void InitOutputNuber(Node* source);
+    void UfoClose();
+
+    // Idle hints. Each is true when a hint runs afterwards.
+    bool PlayTip();
+    bool PlaySynthesizeTip();
+    bool PlayQuidkBuyTip();
+    bool IsPlayingTip() const { return TipTweener.IsPlaying(); }
+    void StopTip();
+
+    // The home screen, for those who do not hold it.
+    void ShowHomeLayerButton(bool show);
+    void SwitchHomeLayerDetectTouch(bool detect);
+    void CheckOffline();
+    void CheckPopMsg(const std::string& text);
+    void CheckPopEventPrize(const PrizeInfo& prize);
+    void CheckPopEventMultiPrize(const std::vector<PrizeInfo>& prizeList);
+    void SetDoubleTime(int seconds, bool isInit);
+    void ShowMoneyEffect(bool play);
+    // Closes that step of the tutorial. With `warp`, a player who has not come so far is moved on to it.
+    void CloseGuide(int step, bool warp);
+    void ShowUIEffect(int effectId, Vec3 position);
+
+    // The home screen is open and usable.
+    bool IsHomeLayer = false;
+    // The stored balls are back on the board.
+    bool IsInitBallDataFnished = false;
+    int OpenHomeCount = 0;
+    int Display3DBallId = 0;
+
+private:
+    std::vector<int> m_cellEntityIDList;
+};
+
+}  // namespace Tarvok
