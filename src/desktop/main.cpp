@@ -5,9 +5,13 @@
 
 #include "desktop/CommandLine.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/NativeLayer.h"
 #include "engine/platform/Window.h"
+#include "game/shell/AssetUtility.h"
+
+constexpr std::string_view kIcon = "Balls/3";
 
 int main(int count, char** arguments) try {
     using namespace Tarvok;
@@ -18,6 +22,7 @@ int main(int count, char** arguments) try {
     std::signal(SIGPIPE, SIG_IGN);
     DesktopGame game(line->options, line->settings);
     Window::Open(line->size);
+    Window::SetIcon(Assets::ReadBytes(AssetUtility::GetUISpriteAsset(kIcon)));
     Audio::Instance().OpenDevice();
     game.Start();
     RunMainLoop(game.App());

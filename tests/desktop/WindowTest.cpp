@@ -38,10 +38,9 @@ protected:
     Process m_server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"}};
 };
 
-// Notes what the scene is told.
 struct Witness : Component {
-    std::vector<bool> pauses;
-    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    std::function<void(bool)> onPause;
+    void OnApplicationPause(bool paused) override { onPause(paused); }
 };
 
 TEST_F(WindowTest, ARealClickReachesAButtonBetweenTheSideBarsOfAResizedWindow) {
@@ -76,15 +75,22 @@ TEST_F(WindowTest, AWindowOutOfSightIsInTheBackgroundAndPlaysNoFrames) {
     Application application({});
     Window::Open(PixelSize(270, 480));
     Witness* witness = Node::Create("Witness")->AddComponent<Witness>();
-    const Process hide(Xdotool("windowunmap --sync %1 sleep 0.5 windowmap %1"));
-    double realTimeBefore = 0;
-    Frame::On(Phase::Save, witness, [&] {
-        if (witness->pauses.empty()) realTimeBefore = Clock::RealTime();
-        if (!witness->pauses.empty() || Clock::Time() > 60) Application::Quit();
-    });
+    std::vector<bool> pauses;
+    std::optional<Process> show;
+    witness->onPause = [&](bool paused) {
+        pauses.push_back(paused);
+        if (!paused) Application::Quit();
+        if (!show) show.emplace(Split("xdotool sleep 0.3 search --name ^Tarvok$ windowmap", ' '));
+    };
+    Timer::After(witness, 60, Application::Quit);
+    double lastFrameTime = 0;
+    Frame::On(Phase::Save, witness, [&] { lastFrameTime = Clock::RealTime(); });
+
+    const Process hide(Xdotool("windowunmap"));
     RunMainLoop(application);
-    EXPECT_THAT(witness->pauses, testing::ElementsAre(true, false));
-    EXPECT_GT(Clock::RealTime() - Clock::RealDeltaTime(), realTimeBefore);
+    witness->SetActive(false);
+    EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+    EXPECT_GE(Clock::RealTime() - lastFrameTime, 0.3);
 }
 
 TEST_F(WindowTest, TheGameGoesToTheBackgroundAndQuitsOnASignal) {

@@ -13,11 +13,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/Framework.h"
 #include "framework/ProcedureComponent.h"
-#include "framework/data_table/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/shell/ProcedureMain.h"
-#include "game/shell/rows/AssetRows.h"
 
 namespace Tarvok {
 namespace {

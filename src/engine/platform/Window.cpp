@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <stb_image.h>
 
 #include <utility>
 
@@ -216,6 +217,19 @@ void Window::TakeEvents(double waitSeconds) {
 
 bool Window::IsMinimised() {
     return (SDL_GetWindowFlags(State().window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::SetIcon(std::string_view picture) {
+    PixelSize size;
+    stbi_uc* pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(picture.data()), static_cast<int>(picture.size()),
+                              &size.x, &size.y, nullptr, STBI_rgb_alpha);
+    if (!pixels) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * STBI_rgb_alpha, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(State().window, icon);
+    SDL_FreeSurface(icon);
+    stbi_image_free(pixels);
 }
 
 void Window::Present() {

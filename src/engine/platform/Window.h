@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Screen.h"
 
@@ -32,6 +33,8 @@ Screenshot DrawScreenshot();
 // SIGINT and SIGTERM ask the application to quit.
 void TakeEvents(double waitSeconds = 0);
 bool IsMinimised();
+// From the bytes of a picture file.
+void SetIcon(std::string_view picture);
 // Shows what was drawn.
 void Present();
 
