@@ -23,8 +23,8 @@ int main(int count, char** arguments) try {
     DesktopGame game(line->options, line->settings);
     Window::Open(line->size);
     Window::SetIcon(Assets::ReadBytes(AssetUtility::GetUISpriteAsset(kIcon)));
-    Audio::Instance().OpenDevice();
     game.Start();
+    Audio::Instance().OpenDevice();  // after the scene, whose log file then says if there is no sound card
     RunMainLoop(game.App());
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -16,6 +16,9 @@ constexpr const char* kSchema =
     " PRIMARY KEY (store, key));"
     "PRAGMA journal_mode = WAL";
 
+// Emptying the journal into the file waits for the disk and can cost a frame, so it is left to grow to 32 MB.
+constexpr int kJournalPages = 8000;
+
 // In the order of a Value's alternatives.
 enum class Kind { Integer, Float, Text };
 
@@ -125,6 +128,7 @@ std::vector<SavedEntry> SaveFile::Load() {
     // Only a file that has proved sound is written to. A commit does not wait for the disk, yet survives a crash.
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    sqlite3_wal_autocheckpoint(m_database.get(), kJournalPages);
     return entries;
 }
 

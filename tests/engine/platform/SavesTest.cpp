@@ -62,7 +62,7 @@ protected:
         Reopen();
         for (int frame = Preferences().GetInt("frame") + 1;; ++frame) {
             Preferences().SetInt("frame", frame);
-            Preferences().SetString("document", std::to_string(frame) + std::string(20'000, 'a' + frame % 26));
+            Preferences().SetString("document", std::to_string(frame) + std::string(120'000, 'a' + frame % 26));
             StoredSettings().SetInt("frame", frame);
             Step();
             if (write(pipe, &frame, sizeof frame) < 0) _exit(1);
