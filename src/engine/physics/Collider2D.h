@@ -24,6 +24,9 @@ public:
     // The enabled collider at that point whose centre is nearest; null when there is none.
     static Collider2D* AtPoint(Vec2 worldPoint);
 
+    // Every physics step does this for a probe. Call it to hear of a move at once.
+    void ReportContacts();
+
     void Bind(Binder& binder) override;
 
 private:
@@ -40,7 +43,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Area WorldArea() const;
-    void ReportContacts();
     void Tell(void (TriggerListener2D::*report)(Collider2D&), Collider2D* other) const;
 
     float m_radius = 0;

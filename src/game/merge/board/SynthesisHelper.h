@@ -40,6 +40,8 @@ public:
     // The shown cells in board order, and those of them that are not empty.
     std::vector<UICellEntity*> Cells() const;
     std::vector<UICellEntity*> GetActiveUIBallEntity() const;
+    // Sets the player's income to the sum of the balls in the cells.
+    void RecountIncome() const;
     // The first free cell, and whether there is one. With `isShowTip` the player is told of a full board.
     UICellEntity* GetEmptyGrid(bool isShowTip) const;
     bool CheckCellIsEmpty(bool isShowTip) const { return GetEmptyGrid(isShowTip) != nullptr; }
@@ -114,7 +116,74 @@ public:
     int Display3DBallId = 0;
 
 private:
-    std::vector<int> m_cellEntityIDList;
+    enum class TipKind { None, Synthesize, QuickBuy };
+
+    bool IsHomeActive() const;
+    void ReadStoredValues();
+
+    void SubscribeEvent();
+    void OnShowEntitySuccess(const ShowEntitySuccessEventArgs& args);
+    void OnShowEntityFailure(const ShowEntityFailureEventArgs& args);
+    void ShowStoredCells();
+    void ResPosition();
+    void PutBackBall(UICellEntity& cell);
+    void CheckLoaded();
+    void InitBallDataFnished();
+
+    void AddBallToView(UIBallEntity& ball);
+    void AddCacheBall(int ballId);
+    void ShowUserBall(const UI3DBallEntity& model);
+
+    void BeginDrag(UIBallEntity& ball);
+    void TakeDragCopy();
+    void OpenGiftCapsule(const UIBallEntity& capsule);
+    void CanSynthesizePrompts(int ballId) const;
+    void CancelSynthesisPrompt() const;
+    void Drop(Collider2D& target);
+    void DropOnCell(UICellEntity& target);
+    void Move(UICellEntity& target);
+    void Merge(UICellEntity& target);
+    void Swap(UICellEntity& target);
+    void Recycle();
+    UIBallEntity* ReleaseDragCopy();
+    void WindUpPress();
+    void CheckPressCutOff();
+
+    void CheckBallOutput();
+    void ShowOutputNuber(const UICellEntity& cell, double gold);
+    Node* MakeOutputNuber() const;
+    void CheckDropTime();
+    void DropBallAction(int ballId, BallStatus status);
+    void UfoCheckShow();
+
+    Ref<HomeLayer> m_HomeLayer;
+    Ref<ShopForm> m_ShopForm;
+
+    std::vector<int> m_cellEntityIDList;  // the cell at index i has the tag i + 1
+    bool m_isLoading = false;             // cells or stored balls are still on their way
+    std::vector<std::string> m_cacheBall;
+    int m_UserBallEntityID = 0;
+
+    bool m_isTouchBall = false;
+    int64_t m_touchFrame = 0;  // when the press was last heard of
+    Ref<UICellEntity> m_seleCellEntity;
+    Vec3 m_tempPos{0};                    // of the pressed ball, in the home form's space
+    int m_touchBallId = 0;                // entity id of the drag copy, from the moment it is asked for
+    Ref<UIBallEntity> m_touchBallEntity;  // the drag copy, once it has shown
+    Ref<Collider2D> m_targetCollider;
+
+    int m_buyBallId = 0;
+    int m_tempBuyCount = 0;
+    bool m_isShowFreeUpdataDialog = false;
+    Ref<UICellEntity> m_offerCell;  // kept for the offered ball; a rebuild takes it away
+
+    double m_dropTime = 0;  // device milliseconds
+    double m_dropTime2 = 0;
+    int curUFOTime = 0;
+    std::vector<Ref<Node>> m_outputNumberList;  // the template, then the idle copies
+
+    Tween TipTweener;
+    TipKind TipType = TipKind::None;
 };
 
 }  // namespace Tarvok
