@@ -1,22 +1,37 @@
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
+#include "game/tower/PropEntity.h"
+#include "game/tower/SceneObjectEntity.h"
+#include "game/tower/ball/BallEntity.h"
+#include "game/tower/road/RoadEntity.h"
+#include "game/tower/road/RoadShadowEntity.h"
 
 // Binds each kind of entity to its logic and its group.
 namespace Tarvok::EntityExtension {
 
-// PENDING(SceneObjectEntity): define ShowSceneObject as ShowEntity<SceneObjectEntity>("SceneObjectEntity", data,
-// priority)
+int ShowSceneObject(std::shared_ptr<SceneObjectEntityData> data, int priority) {
+    return ShowEntity<SceneObjectEntity>("SceneObjectEntity", data, priority);
+}
 
-// PENDING(PropCloudEntity): define ShowPropCloudObject as ShowEntity<PropCloudEntity>("SceneObjectEntity", data,
-// priority)
+int ShowPropCloudObject(std::shared_ptr<PropData> data, int priority) {
+    return ShowEntity<PropCloudEntity>("SceneObjectEntity", data, priority);
+}
 
-// PENDING(RoadEntity): define ShowRoad as ShowEntity<RoadEntity>("RoadEntity", data, priority)
+int ShowRoad(std::shared_ptr<RoadEntityData> data, int priority) {
+    return ShowEntity<RoadEntity>("RoadEntity", data, priority);
+}
 
-// PENDING(RoadShadowEntity): define ShowRoadShadow as ShowEntity<RoadShadowEntity>("RoadEntity", data, priority)
+int ShowRoadShadow(std::shared_ptr<RoadShadowEntityData> data, int priority) {
+    return ShowEntity<RoadShadowEntity>("RoadEntity", data, priority);
+}
 
-// PENDING(PropEntity): define ShowProp as ShowEntity<PropEntity>("RoadEntity", data, priority)
+int ShowProp(std::shared_ptr<PropEntityData> data, int priority) {
+    return ShowEntity<PropEntity>("RoadEntity", data, priority);
+}
 
-// PENDING(BallEntity): define ShowBall as ShowEntity<BallEntity>("Ball", data, priority)
+int ShowBall(std::shared_ptr<BallData> data, int priority) {
+    return ShowEntity<BallEntity>("Ball", data, priority);
+}
 
 // PENDING(UICellEntity): define ShowUICell as ShowEntity<UICellEntity>("UICellEntity", data, priority)
 

@@ -13,6 +13,14 @@ public:
         : EntityData(entityId, typeId) {}
 };
 
+class PropData : public EntityData {
+public:
+    using EntityData::EntityData;
+};
+
+// Scenery beside the tower, with no behaviour of its own.
+class PropCloudEntity final : public Entity {};
+
 // The root of the tower and all around it. It is shown once, and switched off while the player is at home.
 class SceneObjectEntity final : public Entity {
 public:

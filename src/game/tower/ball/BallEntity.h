@@ -109,6 +109,7 @@ private:
 
     float _minPosition = 0;     // the lowest that a tap has taken it
     double _obstacleTime = -1;  // of the last black piece or broken floor
+    double _initTime = -1;      // at which the grace time began
     double _lastIdle = 0;       // of the last landing
     double _idleTime = 0;       // from which the bounce is measured
     bool _initBall = false;     // just released: its landing leaves no splat

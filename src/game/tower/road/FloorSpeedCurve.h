@@ -31,8 +31,7 @@ public:
     // Degrees a second while that many floors are broken.
     float Speed(int level);
     // The turn that a floor is given in advance, to make up for what the tower gains while the ball falls to it.
-    // With `init` it is worked out from the node before, even where a node stands.
-    float ExtraTurn(int level, bool init);
+    float ExtraTurn(int level);
     // ExtraTurn of that floor less that of the one above it.
     float ExtraStep(int level);
 

@@ -32,7 +32,6 @@ public:
 // One piece of a floor. It decides what a touch of the ball means: a broken floor, the grace time, or death.
 class RoadEntity final : public Entity, public ContactListener {
 public:
-    const MeshRenderer& GetRenderer() const { return *m_renderer; }
     bool IsObstacle() const { return m_IsObstacle; }
 
     // A black piece stays black.

@@ -72,8 +72,6 @@ public:
     std::vector<RoadEntity*> PiecesOf(int floorLevel) const;
     // Null when the floor has none, or it is not shown yet.
     PropEntity* FirstPropOf(int floorLevel) const;
-    // Whether a ball that dropped now would meet a black piece on that floor.
-    bool MeetsBlack(int floorLevel);
 
     // Counts a prop as picked up in this stage.
     void GetProp(PropType propId) { ++TotalGetProp[propId]; }
@@ -92,8 +90,8 @@ public:
     // The turn rate while that many floors are broken.
     float LevelToSpeed(int level);
     // A floor's turn, the part of it that hard play adds, and its turn against the floor above.
-    float LevelToOffset(int level, bool init);
-    float LevelToAcceleratedOffset(int level, bool init);
+    float LevelToOffset(int level);
+    float LevelToAcceleratedOffset(int level);
     float OffsetWithLastFloor(int level);
 
     void Bind(Binder& binder) override;
@@ -107,6 +105,7 @@ private:
     static void SetProtectTime(float seconds);
     void LoadBricks();
     void StartStageState();
+    void PlaceFinishStage();
     void SetBackground(int level);
     void FollowCameraWithBackground();
 

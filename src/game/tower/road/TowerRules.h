@@ -10,11 +10,9 @@ namespace Tarvok {
 
 // One piece of a floor that has been laid out but need not be shown yet.
 struct RoadCacheData {
-    float Rotation = 0;  // the turn of its floor
     Vec3 Pos{0};
     int IsObs = 0;  // 1 for a black piece
     float EntityAngle = 0;
-    Color ObjCol{0};
     Color WallCol{0};
 };
 using FloorCache = std::vector<RoadCacheData>;

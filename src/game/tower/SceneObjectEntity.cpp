@@ -1,0 +1,37 @@
+#include "game/tower/SceneObjectEntity.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+
+// Keeps its node level with the camera, so that a short pole serves a tower of any height.
+class KeepLevelWithCamera final : public Component {
+    void Update() override {
+        const Camera* camera = GameEntry::MainCamera();
+        if (!camera) return;
+        Vec3 position = GetNode()->Position();
+        position.y = camera->GetNode()->Position().y;
+        GetNode()->SetPosition(position);
+    }
+};
+
+TARVOK_COMPONENT(KeepLevelWithCamera)
+
+SceneObjectEntity* SceneObjectEntity::Instance() {
+    return GameEntry::Entity().GetEntity<SceneObjectEntity>(Constant::EntitySerialId::NewSceneObject);
+}
+
+void SceneObjectEntity::OnInit(const UserData& userData) {
+    Entity::OnInit(userData);
+    InvincibleMask = GetNode()->Require("InvincibleMask");
+}
+
+void SceneObjectEntity::OnShow(const UserData& userData) {
+    Entity::OnShow(userData);
+    SetInvincibleMask(false);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,186 @@
+#include "game/tower/road/RoadEntity.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Timer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/NodeTweens.h"
+#include "game/framework_layer/EntityExtension.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/player/DataNodeHelper.h"
+#include "game/shell/Constant.h"
+#include "game/tower/GameHelper.h"
+#include "game/tower/Vibration.h"
+#include "game/tower/ball/BallEntity.h"
+#include "game/tower/road/RoadHelper.h"
+#include "game/tower/road/RoadShadowEntity.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kPlainScore = 1;
+constexpr int kBlackScore = 2;
+
+constexpr Vec3 kDebrisVelocity{10, 13, 10};
+constexpr float kYawThatFliesLeft = 180 / 1.7f;
+constexpr int kDebrisSpin = 60;
+constexpr float kFlightSeconds = 1;
+
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseRiseSeconds = 0.1f;
+constexpr float kPulseFallSeconds = 0.15f;
+
+void Die() {
+    Vibrate(Vibration::Long);
+    GameHelper::Instance().PlayState = PlayState::Fail;
+    if (BallEntity* ball = BallEntity::Instance()) ball->OnDie();
+}
+
+// A streak of floors fills the power gauge.
+void CountTowardsGauge() {
+    DataNodeHelper& counts = DataNodeHelper::Instance();
+    counts.AddDataNodeBreakRoadCount();
+    if (counts.GetDataNodeBreakRoadCount() < Constant::Player::NumberOfBreakRoadToStartTimer) return;
+    if (RoadHelper::Mode() == GameMode::Prize) return;
+    if (!UIExtension::HasUIForm(UIFormId::TimerForm)) UIExtension::OpenUIForm(UIFormId::TimerForm);
+    float& gauge = GameHelper::Instance().PowerFillAmount;
+    gauge = Clamp01(gauge + Constant::Player::FillAmountAddPerBreakRoad);
+}
+
+}  // namespace
+
+std::shared_ptr<RoadEntityData> RoadEntityData::Spawn(int meshId, Node* parent, const RoadCacheData& piece,
+                                                      bool isLastFloor, int currentLevel) {
+    std::shared_ptr<RoadEntityData> data = RecycleData::Spawn(kTypeId);
+    data->MeshId = meshId;
+    data->Parent = parent;
+    data->Position = piece.Pos;
+    data->IsObs = piece.IsObs == 1;
+    data->EntityAngle = piece.EntityAngle;
+    data->WallCol = piece.WallCol;
+    data->IsLastFloor = isLastFloor;
+    data->CurrentLevel = currentLevel;
+    return data;
+}
+
+void RoadEntity::OnInit(const UserData& userData) {
+    Entity::OnInit(userData);
+    m_Rigidbody = GetComponent<Rigidbody>();
+    m_MeshCollider = GetNode()->Child(0)->GetComponent<MeshCollider>();
+    m_renderer = GetNode()->Child(0)->GetComponent<MeshRenderer>();
+    SetInstanceLocked(true);
+}
+
+void RoadEntity::OnShow(const UserData& userData) {
+    Entity::OnShow(userData);
+    m_CachedData = DataAs<RoadEntityData>();
+    if (!m_CachedData) return Log::Error("RoadEntityData 为空");
+    if (MeshId != m_CachedData->MeshId) RefreshMesh(RoadHelper::Instance()->GetMesh(m_CachedData->MeshId));
+    MeshId = m_CachedData->MeshId;
+    CurrentLevel = m_CachedData->CurrentLevel;
+    Refresh();
+}
+
+void RoadEntity::OnHide(const UserData& userData) {
+    Entity::OnHide(userData);
+    m_IsScale = false;
+    RoadEntityData::Despawn(Id());
+}
+
+void RoadEntity::RefreshMesh(std::shared_ptr<Mesh> mesh) {
+    m_renderer->mesh = mesh;
+    m_MeshCollider->SetMesh(std::move(mesh));
+    m_renderer->GetNode()->SetLocalEulerAngles({0, RoadHelper::Instance()->BrickAngleOffset, 0});
+}
+
+void RoadEntity::Refresh() {
+    const RoadHelper& road = *RoadHelper::Instance();
+    m_Rigidbody->velocity = m_Rigidbody->angularVelocity = Vec3(0);
+    m_Rigidbody->SetFrozen(true);
+    GameEntry::Entity().AttachEntity(Id(), Constant::EntitySerialId::NewSceneObject, m_CachedData->Parent);
+    const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale;
+    m_renderer->GetNode()->SetLocalScale({scale, 1, scale});
+    GetNode()->SetLocalScale(Vec3(1));
+    GetNode()->SetLocalPosition(m_CachedData->Position);
+    GetNode()->SetLocalEulerAngles({0, m_CachedData->EntityAngle, 0});
+    m_MeshCollider->SetEnabled(true);
+    m_IsObstacle = m_CachedData->IsObs;
+    SetColor(road.GetColor(CurrentLevel));
+    if (!m_CachedData->IsLastFloor) SetRoadShadow();
+}
+
+void RoadEntity::SetColor(Color baseColor) {
+    m_renderer->color = Color(Vec3(m_IsObstacle ? m_CachedData->WallCol : baseColor), 1);
+}
+
+// A floor's last piece sees to the shadow. One that is still loading will place itself.
+void RoadEntity::SetRoadShadow() {
+    RoadHelper& road = *RoadHelper::Instance();
+    if (road.RoadEntityIDList.at(CurrentLevel).back() != Id()) return;
+    int& shadowId = road.RoadShadowEntityIDList[CurrentLevel];
+    if (auto* shadow = GameEntry::Entity().GetEntity<RoadShadowEntity>(shadowId)) return shadow->Refresh(CurrentLevel);
+    if (GameEntry::Entity().IsLoadingEntity(shadowId)) return;
+    shadowId = EntityExtension::ShowRoadShadow(std::make_shared<RoadShadowEntityData>(
+        EntityExtension::GenerateSerialId(), RoadShadowEntityData::kTypeId, CurrentLevel));
+}
+
+void RoadEntity::OnContactBegin(Collider& other) {
+    if (other.GetNode()->Name() != Constant::Player::BattleBallName) return;
+    if (CurrentLevel != RoadHelper::Instance()->BreakTotalRoad) return;
+    if (!m_IsObstacle) return Smash(kPlainScore);
+    if (GameHelper::Instance().BallBattleState == BallBattleState::Invincible) return Smash(kBlackScore);
+    if (DataNodeHelper::Instance().GetDataNodeOnceBreakRoadCount() >= Constant::Player::EnterDieDelayRoadCount)
+        return BallHitObs();
+    Die();
+}
+
+void RoadEntity::Smash(int score) {
+    BallEntity* ball = BallEntity::Instance();
+    Vibrate(Vibration::Short);
+    RoadHelper::Instance()->AddScore(score);
+    if (ball) ball->LastDiePos = std::min(ball->LastDiePos, GetNode()->Position().y);
+    RoadHelper::Instance()->BreakFloor(CurrentLevel);
+    DataNodeHelper::Instance().AddDataNodeOnceBreakRoadCount();
+    if (GameHelper::Instance().BallBattleState == BallBattleState::Normal) CountTowardsGauge();
+    if (ball) ball->ResetHitState();
+}
+
+void RoadEntity::BallHitObs() {
+    Vibrate(Vibration::Short);
+    OnScale();
+    if (BallEntity* ball = BallEntity::Instance()) ball->BallHitObstacle();
+}
+
+// The whole floor throbs once, to warn the player.
+void RoadEntity::OnScale() {
+    if (std::exchange(m_IsScale, true)) return;
+    const std::vector<int>& ids = RoadHelper::Instance()->RoadEntityIDList.at(CurrentLevel);
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const Entity* piece = EntityExtension::GetGameEntity(ids[index]);
+        if (!piece) {
+            Log::Error("TweenScaleError:RoadEntity == null,第{}个Road中的第{}RoadEntity", CurrentLevel, index);
+            continue;
+        }
+        Node* node = piece->GetNode();
+        Tween::KillAll(node);
+        Tween::Sequence(node)
+            .Append(TweenScale(node, Vec3(kPulseScale), kPulseRiseSeconds))
+            .Append(TweenScale(node, Vec3(1), kPulseFallSeconds));
+    }
+    Timer::After(this, kPulseRiseSeconds + kPulseFallSeconds, [this] { m_IsScale = false; });
+}
+
+void RoadEntity::BreakRoadProcess() {
+    RandomStream& chance = Random::Cosmetic();
+    const bool fliesLeft = EulerAngles(GetNode()->Rotation()).y >= kYawThatFliesLeft;
+    m_Rigidbody->SetFrozen(false);
+    m_Rigidbody->velocity = kDebrisVelocity * Vec3(fliesLeft ? -1 : 1, 1, 1);
+    m_Rigidbody->angularVelocity = {chance.Range(0, kDebrisSpin), chance.Range(-kDebrisSpin, kDebrisSpin),
+                                    chance.Range(-kDebrisSpin, kDebrisSpin)};
+    m_MeshCollider->SetEnabled(false);
+    GameEntry::Entity().DetachEntity(Id());
+    Timer::After(this, kFlightSeconds, [this] { EntityExtension::HideEntity(this); });
+}
+
+}  // namespace Tarvok

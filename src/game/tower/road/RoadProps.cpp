@@ -1,0 +1,102 @@
+#include "engine/core/Random.h"
+#include "game/framework_layer/EntityExtension.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/SkinRetroData.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/tower/PropEntity.h"
+#include "game/tower/road/RoadHelper.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kFloorsPerPrizeRun = 50;
+constexpr float kGoldChance = 0.9f;
+constexpr int kGuidePropFloor = 1;
+constexpr float kGuidePropAngle = 150;
+
+constexpr float kFestivalBoost = 1.5f;
+constexpr float kExchangePieceChance = 0.02f;
+constexpr float kPuzzleChance = 0.025f;
+constexpr int kMostPuzzleProps = 48;
+
+bool IsBoosted() {
+    return RoadHelper::Mode() == GameMode::Hard || RoadHelper::Mode() == GameMode::Time;
+}
+
+}  // namespace
+
+// Two strings of prizes wind down the tower, one with the floors and one against them.
+void RoadHelper::QueuePrizes() {
+    float evenAngle = 0;
+    float oddAngle = 0;
+    for (int floor = 0; floor < CurrentCount; ++floor) {
+        if (floor % kFloorsPerPrizeRun == 0) {
+            evenAngle = static_cast<float>(Random::Range(0, 360));
+            oddAngle = static_cast<float>(Random::Range(0, 360));
+        }
+        const PropType type = Random::Value() > kGoldChance ? PropType::Diamond : PropType::Gold;
+        m_PropDataList.push_back({type, floor % 2 == 0 ? evenAngle : oddAngle, floor});
+        oddAngle -= 2 * OffsetWithLastFloor(floor);
+    }
+}
+
+void RoadHelper::InitEventPropData() {
+    m_PropDataList.clear();
+    if (Mode() == GameMode::Time || !SkinRetroData::Instance().IsRunning()) return;
+    for (int floor = 0; floor < std::ssize(RoadCacheDataList); ++floor)
+        SetSkinRetroPiece(RoadCacheDataList[floor], floor);
+}
+
+void RoadHelper::QueueEndlessProp(const FloorCache& floorData, int floorLevel) {
+    if (floorLevel == kGuidePropFloor && EndlessGuideState > 0) {
+        m_PropDataList.push_back({PropType::Time, kGuidePropAngle, floorLevel});
+    } else if (NeedPropCount > 0) {
+        QueueAtClearPlace(PropType::Time, floorData, floorLevel);
+        --NeedPropCount;
+    } else if (SkinRetroData::Instance().IsRunning()) {
+        SetSkinRetroPiece(floorData, floorLevel);
+    }
+}
+
+void RoadHelper::SetSkinRetroPiece(const FloorCache& floorData, int floorLevel) {
+    const ConfigComponent& config = GameEntry::Config();
+    if (Random::Value() < (IsBoosted() ? config.SkinRetroBoost : 1) * config.SkinRetroPercent)
+        QueueAtClearPlace(PropType::SkinPiece, floorData, floorLevel);
+}
+
+void RoadHelper::SetEventPiece(const FloorCache& floorData, int floorLevel) {
+    const float boost = IsBoosted() ? kFestivalBoost : 1;
+    int32_t& puzzleProps = FestivalEventData::Instance().ExistPuzzle;
+    if (Random::Value() < kExchangePieceChance * boost) {
+        QueueAtClearPlace(PropType::ExchangePiece, floorData, floorLevel);
+    } else if (Random::Value() < kPuzzleChance * boost && puzzleProps < kMostPuzzleProps) {
+        QueueAtClearPlace(PropType::Puzzle, floorData, floorLevel);
+        ++puzzleProps;
+    }
+}
+
+void RoadHelper::QueueAtClearPlace(PropType type, const FloorCache& floorData, int floorLevel) {
+    m_PropDataList.push_back({type, TowerRules::ClearPlace(floorData, Random::Value()), floorLevel});
+}
+
+void RoadHelper::ShowProps(int floorLevel) {
+    while (!m_PropDataList.empty() && m_PropDataList.front().CurrentLevel == floorLevel) {
+        const PropCahceData& prop = m_PropDataList.front();
+        PropEntityIDList[floorLevel].push_back(EntityExtension::ShowProp(
+            PropEntityData::Spawn(PropEntityData::kTypeId, prop.TypeId, prop.PosAngel, floorLevel)));
+        m_PropDataList.pop_front();
+    }
+}
+
+PropEntity* RoadHelper::FirstPropOf(int floorLevel) const {
+    const auto ids = PropEntityIDList.find(floorLevel);
+    return ids == PropEntityIDList.end() ? nullptr : GameEntry::Entity().GetEntity<PropEntity>(ids->second.front());
+}
+
+int RoadHelper::GetPropCount(PropType propId) const {
+    const auto count = TotalGetProp.find(propId);
+    return count == TotalGetProp.end() ? 0 : count->second;
+}
+
+}  // namespace Tarvok

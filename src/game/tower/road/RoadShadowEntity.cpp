@@ -1,0 +1,78 @@
+#include "game/tower/road/RoadShadowEntity.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+#include "game/tower/GameHelper.h"
+#include "game/tower/road/RoadEntity.h"
+#include "game/tower/road/RoadHelper.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr float kDrop = Constant::Player::SpaceBetweenRoadGroup / 2 + 0.03f;
+constexpr float kFlatness = 0.001f;
+
+struct ShadowMeshes {
+    std::map<int, std::shared_ptr<Mesh>> byBrick;
+};
+
+// Flattened, only the faces that look up would show anyway.
+std::shared_ptr<Mesh> TopOf(const Mesh& piece) {
+    auto top = std::make_shared<Mesh>();
+    std::map<uint32_t, uint32_t> copies;
+    for (size_t first = 0; first < piece.indices.size(); first += 3) {
+        const std::span<const uint32_t> corners(&piece.indices[first], 3);
+        const Vec3 origin = piece.positions[corners[0]];
+        if (glm::cross(piece.positions[corners[1]] - origin, piece.positions[corners[2]] - origin).y < 1e-5f) continue;
+        for (uint32_t corner : corners) {
+            if (!copies.contains(corner)) copies[corner] = top->AddVertex(piece.positions[corner], kUp);
+            top->indices.push_back(copies[corner]);
+        }
+    }
+    return top;
+}
+
+// A whole floor of the stage's brick, seen from its first piece.
+std::shared_ptr<Mesh> ShadowMesh(const RoadHelper& road) {
+    std::shared_ptr<Mesh>& ring = Run::Get<ShadowMeshes>().byBrick[road.BrickID];
+    if (ring) return ring;
+    const std::shared_ptr<Mesh> top = TopOf(*road.GetMesh(road.BrickID));
+    std::vector<Mesh::Part> parts;
+    for (int piece = 0; piece < road.RoadNeedRoadEntityCount; ++piece) {
+        const float yaw = road.BrickAngleOffset + 360.0f / road.RoadNeedRoadEntityCount * piece;
+        parts.push_back({top, glm::mat4_cast(Euler({0, yaw, 0}))});
+    }
+    ring = Mesh::Combine(parts);
+    ring->name = fmt::format("{}Mesh", road.BrickID);
+    return ring;
+}
+
+}  // namespace
+
+void RoadShadowEntity::OnShow(const UserData& userData) {
+    Entity::OnShow(userData);
+    const std::shared_ptr<RoadShadowEntityData> data = DataAs<RoadShadowEntityData>();
+    if (!data) return;
+    GameEntry::Entity().AttachEntity(Id(), Constant::EntitySerialId::NewSceneObject, RoadHelper::Instance()->GetNode());
+    GetNode()->SetName(fmt::format("[ShadowEntity{}]", Id()));
+    GetComponent<MeshRenderer>()->mesh = nullptr;
+    Refresh(data->CurrentLevel);
+}
+
+void RoadShadowEntity::Refresh(int currentLevel) {
+    const RoadHelper& road = *RoadHelper::Instance();
+    const std::vector<RoadEntity*> pieces = road.PiecesOf(currentLevel);
+    if (std::ssize(pieces) < road.RoadNeedRoadEntityCount) return;
+    const Node& firstPiece = *pieces.front()->GetNode();
+    const float scale = road.GetLevelScale(currentLevel) / GameHelper::Instance().BaseFloorScale;
+    GetComponent<MeshRenderer>()->mesh = ShadowMesh(road);
+    GetNode()->SetLocalScale({scale, kFlatness, scale});
+    GetNode()->SetLocalPosition({0, firstPiece.LocalPosition().y - kDrop, 0});
+    GetNode()->SetLocalRotation(firstPiece.LocalRotation());
+}
+
+}  // namespace Tarvok
