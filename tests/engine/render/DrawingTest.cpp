@@ -1,0 +1,167 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "support/BuildYaml.h"
+#include "support/RunTest.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+constexpr Rect kWholeView{{-45, -80}, {45, 80}};
+
+struct Patch : Renderer {
+    Rect area;
+    Color color;
+    Brush brush;
+
+    void Draw(Batcher& batcher) override {
+        const Vertex corners[] = {{{area.min, 0}, {0, 0}},
+                                  {{area.min.x, area.max.y, 0}, {0, 1}},
+                                  {{area.max, 0}, {1, 1}},
+                                  {{area.max.x, area.min.y, 0}, {1, 0}}};
+        batcher.AddQuads(brush, corners, color);
+    }
+};
+
+MATCHER_P(IsColor, expected, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg), Vec3(expected)) < 0.03f;
+}
+
+// The camera sees one world unit to the pixel, with the origin in the middle.
+class DrawingTest : public RunTest {
+protected:
+    DrawingTest() {
+        Screen::SetWindowSize({90, 160});
+        camera = AddCamera("cullingMask: [Default]");
+    }
+
+    static Camera* AddCamera(const std::string& fields) {
+        return BuildYaml("{at: [0, 0, -100], Camera: {orthographic: true, orthographicSize: 80, " + fields + "}}")
+            ->GetComponent<Camera>();
+    }
+    static Patch& AddPatch(Color color, Rect area = {{-20, -20}, {20, 20}}) {
+        Patch& patch = *Node::Create("Patch")->AddComponent<Patch>();
+        patch.color = color;
+        patch.area = area;
+        return patch;
+    }
+    static Color PixelAt(int x, int y) {
+        const Screenshot shot = Window::DrawScreenshot();
+        const uint8_t* pixel = &shot.pixels[((79 - y) * shot.width + x + 45) * 4];
+        return Color(pixel[0], pixel[1], pixel[2], 255) / 255.0f;
+    }
+
+    Camera* camera;
+};
+
+TEST_F(DrawingTest, SortsByCameraThenOrderThenPlaceInTheTree) {
+    Patch &red = AddPatch(kRed), &green = AddPatch(kGreen);
+    red.SetActive(false);
+    red.SetActive(true);
+    EXPECT_THAT(PixelAt(0, 0), IsColor(kGreen));
+    red.SetSortingOrder(1);
+    EXPECT_THAT(PixelAt(0, 0), IsColor(kRed));
+
+    green.GetNode()->SetLayer(Layer::Named("Top"));
+    EXPECT_FALSE(green.IsVisible());
+    Camera* top = AddCamera("depth: 1, clear: Depth, cullingMask: [Top]");
+    EXPECT_TRUE(green.IsVisible());
+    EXPECT_THAT(PixelAt(0, 0), IsColor(kGreen));
+    top->depth = -1;
+    EXPECT_THAT(PixelAt(0, 0), IsColor(kRed));
+}
+
+TEST_F(DrawingTest, BlendsAsTheMaterialSays) {
+    const struct {
+        Material material;
+        Color color, expected;
+    } cases[] = {
+        {{}, {1, 0, 0, 0.5f}, {0.5f, 0, 0.5f, 1}},
+        {{.blend = Blend::Additive}, {1, 0, 0, 0.5f}, {0.5f, 0, 1, 1}},
+        {{.color = kGreen}, kWhite, kGreen},
+        {*Material::Named("UI/gray_image_001m"), kRed, {0.3f, 0.3f, 0.3f, 1}},
+    };
+    AddPatch(kBlue, kWholeView);
+    Patch& patch = AddPatch(kWhite, kWholeView);
+    for (const auto& [material, color, expected] : cases) {
+        patch.brush.material = &material;
+        patch.color = color;
+        EXPECT_THAT(PixelAt(0, 0), IsColor(expected));
+    }
+}
+
+TEST_F(DrawingTest, AClipCutsOnlyItsOwnShapes) {
+    AddPatch(kRed, kWholeView).brush.clip = Rect{{0, 10}, {20, 30}};
+    AddPatch(kGreen, {{-40, -40}, {-30, -30}});
+    EXPECT_THAT(PixelAt(0, 10), IsColor(kRed));
+    EXPECT_THAT(PixelAt(-1, 10), IsColor(kBlack));
+    EXPECT_THAT(PixelAt(19, 30), IsColor(kBlack));
+    EXPECT_THAT(PixelAt(-35, -35), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndFollowUpdatesAndALostContext) {
+    const auto picture = Texture::FromEncoded(Screenshot{1, 2, {255, 0, 0, 255, 0, 255, 0, 128}}.ToPng());
+    Patch& patch = AddPatch(kWhite);
+    patch.brush.texture = picture.get();
+    EXPECT_THAT(PixelAt(0, 15), IsColor(kRed));
+    EXPECT_THAT(PixelAt(0, -15), IsColor(kGreen * 0.5f));
+
+    Texture glyphs(1, 2, Texture::Format::Alpha);
+    patch.brush.texture = &glyphs;
+    EXPECT_THAT(PixelAt(0, 15), IsColor(kBlack));
+    glyphs.Update(0, 0, 1, 1, std::vector<uint8_t>{255});
+    EXPECT_THAT(PixelAt(0, 15), IsColor(kWhite));
+    EXPECT_THAT(PixelAt(0, -15), IsColor(kBlack));
+    Rendering::ReleaseContext();
+    EXPECT_THAT(PixelAt(0, 15), IsColor(kWhite));
+
+    EXPECT_THROW(glyphs.Update(0, 2, 1, 1, std::vector<uint8_t>{255}), std::invalid_argument);
+    EXPECT_THROW(Texture::FromEncoded("<html>"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, MeshesHideWhatIsBehindThemAndKeepTheirOwnColours) {
+    const auto flat = Material::Create(Shader::Unlit);
+    for (const char* ball : {"{at: [-10, 0, -30], scale: 30, MeshRenderer: {mesh: Sphere, color: '#ff0000'}}",
+                             "{at: [10, 0, 30], scale: 50, MeshRenderer: {mesh: Sphere, color: '#00ff00'}}"})
+        BuildYaml(ball)->GetComponent<MeshRenderer>()->material = flat;
+    AddPatch(kBlue);
+    EXPECT_THAT(PixelAt(-5, 0), IsColor(kRed));
+    EXPECT_THAT(PixelAt(15, 0), IsColor(kBlue));
+    EXPECT_THAT(PixelAt(28, 0), IsColor(kGreen));
+
+    camera->clear = CameraClear::Depth;
+    AddCamera("depth: -1, cullingMask: [], backgroundColor: '#ffffff'");
+    EXPECT_THAT(PixelAt(-5, 0), IsColor(kRed));
+    EXPECT_THAT(PixelAt(0, 60), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, ARenderTextureShowsItsCameraInTheSameFrame) {
+    Camera* model = AddCamera("cullingMask: [Model]");
+    model->targetTexture = std::make_shared<RenderTexture>(1024, 1024);
+    BuildYaml("{layer: Model, at: [0, 40], scale: 60, MeshRenderer: {mesh: Quad, material: {color: '#ff0000'}}}");
+    AddPatch(kBlue, kWholeView);
+    AddPatch(kWhite).brush.texture = model->targetTexture.get();
+    EXPECT_THAT(PixelAt(0, 10), IsColor(kRed));
+    EXPECT_THAT(PixelAt(0, -10), IsColor(kBlue));
+}
+
+TEST_F(DrawingTest, APerspectiveCameraDrawsAPointWhereItSaysItIs) {
+    camera->orthographic = false;
+    camera->GetNode()->SetLocalEulerAngles({10, -5, 0});
+    const Vec3 point{10, 15, 0};
+    AddPatch(kRed, {Vec2(point) - 2.0f, Vec2(point) + 2.0f});
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(PixelAt(RoundTo<int>(screen.x) - 45, RoundTo<int>(screen.y) - 80), IsColor(kRed));
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.01f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(glm::normalize(point - ray.origin), ray.direction), 0.001f);
+}
+
+}  // namespace
+}  // namespace Tarvok
