@@ -28,7 +28,8 @@ TEST_F(MeshBakeTest, SolidsAreClosedAndFaceOutwards) {
         {"ring: {radius: 2, inner: 1, sector: [-45, 45], steps: 16}", 3 * kPi / 4},
         {"ring: {sides: 4, steps: 8}", 2},
     };
-    for (const auto& [source, volume] : volumes) EXPECT_NEAR(VolumeOf(*BuildMesh(source)), volume, volume / 100) << source;
+    for (const auto& [source, volume] : volumes)
+        EXPECT_NEAR(VolumeOf(*BuildMesh(source)), volume, volume / 100) << source;
 }
 
 TEST_F(MeshBakeTest, MistakesAreRefused) {
@@ -39,9 +40,8 @@ TEST_F(MeshBakeTest, MistakesAreRefused) {
 TEST_F(MeshBakeTest, TheSphereTurnsTheMiddleOfItsTextureToTheViewer) {
     const auto sphere = Mesh::Named("Sphere");
     for (const auto& [point, uv] : {std::pair{Vec3(0, 0, -0.5f), Vec2(0.5f)}, {Vec3(0.5f, 0, 0), Vec2(0.75f, 0.5f)}}) {
-        const auto nearest = std::ranges::min_element(sphere->positions, {}, [point = point](Vec3 position) {
-            return glm::distance(position, point);
-        });
+        const auto nearest = std::ranges::min_element(
+            sphere->positions, {}, [point = point](Vec3 position) { return glm::distance(position, point); });
         EXPECT_LT(glm::distance(sphere->uvs[nearest - sphere->positions.begin()], uv), 0.01f);
     }
 }

@@ -1,3 +1,4 @@
+#include "bake/media/mesh/MeshBake.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
@@ -139,6 +140,20 @@ TEST_F(DrawingTest, MeshesHideWhatIsBehindThemAndKeepTheirOwnColours) {
     AddCamera("depth: -1, cullingMask: [], backgroundColor: '#ffffff'");
     EXPECT_THAT(PixelAt(-5, 0), IsColor(kRed));
     EXPECT_THAT(PixelAt(0, 60), IsColor(kWhite));
+}
+
+TEST_F(DrawingTest, OnlyMeshesBelowTheGivenHeightAreHollowed) {
+    const auto stacked = Material::Create(Shader::Unlit);
+    stacked->floats = {{"_Hollow", 0.4f}, {"_HollowBelow", 0}};
+    for (const float y : {-30.0f, 30.0f}) {
+        auto* ring = BuildYaml("{rotation: [90, 0, 0], scale: 50, MeshRenderer: {}}")->GetComponent<MeshRenderer>();
+        ring->GetNode()->SetPosition({0, y, 0});
+        ring->mesh = BuildMesh("ring: {radius: 0.5, inner: 0.1, steps: 24, height: 0.1}");
+        ring->material = stacked;
+    }
+    EXPECT_THAT(PixelAt(2, 42), IsColor(kWhite));
+    EXPECT_THAT(PixelAt(2, -18), IsColor(kBlack));
+    EXPECT_THAT(PixelAt(22, -30), IsColor(kWhite));
 }
 
 TEST_F(DrawingTest, ARenderTextureShowsItsCameraInTheSameFrame) {

@@ -1,4 +1,4 @@
-#include "bake/Yaml.h"
+#include "bake/data/templates/TemplateExpander.h"
 #include "engine/core/Random.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Material.h"
@@ -29,12 +29,14 @@ TEST_F(EffectsTest, ParticlesComeWhenTheyAreDueAndLeaveTheGamesChanceAlone) {
         {"rate: 21, duration: 0.5", 10},
     };
     Random::Seed(5);
+    const float undisturbed = Random::Value();
+    Random::Seed(5);
     for (const auto& [fields, count] : afterASecond) {
         const ParticleSystem* system = Particles("lifetime: [5, 6], " + fields);
         Step(60);
         EXPECT_EQ(system->ParticleCount(), count) << fields;
     }
-    EXPECT_EQ(Random::Value(), RandomStream(5).Value());
+    EXPECT_EQ(Random::Value(), undisturbed);
 }
 
 TEST_F(EffectsTest, AStoppedSystemReportsOnceWhenItsLastParticleHasGone) {
@@ -59,7 +61,8 @@ children: [{name: Inner, ParticleSystem: {playOnAwake: false, loop: true, rate: 
 
 TEST_F(EffectsTest, ADecalEndsAtTheEdgeOfItsReceiverAndIsNotStretchedByIt) {
     Node* slab = BuildYaml("{rotation: [90, 0, 0], scale: [8, 4, 1], MeshRenderer: {mesh: Quad}}");
-    const Template splat(JsonValue(WithoutPlaces(
+    TemplateExpander expander(TARVOK_SOURCE_DIR "/assets");
+    const Template splat(JsonValue(expander.Expand(
         ParseYaml("{scale: 2, children: [{name: PROC_PLANE, MeshRenderer: {material: Lit}}]}", "splat"))));
     const Node* decal = ProjectDecal(splat, slab, {3.5f, 0, 0}, kUp);
     const auto* print = decal->Require("PROC_PLANE")->GetComponent<MeshRenderer>();

@@ -18,7 +18,7 @@ layout(location = 3) in vec3 normal;
 layout(location = 4) in vec4 tint;
 layout(location = 5) in mat3x4 worldRows;
 uniform mat4 view, viewProjection;
-uniform float _Matte;
+uniform float _Matte, _Hollow, _HollowBelow;
 out vec4 vColor;
 #if TEXTURED
 out vec2 vUv;
@@ -31,7 +31,7 @@ out vec3 vNormal;
 vec3 lit(vec3 base, vec3 n) {
     float side = 0.52 + 0.40 * dot(n.xz, vec2(-0.6, -0.8));
     float light = mix(side, 1.0, max(n.y, 0.0)) + 0.4 * min(n.y, 0.0);
-    vec3 shaded = base * mix(vec3(0.52, 0.47, 0.62), vec3(1.0), light) + 0.07 * max(n.y, 0.0);
+    vec3 shaded = base * mix(vec3(0.50, 0.48, 0.66), vec3(1.0), light) + 0.07 * max(n.y, 0.0);
     return mix(min(shaded, 1.0), base, _Matte);
 }
 
@@ -40,7 +40,10 @@ void main() {
     vec3 world = position;
 #if MESH
     base *= tint;
-    world = vec4(position, 1.0) * worldRows;
+    // The middle of a stack cannot be seen, yet filling it would take longer than all that can.
+    float hollow = worldRows[1].w < _HollowBelow ? _Hollow : 0.0;
+    vec2 plan = position.xz * max(1.0, hollow / max(length(position.xz), 1e-4));
+    world = vec4(plan.x, position.y, plan.y, 1.0) * worldRows;
     mat3 turn = transpose(mat3(worldRows));
     vec3 n = normalize(turn * (normal / vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]))));
 #ifdef Lit
@@ -101,9 +104,9 @@ void main() {
 }
 )";
 
-constexpr std::array kFloatProperties{"_Matte",       "_Power",      "_MoveSpeed",       "_LargeWidth",
-                                      "_LittleWidth", "_SkewRadio",  "_Lengthlitandlar", "_MoveTime",
-                                      "_WidthRate",   "_HeightRate", "_XOffset",         "_YOffset"};
+constexpr std::array kFloatProperties{"_Matte",      "_Hollow",      "_HollowBelow", "_Power",           "_MoveSpeed",
+                                      "_LargeWidth", "_LittleWidth", "_SkewRadio",   "_Lengthlitandlar", "_MoveTime",
+                                      "_WidthRate",  "_HeightRate",  "_XOffset",     "_YOffset"};
 
 void Attach(GLuint program, GLenum stage, const std::string& heading, const char* body) {
     const GLuint shader = glCreateShader(stage);
