@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Tween.h"
+#include "game/framework_layer/UGuiForm.h"
+
+namespace Tarvok {
+
+class Animator;
+class Graphic;
+class Image;
+class Text;
+class VerticalLayoutGroup;
+
+// The tutorial's steps. The progress is the number of the home step that comes next, so while one shows it is one more.
+namespace GuideStep {
+inline constexpr int kBlackPieces = 1;  // on the play screen, after the others
+inline constexpr int kQuickBuy = 3;
+inline constexpr int kMerge = 4;
+inline constexpr int kRecycle = 5;
+inline constexpr int kChooseBall = 6;
+inline constexpr int kPlay = 7;
+}  // namespace GuideStep
+
+// What the tutorial form is opened with.
+struct GuideViewData {
+    int GuideIndex = GuideStep::kBlackPieces;
+    bool IsMust = false;
+    Vec3 PointerPos{0};  // in the world
+};
+
+// One step of the tutorial: a finger and a text over the control that it explains. Presses go through it.
+class GuideForm : public UGuiForm {
+public:
+    // The stored progress.
+    static int Progress();
+    static void SetProgress(int guideIndex);
+
+protected:
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(const UserData& userData) override;
+
+private:
+    void ShowGuide(int progress);
+    Tween ShowTap();
+    Tween ShowMerge();
+    Tween ShowRecycle();
+    Tween FadeInAndOut(float holdSeconds, float fadeOutSeconds);
+    Vec3 PointAt(Vec3 worldPos) const;
+
+    Ref<Node> finger;
+    Ref<Graphic> eventStop;
+    Ref<Text> describeText;
+    Ref<Animator> fingerAni;
+    GuideViewData viewData;
+    Ref<VerticalLayoutGroup> TextBox;
+    Ref<Node> SkinMark;
+    Ref<Image> Pointer;
+    Tween sequence;
+};
+
+}  // namespace Tarvok
