@@ -26,9 +26,9 @@ TEST_F(PlayerServiceTest, OnlyGainsCountTowardsTheTotalGold) {
 
     EXPECT_TRUE(Player().isMoreGold(51000, true));
     EXPECT_FALSE(Player().isMoreGold(51001, false));
-    EXPECT_EQ(TakeOpenings(UIFormId::MsgForm), 0);
+    EXPECT_EQ(TakeOpenings(UIFormId::ShowMsgForm), 0);
     EXPECT_FALSE(Player().isMoreGold("52K", true));
-    EXPECT_EQ(TakeOpenings(UIFormId::MsgForm), 1);
+    EXPECT_EQ(TakeOpenings(UIFormId::ShowMsgForm), 1);
 }
 
 TEST_F(PlayerServiceTest, BalancesStopAtTheEndsOfTheirTypes) {
@@ -68,7 +68,8 @@ TEST_F(PlayerServiceTest, ALevelDropsTheSurplusAndIsCelebratedFromTheThird) {
     struct Case {
         int gain, level, experience, dialogs;
     };
-    for (const Case& step : {Case{9, 0, 9, 0}, Case{500, 1, 0, 0}, Case{20, 2, 0, 0}, Case{30, 3, 0, 1}, Case{99, 3, 99, 0}}) {
+    for (const Case& step :
+         {Case{9, 0, 9, 0}, Case{500, 1, 0, 0}, Case{20, 2, 0, 0}, Case{30, 3, 0, 1}, Case{99, 3, 99, 0}}) {
         Player().AddExperience(step.gain);
         EXPECT_EQ(Player().UserData().Level, step.level);
         EXPECT_EQ(Player().UserData().Experience, step.experience);

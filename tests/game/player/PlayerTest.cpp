@@ -32,7 +32,9 @@ public:
 private:
     HttpResponse Answer(const std::string& command) const {
         if (command == kClockAddress && !m_test.m_isClockDown)
-            return {200, fmt::format(R"({{"responseMsg":{{"data":{{"value":{}}}}}}})", Clock::UnixMilliseconds() / 1000), ""};
+            return {200,
+                    fmt::format(R"({{"responseMsg":{{"data":{{"value":{}}}}}}})", Clock::UnixMilliseconds() / 1000),
+                    ""};
         const auto reply = m_test.m_replies.find(command);
         return reply == m_test.m_replies.end() ? HttpResponse{0, "", "down"} : HttpResponse{200, reply->second, ""};
     }
@@ -50,7 +52,8 @@ PlayerTest::~PlayerTest() {
 }
 
 void PlayerTest::Restart(int64_t date, const std::filesystem::path& home) {
-    m_application.emplace(ApplicationOptions{.home = home.empty() ? Home() : home, .assets = {}, .seed = 0, .date = date});
+    m_application.emplace(
+        ApplicationOptions{.home = home.empty() ? Home() : home, .assets = {}, .seed = 0, .date = date});
     Log::SetHandler([this](LogType type, const std::string& message) {
         if (type != LogType::Log) (type == LogType::Warning ? m_warnings : m_errors).push_back(message);
     });
@@ -59,7 +62,8 @@ void PlayerTest::Restart(int64_t date, const std::filesystem::path& home) {
     Device::SetNetworkReachable(true);
     GameEntry::Config().TimeUrl = kClockAddress;
     AddTable(std::make_shared<DataTable<DRBall>>(), {ReadFile(TARVOK_SOURCE_DIR "/assets/tables/Ball.txt").value()});
-    for (const int id : {100, 1002, 3001}) GMNotification::Instance().AddNotification(id, this, &PlayerTest::OnNotification);
+    for (const int id : {100, 1002, 3001})
+        GMNotification::Instance().AddNotification(id, this, &PlayerTest::OnNotification);
 }
 
 void PlayerTest::Step(int frames) {

@@ -130,7 +130,8 @@ TEST_F(ServerExchangeTest, ABadDownloadChangesNothing) {
                                                 R"("mUserData":{"m_gold":1},"mTaskData":{"dailys":"none"})"};
     for (const std::string& stores : badStores) {
         SCOPED_TRACE(stores);
-        EXPECT_THAT(Download(R"({"dataType":1,"mGashaponData":{"count":1},)" + stores + "}"), ElementsAre("3001 LoginFial"));
+        EXPECT_THAT(Download(R"({"dataType":1,"mGashaponData":{"count":1},)" + stores + "}"),
+                    ElementsAre("3001 LoginFial"));
         EXPECT_EQ(Preferences().All(), before);
         EXPECT_EQ(Player().UserData().Gold, 50000);
     }

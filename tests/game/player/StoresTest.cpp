@@ -51,13 +51,24 @@ TEST_F(StoresTest, AFirstRunSavesTheStartingState) {
 }
 
 TEST_F(StoresTest, AnOldSaveConvertsOnce) {
-    const std::map<std::string, KeyValueStore::Value> oldSave = {
-        {"CurCoin", 1234.5f},       {"CurDiamonds", 29.99f},      {"CurLevel", 7},
-        {"BestScore", 880.9f},      {"CurScore", 12.0f},          {"UsedBallId", 1},
-        {"UnLockBallId", "0|2|1"},  {"BallBuyStates2", 7},        {"ShopItemGrade2", 4},
-        {"UsedGirdNums", "0|1|2|3|4|5"}, {"OwnBallGirdId", "3|1\n4|5"}, {"OwnBallId", "3|7\n4|2"},
-        {"BallGoldBuff ", 1.5f},    {"BallSpeedBuff ", 0.25f},    {"IsBgm", 1},
-        {"BallShopTimeStamp", "99"}, {"CurContiuneItems", 5.7f},  {"QuickBuyTimes", 9}};
+    const std::map<std::string, KeyValueStore::Value> oldSave = {{"CurCoin", 1234.5f},
+                                                                 {"CurDiamonds", 29.99f},
+                                                                 {"CurLevel", 7},
+                                                                 {"BestScore", 880.9f},
+                                                                 {"CurScore", 12.0f},
+                                                                 {"UsedBallId", 1},
+                                                                 {"UnLockBallId", "0|2|1"},
+                                                                 {"BallBuyStates2", 7},
+                                                                 {"ShopItemGrade2", 4},
+                                                                 {"UsedGirdNums", "0|1|2|3|4|5"},
+                                                                 {"OwnBallGirdId", "3|1\n4|5"},
+                                                                 {"OwnBallId", "3|7\n4|2"},
+                                                                 {"BallGoldBuff ", 1.5f},
+                                                                 {"BallSpeedBuff ", 0.25f},
+                                                                 {"IsBgm", 1},
+                                                                 {"BallShopTimeStamp", "99"},
+                                                                 {"CurContiuneItems", 5.7f},
+                                                                 {"QuickBuyTimes", 9}};
     for (const auto& [key, value] : oldSave) Preferences().Set(key, value);
     Player();
     Restart();
@@ -71,9 +82,9 @@ TEST_F(StoresTest, AnOldSaveConvertsOnce) {
     EXPECT_EQ(BallDataList::Instance().GetCount(2, BuyType::Diamond), 3);
     EXPECT_EQ(CardDataList::Instance().GetLevel(2), 4);
     EXPECT_THAT(Board(), ElementsAre(-1, 7, -1, -1, -1, 2));
-    const std::map<std::string, std::string> values = {{"Skill_101", "1.5"},        {"Skill_102", "1.25"},
-                                                       {"IsBgm", "1"},              {"BallShopTimeStamp", "99"},
-                                                       {"play.resurgence", "5"},    {"QuickBuyCount", "9"}};
+    const std::map<std::string, std::string> values = {{"Skill_101", "1.5"},     {"Skill_102", "1.25"},
+                                                       {"IsBgm", "1"},           {"BallShopTimeStamp", "99"},
+                                                       {"play.resurgence", "5"}, {"QuickBuyCount", "9"}};
     for (const auto& [key, value] : values) EXPECT_EQ(GMDictionaryData::Instance().GetValue(key, "none"), value);
 
     std::vector<std::string> keptKeys;
@@ -147,8 +158,9 @@ TEST_F(StoresTest, AnUnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
 }
 
 TEST_F(StoresTest, OfARepeatedKeyOrIdTheFirstHolds) {
-    Preferences().SetString("GMDictionaryData",
-                            R"({"m_list":[{"m_key":"a","m_value":"1"},{"m_key":"a","m_value":"2"},{"m_key":"b","m_value":"3"}]})");
+    Preferences().SetString(
+        "GMDictionaryData",
+        R"({"m_list":[{"m_key":"a","m_value":"1"},{"m_key":"a","m_value":"2"},{"m_key":"b","m_value":"3"}]})");
     Preferences().SetString("CardDataList", R"({"m_list":[{"m_TypdId":1,"m_Level":5},{"m_TypdId":1,"m_Level":9}]})");
     EXPECT_EQ(GMDictionaryData::Instance().GetInt("a", 0), 1);
     EXPECT_EQ(GMDictionaryData::Instance().GetInt("b", 0), 3);
@@ -175,7 +187,9 @@ TEST_F(StoresTest, NamedValuesKeepTheirFirstDefaultAndReadNonsenseAsTheDefault) 
 
 TEST_F(StoresTest, PricesFollowOneCountAndEachPurchaseRefreshesItsOwn) {
     BallDataList& balls = BallDataList::Instance();
-    const auto prices = [&] { return std::pair(balls.GetBallPrice(0, BuyType::Gold), balls.GetBallPrice(0, BuyType::Diamond)); };
+    const auto prices = [&] {
+        return std::pair(balls.GetBallPrice(0, BuyType::Gold), balls.GetBallPrice(0, BuyType::Diamond));
+    };
     EXPECT_THAT(prices(), Pair(-1, -1));
     AddTable<DRBallShop>({"|0|1|1|100|1.5|1|0|0|10|0.5|1"});
     EXPECT_THAT(prices(), Pair(100, 10));

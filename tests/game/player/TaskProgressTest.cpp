@@ -90,8 +90,9 @@ TEST_F(TaskProgressTest, TheFestivalLastsSevenDays) {
         LiveEventState state;
         int day;
     };
-    for (const Case& test : {Case{-1, LiveEventState::NotStarted, -1}, Case{0, LiveEventState::Running, 0},
-                             Case{7 * kDay - 1, LiveEventState::Running, 6}, Case{7 * kDay, LiveEventState::Ended, 6}}) {
+    for (const Case& test :
+         {Case{-1, LiveEventState::NotStarted, -1}, Case{0, LiveEventState::Running, 0},
+          Case{7 * kDay - 1, LiveEventState::Running, 6}, Case{7 * kDay, LiveEventState::Ended, 6}}) {
         StartAt(kFestivalStart + test.sinceStart);
         Festival().RefreshDay();
         Restart();
@@ -123,7 +124,8 @@ TEST_F(TaskProgressTest, OnlyTheFestivalTasksOfTheDayCount) {
     StartAt(kFestivalStart + kDay + 60);
     Report(TaskType::Dovrin, 2);
     Restart();
-    EXPECT_THAT(Festival().Tasks(), ElementsAre(FieldsAre(0, 0, 9, true), FieldsAre(1, 0, 0, false), FieldsAre(2, 1, 2, false)));
+    EXPECT_THAT(Festival().Tasks(),
+                ElementsAre(FieldsAre(0, 0, 9, true), FieldsAre(1, 0, 0, false), FieldsAre(2, 1, 2, false)));
     EXPECT_EQ(Festival().CanGasha, 0);
 }
 

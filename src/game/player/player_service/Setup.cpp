@@ -1,6 +1,7 @@
 #include "engine/core/Timer.h"
 #include "engine/platform/Preferences.h"
 #include "game/common/GMNotification.h"
+#include "game/online/GameTimer.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/PlayerService.h"
@@ -21,6 +22,7 @@ void PlayerService::InitData() {
     if (Preferences().GetInt(Constant::DataKey::DataVersion, kOldLayout) == kOldLayout) ConvertOldLayout();
     if (m_userData.Level == 0) GameEntry::SDK().SetUserLevel(0);
     resetSkillData();
+    GameTimer::Instance();  // starts asking for the time, which the check needs
     Timer::After(this, kUfoCheckDelay, [this] { CheckUfoSkill(); });
     initSwitchs();
     initConfiguration(false);
