@@ -62,8 +62,8 @@ TEST_F(LocalServerTest, ByDefaultSwitchesAreOffAndTheLotteryOffersItsSkins) {
     GameEntry::DataTable().AddDataTable({.Table = balls},
                                         Assets::ReadBytes(AssetUtility::GetDataTableAsset("Ball", LoadType::Bytes)));
     std::vector<std::string> lotterySkins;
-    for (const DRBall& ball : *balls)
-        if (static_cast<int>(ball.TypeMark) == 1) lotterySkins.push_back(std::to_string(ball.Id));
+    for (const DRBall* ball : balls->GetAllDataRows())
+        if (ball->TypeMark == 1) lotterySkins.push_back(std::to_string(ball->Id));
     EXPECT_THAT(Split(lottery.mValue, ','), testing::UnorderedElementsAreArray(lotterySkins));
 }
 

@@ -12,12 +12,11 @@ ServerState ServerState::Load(const std::filesystem::path& file) {
     if (!text) return {};
     try {
         return FromJson<ServerState>(*text);
-    } catch (const std::runtime_error&) {
-        // The reason is left out: it quotes the file, which may hold a gift card.
+    } catch (const std::runtime_error& error) {
         const std::string aside = file.string() + ".damaged";
         std::error_code ignored;
         std::filesystem::rename(file, aside, ignored);
-        Log::Warning("The local game server's state could not be read and is kept as {}.", aside);
+        Log::Warning("The local game server's state could not be read ({}) and is kept as {}.", error.what(), aside);
         return {};
     }
 }

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
+#include <exception>
 #include <optional>
-#include <stdexcept>
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
@@ -56,8 +56,6 @@ void SDKComponent::Login(Owner owner, Action action) {
 }
 
 void SDKComponent::UserLoginData(const std::string& text) {
-    // The parser's reason would quote the text, which holds the account's tokens.
-    if (!JsonValue::TryParse(text)) throw std::runtime_error("The native layer's login answer is not JSON.");
     PlayerService::Instance().RequestUserLogin(FromJson<UserInfoData>(text));
 }
 
