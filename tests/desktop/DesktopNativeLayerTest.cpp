@@ -84,7 +84,7 @@ TEST_F(DesktopNativeLayerTest, CopiesToTheClipboard) {
 }
 
 TEST_F(DesktopNativeLayerTest, ACrashLeavesAReport) {
-    GameEntry::SDK();
+    GameEntry::SDK().SetActive(true);
     Step();
     EXPECT_DEATH(raise(SIGSEGV), "");
     EXPECT_THAT(Contents(DesktopNativeLayer::kCrashFile), HasSubstr("SIGSEGV"));

@@ -18,12 +18,9 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int64_t kDate = 1'700'000'000;
-
 class LocalServerTest : public OnlineTest {
 protected:
     LocalServerTest() {
-        Clock::SetDate(kDate);
         StartServer();
     }
 

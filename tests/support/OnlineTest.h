@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/native/DesktopNativeLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "game/online/CommandHandler.h"
@@ -18,6 +19,7 @@ namespace Tarvok {
 // A bare run that talks real HTTP.
 class OnlineTest : public RunTest {
 protected:
+    static constexpr int64_t kDate = 1'700'000'000;
     static constexpr int kTimeOutFrames = 301;
 
     // What became of one command.
@@ -29,6 +31,7 @@ protected:
     };
 
     OnlineTest() {
+        Clock::SetDate(kDate);
         NativeLayer::Install(std::make_unique<DesktopNativeLayer>());
         Device::SetNetworkReachable(true);
         Log::Listen(&m_owner, [this](LogType, const std::string& message) { m_log += message + '\n'; });

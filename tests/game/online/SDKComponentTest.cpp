@@ -29,8 +29,12 @@ class BrokenNativeLayer : public NativeLayer {
 
 class SDKComponentTest : public GameTest {
 protected:
-    SDKComponentTest() {
+    SDKComponentTest() { BootQuietly(); }
+
+    // What start-up logs and calls is for its own tests to judge.
+    void BootQuietly() {
         Boot();
+        TakeErrors();
         Drive().SetAdOutcome(AdOutcome::Never);
         Drive().TakeNativeCalls();
     }
@@ -73,7 +77,8 @@ TEST_F(SDKComponentTest, AWatchedAdvertisementPaysCountsAndReports) {
     EXPECT_THAT(TakeCalls(), testing::IsSupersetOf<testing::Matcher<std::string>>(
                                  {StartsWith("sentTeaEventUtilsAndroid gt_ad_show "), "onEvent 110001 AD_success|24"}));
 
-    Restart();
+    Reopen();
+    BootQuietly();
     Sdk().ShowAD(&m_owner, AdPlace::DoublePrize, {});
     EXPECT_THAT(TakeCalls(), Not(Contains("onEvent 20004")));
 }
