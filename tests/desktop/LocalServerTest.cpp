@@ -20,9 +20,7 @@ using testing::HasSubstr;
 
 class LocalServerTest : public OnlineTest {
 protected:
-    LocalServerTest() {
-        StartServer();
-    }
+    LocalServerTest() { StartServer(); }
 
     void StartServer(std::string_view overrides = "{}") {
         m_server.emplace(ServerContent::Load(JsonValue::Parse(overrides)));
@@ -69,7 +67,8 @@ TEST_F(LocalServerTest, SettingsReplaceWholeListsAndMistakesAreNamed) {
     EXPECT_EQ(ToJson(Ask(Commands::FindSwitchs).value().value), R"([{"id":6,"_switch":1}])");
     EXPECT_EQ(Ask(Commands::FindConfiguration).value().Count(), 0);
     EXPECT_EQ(Ask(Commands::FindMail).value().Count(), 1);
-    EXPECT_THAT([&] { StartServer(R"({"mails":[]})"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("mails")));
+    EXPECT_THAT([&] { StartServer(R"({"mails":[]})"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("mails")));
 }
 
 TEST_F(LocalServerTest, AMailAndANoticePayOnceAcrossRestarts) {

@@ -66,7 +66,8 @@ protected:
     }
     // The reply; nothing when the command failed.
     template <class Reply, class Payload, class Given = std::nullptr_t>
-    std::optional<Reply> Ask(Command<Reply, Payload> command, const Given& payload = {}, const std::string& userId = {}) {
+    std::optional<Reply> Ask(Command<Reply, Payload> command, const Given& payload = {},
+                             const std::string& userId = {}) {
         return Await(command, payload, userId).reply;
     }
 

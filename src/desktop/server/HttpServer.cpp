@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -12,7 +13,8 @@ namespace Tarvok {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr size_t kWorkers = 4;
+constexpr size_t kWorkers = 2;
+constexpr std::chrono::microseconds kStartPoll{50};
 constexpr size_t kMaxBodyBytes = 8 << 20;
 
 }  // namespace
@@ -70,7 +72,7 @@ HttpServer::HttpServer(Handler handler) : m_listener(std::make_unique<Listener>(
 
 HttpServer::~HttpServer() {
     // A stop that comes before the thread listens is lost.
-    while (!m_listener->server.is_running() && !m_listener->hasEnded) std::this_thread::yield();
+    while (!m_listener->server.is_running() && !m_listener->hasEnded) std::this_thread::sleep_for(kStartPoll);
     m_listener->server.stop();
     m_listener->thread.join();
 }

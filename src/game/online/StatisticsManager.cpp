@@ -14,7 +14,7 @@ namespace Tarvok {
 namespace {
 
 GameMode ActiveMode() {
-    // PENDING(RoadHelper): return RoadHelper::Instance().Mode
+    // PENDING(RoadHelper): use RoadHelper::Mode() in place of this function
     return GameMode::Survival;
 }
 

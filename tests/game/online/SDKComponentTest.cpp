@@ -65,8 +65,9 @@ TEST_F(SDKComponentTest, AWatchedAdvertisementPaysCountsAndReports) {
         if (task.TaskEventType == TaskType::WatchAd) watched += task.Count;
     });
     Sdk().ShowAD(&m_owner, AdPlace::DoublePrize, Note("paid"));
-    EXPECT_THAT(TakeCalls(), ElementsAre(StartsWith("sentTeaEventUtilsAndroid gt_ad_button_click ad_type|"),
-                                         "onEvent 110001 ShowAD|24", "onEvent 20004", "onEvent 20000 24", "showAD 2 24"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre(StartsWith("sentTeaEventUtilsAndroid gt_ad_button_click ad_type|"),
+                            "onEvent 110001 ShowAD|24", "onEvent 20004", "onEvent 20000 24", "showAD 2 24"));
 
     for (const char* ignored : {"1#2#99", "1#2", "x#2#24", "4#2#24", ""}) Drive().Send("onVideoAdReward", ignored);
     EXPECT_THAT(m_notes, IsEmpty());
