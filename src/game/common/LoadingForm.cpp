@@ -1,0 +1,102 @@
+#include "game/common/LoadingForm.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/GMNotification.h"
+#include "game/common/ShowMsgForm.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+#include "game/tower/GameHelper.h"
+
+namespace Tarvok {
+namespace {
+
+using namespace Constant::Notification;
+
+constexpr int kSortingOrder = 31000;  // over every form
+constexpr float kProgressPerFrame = 0.007f;
+constexpr float kHideLogoFrame = 2;
+constexpr int kAccountLogin = 2;
+
+}  // namespace
+
+TARVOK_COMPONENT(LoadingForm)
+
+void LoadingForm::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_failurePanel, m_failedTables);
+    TARVOK_HANDLER(binder, OnTouristLoginEvent);
+    TARVOK_HANDLER(binder, OnLoginEvent);
+}
+
+void LoadingForm::Start() {
+    LoadingSlider->SetValue(0);
+    GetComponent<Canvas>()->SetSortingOrder(kSortingOrder);
+    GMNotification::Instance().AddNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
+    GMNotification::Instance().AddNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
+    GameEntry::Event().Subscribe<LoadDataTableFailureEventArgs>(this, &LoadingForm::OnTableFailed);
+}
+
+void LoadingForm::Update() {
+    LoadingSlider->SetValue(++loadingPro * kProgressPerFrame);
+    if (loadingPro == kHideLogoFrame) GameEntry::SDK().HideLogo();
+}
+
+void LoadingForm::OnEventHandle(const GMEventArgs&) {
+    GMNotification::Instance().RmoveNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
+    PlayerService::Instance().CheckBestScore();
+    GameHelper::Instance().PlayState = PlayState::Start;
+    UiManager::Instance().ShowHomeLayer();
+    UiManager::Instance().ShowBattleScene();
+}
+
+void LoadingForm::OnHideLoading(const GMEventArgs&) {
+    const bool needsLogin = NeedsLogin();
+    // PENDING(SynthesisHelper): SynthesisHelper::Instance().IsHomeLayer = !needsLogin;
+    if (needsLogin) {
+        mIsShowLogin = true;
+        return ShowInPlaceOfBar(m_loginObjcet);
+    }
+
+    GMNotification::Instance().RmoveNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
+    SetActive(false);
+    ShowMsgForm::ShowSaveNotices(this);
+    if (!mIsShowLogin && !GameEntry::SDK().IsVisitor()) PlayerService::Instance().RequesFindUserData();
+    if (!GameEntry::Config().IsHaveLoginView) OnTouristLoginEvent();
+}
+
+// A guest is offered the panel once in every run.
+bool LoadingForm::NeedsLogin() const {
+    if (!GameEntry::Config().IsHaveLoginView) return false;
+    return !GameEntry::SDK().IsLoginStatus() || (GameEntry::SDK().IsVisitor() && !mIsShowLogin);
+}
+
+// Start-up waits for ever after this, so the player is told why.
+void LoadingForm::OnTableFailed(const LoadDataTableFailureEventArgs& args) {
+    const std::string earlier = m_failedTables->GetText();
+    m_failedTables->SetText(earlier.empty() ? args.DataTableName : earlier + ", " + args.DataTableName);
+    ShowInPlaceOfBar(m_failurePanel);
+}
+
+void LoadingForm::ShowInPlaceOfBar(Node* panel) {
+    LoadingSlider->SetActive(false);
+    m_loadingTextIamge->SetActive(false);
+    panel->SetActive(true);
+}
+
+void LoadingForm::OnTouristLoginEvent() {
+    PlayerService::Instance().RequestUserLogin(PlayerService::kTouristLogin);
+}
+
+void LoadingForm::OnLoginEvent() {
+    GameEntry::SDK().Login(kAccountLogin);
+}
+
+}  // namespace Tarvok

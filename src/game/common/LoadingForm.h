@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/framework_layer/UGuiForm.h"
+
+namespace Tarvok {
+
+class Slider;
+class Text;
+struct GMEventArgs;
+struct LoadDataTableFailureEventArgs;
+
+// The title screen, from the first frame until the home screen is ready behind it, with the login panel.
+// It lives in the scene: nothing opens or closes it as a form.
+class LoadingForm final : public UGuiForm {
+public:
+    void OnTouristLoginEvent();
+    void OnLoginEvent();
+
+    void Bind(Binder& binder) override;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    // The first tower stands.
+    void OnEventHandle(const GMEventArgs& args);
+    // The board, or the player's downloaded data, is ready.
+    void OnHideLoading(const GMEventArgs& args);
+    void OnTableFailed(const LoadDataTableFailureEventArgs& args);
+    bool NeedsLogin() const;
+    void ShowInPlaceOfBar(Node* panel);
+
+    Ref<Slider> LoadingSlider;
+    Ref<Node> m_loadingTextIamge;
+    Ref<Node> m_loginObjcet;
+    Ref<Node> m_failurePanel;
+    Ref<Text> m_failedTables;
+    float loadingPro = 0;  // frames since the start
+    bool mIsShowLogin = false;
+};
+
+}  // namespace Tarvok
