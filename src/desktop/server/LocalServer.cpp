@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "game/shell/Constant.h"
+#include "game/common/WebUtility.h"
 
 namespace Tarvok {
 namespace {
@@ -19,20 +19,9 @@ constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 
-std::string PercentDecode(std::string_view text) {
-    std::string bytes;
-    for (size_t at = 0; at < text.size(); ++at) {
-        auto byte = static_cast<uint8_t>(text[at]);
-        const char* digits = text.data() + at + 1;
-        if (byte == '%' && at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr != digits) at += 2;
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
 std::optional<ServerRequest> ParseRequest(std::string_view body) {
     constexpr std::string_view kPrefix = "requestMsg=";
-    const std::string form = PercentDecode(body);
+    const std::string form = WebUtility::UnescapeString(body);
     if (!form.starts_with(kPrefix)) return std::nullopt;
     try {
         return FromJson<ServerRequest>(ReplaceAll(form.substr(kPrefix.size()), "#[", "]"));

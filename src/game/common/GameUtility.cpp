@@ -1,7 +1,6 @@
 #include "game/common/GameUtility.h"
 
 #include "framework/DataNodeComponent.h"
-#include "framework/Framework.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok::GameUtility {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Assets.h"
 
 namespace Tarvok {
 namespace {
@@ -21,6 +22,10 @@ bool IsWhiteSpace(char32_t character) {
 struct SharedText {
     std::string m_StringBuilder;
 };
+
+std::string AssetsFolder() {
+    return Assets::Locate(std::string(Assets::kTree) + "/").parent_path().parent_path().string();
+}
 
 }  // namespace
 
@@ -98,6 +103,14 @@ std::string PathExtension::Combine(std::initializer_list<std::string_view> paths
         isFirst = false;
     }
     return combined;
+}
+
+std::string PathExtension::Assets2SystemPath(std::string_view assetPath) {
+    return Combine({AssetsFolder(), assetPath.substr(std::string_view(mAssetsFloderName).size())});
+}
+
+std::string PathExtension::System2AssetsPath(std::string_view systemPath) {
+    return Combine({mAssetsFloderName, systemPath.substr(AssetsFolder().size())});
 }
 
 std::string& ShareStringBuilder::shareStringBuilder() {

@@ -51,6 +51,9 @@ inline constexpr const char* mAssetsFloderName = "Assets";
 
 // Joins the parts with single forward slashes.
 std::string Combine(std::initializer_list<std::string_view> paths);
+// Between an asset path, "Assets/…", and the place of that file on this machine.
+std::string Assets2SystemPath(std::string_view assetPath);
+std::string System2AssetsPath(std::string_view systemPath);
 
 }  // namespace PathExtension
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/scene/Component.h"
-#include "framework/Framework.h"
 #include "framework/SettingComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/sound/SoundComponent.h"

@@ -5,8 +5,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Preferences.h"
-#include "framework/Framework.h"
-#include "framework/SettingComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/shell/AssetUtility.h"
