@@ -31,7 +31,7 @@ TARVOK_COMPONENT(LoadingForm)
 
 void LoadingForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_failurePanel, m_failedTables);
+    TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_loginFailedNote, m_failurePanel, m_failedTables);
     TARVOK_HANDLER(binder, OnTouristLoginEvent);
     TARVOK_HANDLER(binder, OnLoginEvent);
 }
@@ -41,6 +41,7 @@ void LoadingForm::Start() {
     GetComponent<Canvas>()->SetSortingOrder(kSortingOrder);
     GMNotification::Instance().AddNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
     GMNotification::Instance().AddNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
+    GMNotification::Instance().AddNotification(EventId_SETTING, this, &LoadingForm::OnLoginResult);
     GameEntry::Event().Subscribe<LoadDataTableFailureEventArgs>(this, &LoadingForm::OnTableFailed);
 }
 
@@ -76,6 +77,11 @@ void LoadingForm::OnHideLoading(const GMEventArgs&) {
 bool LoadingForm::NeedsLogin() const {
     if (!GameEntry::Config().IsHaveLoginView) return false;
     return !GameEntry::SDK().IsLoginStatus() || (GameEntry::SDK().IsVisitor() && !mIsShowLogin);
+}
+
+// A toast would lie under this screen.
+void LoadingForm::OnLoginResult(const GMEventArgs& args) {
+    m_loginFailedNote->SetActive(args.EventType == LoginFial);
 }
 
 // Start-up waits for ever after this, so the player is told why.

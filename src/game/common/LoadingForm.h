@@ -26,6 +26,7 @@ private:
     void OnEventHandle(const GMEventArgs& args);
     // The board, or the player's downloaded data, is ready.
     void OnHideLoading(const GMEventArgs& args);
+    void OnLoginResult(const GMEventArgs& args);
     void OnTableFailed(const LoadDataTableFailureEventArgs& args);
     bool NeedsLogin() const;
     void ShowInPlaceOfBar(Node* panel);
@@ -33,6 +34,7 @@ private:
     Ref<Slider> LoadingSlider;
     Ref<Node> m_loadingTextIamge;
     Ref<Node> m_loginObjcet;
+    Ref<Node> m_loginFailedNote;
     Ref<Node> m_failurePanel;
     Ref<Text> m_failedTables;
     float loadingPro = 0;  // frames since the start

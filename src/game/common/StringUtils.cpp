@@ -24,7 +24,7 @@ struct SharedText {
 };
 
 std::string AssetsFolder() {
-    return Assets::Locate(std::string(Assets::kTree) + "/").parent_path().parent_path().string();
+    return Assets::Locate(std::string(Assets::kTree).append("/")).parent_path().parent_path().string();
 }
 
 }  // namespace
