@@ -35,8 +35,10 @@ void GameTest::Seed(uint64_t seed) {
     Reopen();
 }
 
-void GameTest::Reopen(int64_t secondsLater) {
+void GameTest::Reopen(int64_t secondsLater, const std::function<void()>& whileClosed) {
     m_options.date = Clock::UnixMilliseconds() / 1000 + secondsLater;
+    m_driver.reset();
+    if (whileClosed) whileClosed();
     Begin();
 }
 

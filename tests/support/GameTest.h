@@ -30,7 +30,7 @@ protected:
     // See Driver::Boot.
     void Boot() { Drive().Boot(); }
     // Quits, lets time pass and begins a new run on the same saves; Restart also starts it.
-    void Reopen(int64_t secondsLater = 0);
+    void Reopen(int64_t secondsLater = 0, const std::function<void()>& whileClosed = {});
     void Restart(int64_t secondsLater = 0);
 
     Driver& Drive() { return *m_driver; }

@@ -9,8 +9,8 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
-#include "game/shell/Constant.h"
 #include "game/common/WebUtility.h"
+#include "game/shell/Constant.h"
 
 namespace Tarvok {
 namespace {

@@ -31,7 +31,8 @@ TARVOK_COMPONENT(LoadingForm)
 
 void LoadingForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_loginFailedNote, m_failurePanel, m_failedTables);
+    TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_loginFailedNote, m_failurePanel,
+                m_failedTables);
     TARVOK_HANDLER(binder, OnTouristLoginEvent);
     TARVOK_HANDLER(binder, OnLoginEvent);
 }

@@ -28,7 +28,8 @@ TARVOK_COMPONENT(ShowMsgForm)
 
 void ShowMsgForm::ShowSaveNotices(Owner owner) {
     Timer::Every(owner, kShownSeconds, [] {
-        if (const std::optional<SaveNotice> notice = TakeSaveNotice()) UiManager::Instance().ShowMsgForm(TextOf(*notice));
+        if (const std::optional<SaveNotice> notice = TakeSaveNotice())
+            UiManager::Instance().ShowMsgForm(TextOf(*notice));
     });
 }
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Assets.h"
 
 namespace Tarvok {
 namespace {

@@ -90,7 +90,8 @@ TEST_F(EffectsTest, MaterialToolsSwapWhatTheyCanAndNameTheRest) {
 }
 
 TEST_F(EffectsTest, SpacingMovesEachCharacterOfALineFurther) {
-    Build(R"([{name: Plain, Text: {text: "a球c\nde"}}, {name: Spaced, Text: {text: "a球c\nde"}, TextSpacing: {textSpacing: 2}}])");
+    Build(
+        R"([{name: Plain, Text: {text: "a球c\nde"}}, {name: Spaced, Text: {text: "a球c\nde"}, TextSpacing: {textSpacing: 2}}])");
     for (const auto& [character, shift] : {std::pair{0, 0}, {1, 2}, {2, 4}, {4, 0}, {5, 2}}) {
         const size_t corner = character * 4 + 2;
         EXPECT_NEAR(Vertices("Spaced").at(corner).position.x - Vertices("Plain").at(corner).position.x, shift, 0.001f);

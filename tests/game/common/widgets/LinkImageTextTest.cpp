@@ -25,18 +25,21 @@ protected:
 };
 
 TEST(LinkMarkup, TakesOutWellFormedLinksAndCountsCharacters) {
-    const LinkMarkup markup = ParseLinkMarkup("一二<a href=go>三\n四</a>x<a href=b><quad name=c d size=50% width=1 /></a>", 40);
+    const LinkMarkup markup =
+        ParseLinkMarkup("一二<a href=go>三\n四</a>x<a href=b><quad name=c d size=50% width=1 /></a>", 40);
     EXPECT_EQ(markup.outputText, "一二三\n四x<quad size=20 width=1 />");
     EXPECT_THAT(markup.links, ElementsAre(HrefInfo{2, 5, "go"}, HrefInfo{6, 30, "b"}));
     EXPECT_THAT(markup.images, ElementsAre(InlineImage{6, "c d"}));
 
-    for (const std::string broken : {"<a href=>x</a>", "<a href=a b>x</a>", "<a href=a>x", "<a href=", "<quad name= />",
-                                     "<quad name=/>", "<quad name=a size=1.2.3 width=1 />", "<quad name=a size=9 width=1"}) {
+    for (const std::string broken :
+         {"<a href=>x</a>", "<a href=a b>x</a>", "<a href=a>x", "<a href=", "<quad name= />", "<quad name=/>",
+          "<quad name=a size=1.2.3 width=1 />", "<quad name=a size=9 width=1"}) {
         const LinkMarkup kept = ParseLinkMarkup(broken, 40);
         EXPECT_EQ(kept.outputText, broken);
         EXPECT_TRUE(kept.links.empty() && kept.images.empty()) << broken;
     }
-    EXPECT_EQ(ParseLinkMarkup("<a href=a>" + std::string(1'000'000, 'x') + "</a>", 40).links.at(0).endIndex, 1'000'000u);
+    EXPECT_EQ(ParseLinkMarkup("<a href=a>" + std::string(1'000'000, 'x') + "</a>", 40).links.at(0).endIndex,
+              1'000'000u);
 }
 
 TEST_F(LinkImageTextTest, OnlyAClickOnALinksWordsRaisesIt) {

@@ -31,6 +31,7 @@ protected:
     std::vector<int> TakeRendered() { return std::exchange(m_rendered, {}); }
 
     void ScrollTo(Vec2 position) {
+        Get<ScrollView>("List")->StopMovement();
         Find("Content")->SetAnchoredPosition(position);
         Step();
     }
@@ -70,7 +71,8 @@ TEST_F(ListsTest, AScrollListReusesAScreenfulOfItems) {
 TEST_F(ListsTest, ASidewaysScrollListKeepsItsMarginsAndRebuildsFromTheStart) {
     ScrollList& list = BuildScrollList("horizontal: true, vertical: false",
                                        "arrangement: Horizontal, verticalAlign: Bottom, columuSpace: 10, "
-                                       "marginLeft: 5, marginRight: 7, marginBottom: 30", 20);
+                                       "marginLeft: 5, marginRight: 7, marginBottom: 30",
+                                       20);
     EXPECT_EQ(Find("Content")->Size(), Vec2(5 + 7 + 2000 + 190, 500));
     ScrollTo({-330, 0});
     EXPECT_EQ(CornerOf(8), Vec2(555, -370));
