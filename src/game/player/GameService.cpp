@@ -8,7 +8,7 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/tower/GameMode.h"
+#include "game/tower/road/RoadHelper.h"
 
 namespace Tarvok {
 namespace {
@@ -42,8 +42,7 @@ void GameService::InitData() {
 }
 
 std::string GameService::GetModeName() const {
-    const GameMode mode = GameMode::Survival;  // PENDING(RoadHelper): switch on RoadHelper::Mode() instead
-    switch (mode) {
+    switch (RoadHelper::Mode()) {
         case GameMode::Survival:
         case GameMode::Prize: return "SurvivalGame";
         case GameMode::Time: return "TimeGame";
