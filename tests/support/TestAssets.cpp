@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "support/AssetSources.h"
 
 namespace Tarvok {
 
@@ -21,7 +22,7 @@ void TestAssets::Write(const std::string& assetName, const std::string& bytes) c
 }
 
 void TestAssets::WriteTemplate(const std::string& assetName, const std::string& yaml) const {
-    TemplateExpander expander(TARVOK_SOURCE_DIR "/assets");
+    TemplateExpander expander(AssetSources());
     Write(assetName, JsonValue(expander.Expand(ParseYaml(yaml, "test"))).ToText());
 }
 

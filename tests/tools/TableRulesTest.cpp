@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "game/shell/DataTableExtension.h"
+#include "support/AssetSources.h"
 
 namespace Tarvok {
 namespace {
@@ -53,7 +54,7 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         TableSet tables;
         int line = 0;
         for (const std::string name : DataTableExtension::kTableNames) {
-            std::string text = ReadFile(TARVOK_SOURCE_DIR "/assets/tables/" + name + ".txt").value();
+            std::string text = ReadFile(AssetSources() / "tables" / (name + ".txt")).value();
             if (name == edit.table) line = Apply(edit, text);
             tables.Add(name, name, text);
         }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "support/AssetSources.h"
 #include "support/BuildYaml.h"
 #include "support/RunTest.h"
 
@@ -61,7 +62,7 @@ children: [{name: Inner, ParticleSystem: {playOnAwake: false, loop: true, rate: 
 
 TEST_F(EffectsTest, ADecalEndsAtTheEdgeOfItsReceiverAndIsNotStretchedByIt) {
     Node* slab = BuildYaml("{rotation: [90, 0, 0], scale: [8, 4, 1], MeshRenderer: {mesh: Quad}}");
-    TemplateExpander expander(TARVOK_SOURCE_DIR "/assets");
+    TemplateExpander expander(AssetSources());
     const Template splat(JsonValue(expander.Expand(
         ParseYaml("{scale: 2, children: [{name: PROC_PLANE, MeshRenderer: {material: Lit}}]}", "splat"))));
     const Node* decal = ProjectDecal(splat, slab, {3.5f, 0, 0}, kUp);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Tarvok {
+
+// The project's assets/ folder.
+std::filesystem::path AssetSources();
+
+}  // namespace Tarvok
