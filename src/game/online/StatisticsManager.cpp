@@ -9,19 +9,15 @@
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/EconomyRows.h"
+#include "game/tower/road/RoadHelper.h"
 
 namespace Tarvok {
 namespace {
 
-GameMode ActiveMode() {
-    // PENDING(RoadHelper): use RoadHelper::Mode() in place of this function
-    return GameMode::Survival;
-}
-
 // An event about a stage begins with the mode and the stage's number, which endless play does not have.
 void SendStageEvent(const std::string& eventName, int stage, const SDKComponent::KeyValues& details = {}) {
     const std::string modeName = GameService::Instance().GetModeName();
-    const bool isEndless = ActiveMode() == GameMode::Time;
+    const bool isEndless = RoadHelper::Mode() == GameMode::Time;
     SDKComponent::KeyValues pairs = {{"ectype_type", modeName}, {"ectype_id", std::to_string(isEndless ? 0 : stage)}};
     pairs.insert(pairs.end(), details.begin(), details.end());
     GameEntry::SDK().AppLogEvent(eventName, pairs);
@@ -38,7 +34,7 @@ void StatisticsManager::TeaStartPlay(int ectype_id) {
 }
 
 void StatisticsManager::TeaEndPlay(int ectype_id, const std::string& result, float time) {
-    const int64_t score = PlayerService::Instance().GetCurScore(ActiveMode());
+    const int64_t score = PlayerService::Instance().GetCurScore(RoadHelper::Mode());
     SendStageEvent(
         "gt_end_play", ectype_id,
         {{"result", result}, {"score", std::to_string(score)}, {"time", fmt::format("{}", time)}, {"kill_num", ""}});

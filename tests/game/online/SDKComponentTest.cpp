@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Fields.h"
+#include "desktop/native/DesktopNativeLayer.h"
 #include "engine/platform/NativeLayer.h"
 #include "framework/EventComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -12,6 +12,7 @@
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/tower/road/RoadHelper.h"
 #include "support/GameTest.h"
 
 namespace Tarvok {
@@ -118,6 +119,10 @@ TEST_F(SDKComponentTest, NamedEventsCarryTheirPairsInOrder) {
                     "sentTeaEventUtilsAndroid shown "
                     "ad_type|type|ad_position|position|ad_position_type|be_null|ad_reason|reason",
                     testing::EndsWith("|ectype_id|7|result|fail|score|0|time|1.5|kill_num|be_null")));
+
+    RoadHelper::SetMode(GameMode::Time);
+    StatisticsManager::TeaRevive(7, true);
+    EXPECT_THAT(TakeCalls(), ElementsAre(testing::EndsWith("gt_revive ectype_type|TimeGame|ectype_id|0|method|video")));
 }
 
 TEST_F(SDKComponentTest, SmallServicesFollowTheirSettings) {
@@ -145,6 +150,13 @@ TEST_F(SDKComponentTest, AnswersReachThoseWhoWait) {
 
     Drive().Send("UserLoginData", R"({"accessToken":"TOKEN)");
     EXPECT_THAT(TakeErrors(), ElementsAre(Not(testing::HasSubstr("TOKEN"))));
+}
+
+TEST_F(SDKComponentTest, TheDesktopLogsInWithAnAccount) {
+    NativeLayer::Install(std::make_unique<DesktopNativeLayer>());
+    StepSeconds(1);
+    Sdk().Login(3);
+    StepUntil([] { return Sdk().IsLoginStatus() && !Sdk().IsVisitor(); });
 }
 
 }  // namespace
