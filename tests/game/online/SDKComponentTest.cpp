@@ -35,6 +35,7 @@ protected:
     // What start-up logs and calls is for its own tests to judge.
     void BootQuietly() {
         Boot();
+        StepSeconds(1);
         TakeErrors();
         Drive().SetAdOutcome(AdOutcome::Never);
         Drive().TakeNativeCalls();
@@ -154,7 +155,6 @@ TEST_F(SDKComponentTest, AnswersReachThoseWhoWait) {
 
 TEST_F(SDKComponentTest, TheDesktopLogsInWithAnAccount) {
     NativeLayer::Install(std::make_unique<DesktopNativeLayer>());
-    StepSeconds(1);
     Sdk().Login(3);
     StepUntil([] { return Sdk().IsLoginStatus() && !Sdk().IsVisitor(); });
 }
