@@ -6,14 +6,23 @@
 
 namespace Tarvok {
 
+void ProcedureMain::OnInit(ProcedureComponent& /*owner*/) {
+    m_Games[GameMode::Survival] = std::make_unique<SurvivalGame>();
+}
+
 void ProcedureMain::OnEnter(ProcedureComponent& /*owner*/) {
     TaskManager::Instance();
     EventTaskManager::Instance();
-    // PENDING(SurvivalGame): CurrentGame = m_Games.at(GameMode::Survival).get(); CurrentGame->Initialize();
+    CurrentGame = m_Games.at(GameMode::Survival).get();
+    CurrentGame->Initialize();
+}
+
+void ProcedureMain::OnUpdate(ProcedureComponent& /*owner*/, float elapseSeconds, float realElapseSeconds) {
+    CurrentGame->Update(elapseSeconds, realElapseSeconds);
 }
 
 void ProcedureMain::OnLeave(ProcedureComponent& /*owner*/, bool /*isShutdown*/) {
-    // PENDING(SurvivalGame): if (CurrentGame) std::exchange(CurrentGame, nullptr)->Shutdown();
+    if (CurrentGame) std::exchange(CurrentGame, nullptr)->Shutdown();
     GameEntry::Entity().HideAllLoadedEntities();
 }
 

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "game/shell/Procedures.h"
+#include "game/tower/SurvivalGame.h"
 
 namespace Tarvok {
 
 // The last procedure. It runs the tower's game mode until the application ends.
 class ProcedureMain : public ProcedureBase {
 protected:
+    void OnInit(ProcedureComponent& owner) override;
     void OnEnter(ProcedureComponent& owner) override;
+    void OnUpdate(ProcedureComponent& owner, float elapseSeconds, float realElapseSeconds) override;
     void OnLeave(ProcedureComponent& owner, bool isShutdown) override;
+    void OnDestroy(ProcedureComponent& /*owner*/) override { m_Games.clear(); }
 
-    // PENDING(SurvivalGame): std::map<GameMode, std::unique_ptr<GameBase>> m_Games; GameBase* CurrentGame; OnInit puts
-    // a SurvivalGame under Survival, OnUpdate calls CurrentGame->Update(elapsed, real), OnDestroy clears m_Games
+private:
+    std::map<GameMode, std::unique_ptr<GameBase>> m_Games;
+    GameBase* CurrentGame = nullptr;
 };
 
 }  // namespace Tarvok

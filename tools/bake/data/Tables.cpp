@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/Bake.h"
+#include "bake/data/Bricks.h"
 #include "bake/data/TableSet.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
@@ -73,6 +74,7 @@ void BakeTables(Bake& bake) {
     if (!ReportFaults(bake, tables)) return;
 
     ReportMissingAssets(bake, FindMissingAssets(bake, tables));
+    MeasureBricks(bake, tables);
     for (const std::string name : DataTableExtension::kTableNames)
         WriteFile(Baked(bake, GetDataTableAsset(name, LoadType::Bytes)), tables.Get(name).ToBytes());
 }
