@@ -8,6 +8,7 @@
 #include "game/common/GMNotification.h"
 #include "game/common/ShowMsgForm.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
@@ -61,7 +62,7 @@ void LoadingForm::OnEventHandle(const GMEventArgs&) {
 
 void LoadingForm::OnHideLoading(const GMEventArgs&) {
     const bool needsLogin = NeedsLogin();
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().IsHomeLayer = !needsLogin;
+    SynthesisHelper::Instance().IsHomeLayer = !needsLogin;
     if (needsLogin) {
         mIsShowLogin = true;
         return ShowInPlaceOfBar(m_loginObjcet);

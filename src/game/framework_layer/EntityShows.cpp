@@ -1,5 +1,8 @@
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
+#include "game/merge/board/UI3DBallEntity.h"
+#include "game/merge/board/UIBallEntity.h"
+#include "game/merge/board/UICellEntity.h"
 #include "game/tower/PropEntity.h"
 #include "game/tower/SceneObjectEntity.h"
 #include "game/tower/ball/BallEntity.h"
@@ -33,11 +36,17 @@ int ShowBall(std::shared_ptr<BallData> data, int priority) {
     return ShowEntity<BallEntity>("Ball", data, priority);
 }
 
-// PENDING(UICellEntity): define ShowUICell as ShowEntity<UICellEntity>("UICellEntity", data, priority)
+int ShowUICell(std::shared_ptr<UICellData> data, int priority) {
+    return ShowEntity<UICellEntity>("UICellEntity", data, priority);
+}
 
-// PENDING(UIBallEntity): define ShowUIBall as ShowEntity<UIBallEntity>("UIBallEntity", data, priority)
+int ShowUIBall(std::shared_ptr<UIBallData> data, int priority) {
+    return ShowEntity<UIBallEntity>("UIBallEntity", data, priority);
+}
 
-// PENDING(UI3DBallEntity): define ShowUIUserBall as ShowEntity<UI3DBallEntity>("UIUserBallEntity", data, priority)
+int ShowUIUserBall(std::shared_ptr<UI3DBallData> data, int priority) {
+    return ShowEntity<UI3DBallEntity>("UIUserBallEntity", data, priority);
+}
 
 // PENDING(UIBallShopEntity): define ShowUIBallShop as ShowEntity<UIBallShopEntity>("UIShopItemEntity_Gacha", data,
 // priority)

@@ -7,6 +7,7 @@
 #include "framework/SettingComponent.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/UIUtils.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
@@ -23,7 +24,7 @@ void StoreOfflineTime() {
 }
 
 void ReportMinutePlayed() {
-    const bool isHome = false;  // PENDING(SynthesisHelper): SynthesisHelper::Instance().IsHomeLayer
+    const bool isHome = SynthesisHelper::Instance().IsHomeLayer;
     GameEntry::SDK().OnEvent(AnalyticsEvent::MinutePlayed, isHome ? "Dovrin" : "Keslin");
     if (DataNodeHelper::Instance().GetValue(Constant::DataKey::LoginGame, false)) return;
     GameEntry::SDK().AppLogEvent("play_session");
@@ -51,7 +52,7 @@ void GameEntry::Start() {
 }
 
 void GameEntry::Update() {
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().Update();
+    SynthesisHelper::Instance().Update();
 }
 
 void GameEntry::TimeRepeat() {
@@ -60,12 +61,14 @@ void GameEntry::TimeRepeat() {
         StoreOfflineTime();
         ReportMinutePlayed();
     }
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().TimeRepeat();
+    SynthesisHelper::Instance().TimeRepeat();
 }
 
 void GameEntry::OnApplicationPause(bool paused) {
-    if (paused) StoreOfflineTime();
-    // PENDING(SynthesisHelper): else SynthesisHelper::Instance().CheckOffline();
+    if (paused)
+        StoreOfflineTime();
+    else
+        SynthesisHelper::Instance().CheckOffline();
 }
 
 }  // namespace Tarvok

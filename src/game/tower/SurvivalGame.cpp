@@ -6,6 +6,7 @@
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundIds.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/player/PlayerService.h"
@@ -47,9 +48,9 @@ int CurrentLevel() {
 void AnnounceUnlock(int passedLevel) {
     const ConfigComponent& config = GameEntry::Config();
     if (passedLevel == config.EndlessLevelLimit) {
-        // PENDING(SynthesisHelper): SynthesisHelper::Instance().CheckPopMsg("无尽模式解锁");
+        SynthesisHelper::Instance().CheckPopMsg("无尽模式解锁");
     } else if (passedLevel == config.HardModeLimit) {
-        // PENDING(SynthesisHelper): SynthesisHelper::Instance().CheckPopMsg("地狱模式解锁");
+        SynthesisHelper::Instance().CheckPopMsg("地狱模式解锁");
     }
 }
 

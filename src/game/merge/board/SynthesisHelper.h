@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
 #include "game/framework_layer/Singletons.h"
 #include "game/merge/board/BallStatus.h"
@@ -158,6 +159,7 @@ private:
 
     Ref<HomeLayer> m_HomeLayer;
     Ref<ShopForm> m_ShopForm;
+    Timer m_buttonsReturn;
 
     std::vector<int> m_cellEntityIDList;  // the cell at index i has the tag i + 1
     bool m_isLoading = false;             // cells or stored balls are still on their way

@@ -1,6 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
@@ -30,7 +31,7 @@ void AnnounceLogin(const Object* sender, const char* outcome) {
 
 void SkipTutorial() {
     Preferences().SetInt(Constant::DataKey::guideIndex, kTutorialDone);
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().CloseGuide(kTutorialDone, true);
+    SynthesisHelper::Instance().CloseGuide(kTutorialDone, true);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ void PlayerService::Merge(const AllUserData& copy) {
 
 void PlayerService::PlayOnMergedData() {
     GetLevelupInfo(true);
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().UpDataGridAndBall();
+    SynthesisHelper::Instance().UpDataGridAndBall();
     StoreLoginStatus(LoginStatus);
     resetSkillData();
     if (m_userData.Level > 0 || m_userData.GameLevel > 1 || m_userData.BallLevel > 1) SkipTutorial();

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/Amounts.h"
 #include "game/player/CommonDao.h"
@@ -50,7 +51,7 @@ void PlayerService::SetBallLevel(int ballId) {
     if (ballId <= m_userData.BallID()) return;
     m_userData.BallLevel = ballId + 1;
     UiManager::Instance().ShowGetBallLayer(std::to_string(ballId));
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().OpenCell();
+    SynthesisHelper::Instance().OpenCell();
     SaveUserData();
     ReportBallCount();
     GameEntry::SDK().OnEvent(AnalyticsEvent::BallLevelReached + m_userData.BallLevel);

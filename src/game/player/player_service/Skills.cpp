@@ -4,6 +4,7 @@
 #include "framework/SettingComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/TimeUtils.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/player/Amounts.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
@@ -116,7 +117,7 @@ void PlayerService::SetSkillTime() {
     CountDown(SkillID::INCOME2);
     CountDown(SkillID::INCOME3);
     if (GetBaseSkillProperty(SkillID::INCOME2) != 0 || GetBaseSkillProperty(SkillID::INCOME3) != 0) return;
-    // PENDING(SynthesisHelper): SynthesisHelper::Instance().ShowMoneyEffect(false);
+    SynthesisHelper::Instance().ShowMoneyEffect(false);
 }
 
 void PlayerService::CountDown(SkillID sId) {

@@ -1,0 +1,143 @@
+#include "game/merge/board/UIBallEntity.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/ui/Image.h"
+#include "game/common/MathUtils.h"
+#include "game/common/TimeUtils.h"
+#include "game/common/UIUtils.h"
+#include "game/framework_layer/EntityExtension.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UICellEntity.h"
+#include "game/player/CommonDao.h"
+#include "game/player/PlayerService.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr const char* kAtlas = "UIBallAtlas";
+constexpr float kSelectedAlpha = 0.45f;
+const Vec3 kInCell{0, 0, 1};
+const Vec3 kCapsuleStart{0, 150, 1};
+constexpr float kCapsuleFallSeconds = 0.5f;
+
+}  // namespace
+
+void UIBallEntity::OnInit(const UserData& userData) {
+    Entity::OnInit(userData);
+    const Node& node = *GetNode();
+    m_ballIamge = node.Require("BallImage")->GetComponent<Image>();
+    m_capsuleImage = node.Require("Capsule/CapsuleImage")->GetComponent<Image>();
+    m_ShadowImage = node.Require("ShadowImage")->GetComponent<Image>();
+    m_CompoundEffect = node.Require("baodian")->GetComponent<ParticleSystem>();
+    m_fx_yindan = node.Require("Capsule/fx_yindan_01");
+    m_fx_zidan = node.Require("Capsule/fx_zidan_01");
+    m_collider = GetComponent<Collider2D>();
+}
+
+void UIBallEntity::OnShow(const UserData& userData) {
+    Entity::OnShow(userData);
+    m_ballData = DataAs<UIBallData>();
+    m_ballInfo = CommonDao::Instance().GetBallInfo(BallId());
+    m_output = MathUtils::ScientificNotation(m_ballInfo->Output_Money);
+    UIUtils::UpdateImageInAtlas(m_ballIamge.Get(), kAtlas, m_ballInfo->IconPath, true);
+    m_collider->SetEnabled(false);
+    SetClosed(false);
+    ShowAddGold(false);
+}
+
+bool UIBallEntity::CheckTimeAddGold() const {
+    const float speed = PlayerService::Instance().GetSkillProperty(SkillID::SPEED_UP);
+    return GMTimeUtils::GetTimeSpan(m_ballData->AddTime2) >= m_ballInfo->ProfitTime * 1000 / speed;
+}
+
+void UIBallEntity::ShowAddGold(bool isPlay) {
+    m_ballData->AddTime2 = static_cast<double>(GMTimeUtils::CurrentTimeMillis());
+    if (isPlay) CachedAnimation->Play("ui_ball_gold_output_start");
+}
+
+void UIBallEntity::Settle(UICellEntity& cell) {
+    m_ballData->CellEntity = &cell;
+    m_collider->SetEnabled(false);
+    CachedAnimation->Stop();
+    Node* node = GetNode();
+    Tween::KillAll(node);
+    node->SetParent(cell.GetNode());
+    node->SetLocalPosition(kInCell);
+    node->SetLocalScale(Vec3(1));
+}
+
+void UIBallEntity::ShowLanding() {
+    CachedAnimation->Play("ui_ball_land");
+}
+
+void UIBallEntity::ShowmCompoundEffect() {
+    CachedAnimation->Play("ui_ball_born");
+    m_CompoundEffect->Play();
+}
+
+void UIBallEntity::ShowCapsule(bool isShow) {
+    SetClosed(isShow);
+    if (m_ballData->CellEntity) m_ballData->CellEntity->SetText(!isShow);
+    if (!isShow) {
+        m_ballData->Status = BallStatus::BS_NONE;
+        ShowmCompoundEffect();
+        return;
+    }
+    GetNode()->SetLocalPosition(kCapsuleStart);
+    TweenLocalY(GetNode(), 0, kCapsuleFallSeconds).SetEase(Ease::OutBounce).OnComplete([this] { RestAnimation(); });
+}
+
+void UIBallEntity::SetClosed(bool isClosed) {
+    const bool isGift = m_ballData->Status == BallStatus::BS_CAPSULE2;
+    if (isClosed)
+        UIUtils::UpdateImageInAtlas(m_capsuleImage.Get(), kAtlas, isGift ? "icon_ball_drop02" : "icon_ball_drop01",
+                                    true);
+    m_capsuleImage->SetActive(isClosed);
+    m_fx_zidan->SetActive(isClosed && isGift);
+    m_fx_yindan->SetActive(isClosed && !isGift);
+    m_ballIamge->SetActive(!isClosed);
+    m_ShadowImage->SetActive(!isClosed);
+}
+
+void UIBallEntity::RestAnimation() {
+    if (!m_ballData->IsValidState()) CachedAnimation->Play("ui_ball_capsule");
+}
+
+void UIBallEntity::SelectedStatus() {
+    m_ballIamge->SetAlpha(kSelectedAlpha);
+}
+
+void UIBallEntity::UncheckStatus() {
+    m_ballIamge->SetAlpha(1);
+}
+
+void UIBallEntity::RemoveBall() {
+    UncheckStatus();
+    EntityExtension::HideEntity(this);
+}
+
+void UIBallEntity::ToTouchBegan(Vec3 point) {
+    GetNode()->SetLocalPosition(point);
+    m_collider->SetEnabled(true);
+    CachedAnimation->Play("ui_ball_lift");
+}
+
+void UIBallEntity::ToTouchMoved(Vec2 point) {
+    GetNode()->SetPosition(Vec3(point, 0));
+}
+
+void UIBallEntity::OnTriggerEnter2D(Collider2D& other) {
+    SynthesisHelper::Instance().OnTriggerEnter2D(other);
+}
+
+void UIBallEntity::OnTriggerStay2D(Collider2D& other) {
+    SynthesisHelper::Instance().OnTriggerStay2D(other);
+}
+
+void UIBallEntity::OnTriggerExit2D(Collider2D& other) {
+    SynthesisHelper::Instance().OnTriggerExit2D(other);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "framework/entity/EntityComponent.h"
+#include "game/common/GMDebug.h"
+#include "game/common/GMNotification.h"
+#include "game/framework_layer/EntityExtension.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/merge/board/BoardRules.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UI3DBallEntity.h"
+#include "game/merge/board/UIBallEntity.h"
+#include "game/merge/board/UICellEntity.h"
+#include "game/merge/home/HomeLayer.h"
+#include "game/player/GridDataList.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kCellLoadPriority = 3001;
+
+UICellEntity* CellOf(int entityId) {
+    return GameEntry::Entity().GetEntity<UICellEntity>(entityId);
+}
+
+}  // namespace
+
+void SynthesisHelper::InitOriginalVisibleCell() {
+    SubscribeEvent();
+    m_isLoading = true;
+    ShowStoredCells();
+}
+
+void SynthesisHelper::UpDataGridAndBall() {
+    ReadStoredValues();
+    if (!m_HomeLayer) return;
+    WindUpPress();
+    m_offerCell = nullptr;
+    for (UICellEntity* cell : Cells()) cell->CleanBall();
+    while (std::ssize(m_cellEntityIDList) > GridDataList::Instance().GetCount()) {
+        GameEntry::Entity().HideEntity(m_cellEntityIDList.back());
+        m_cellEntityIDList.pop_back();
+    }
+    m_isLoading = true;
+    ShowStoredCells();
+    ResPosition();
+}
+
+void SynthesisHelper::OpenCell() {
+    GridDataList& stored = GridDataList::Instance();
+    if (stored.GetCount() >= GridDataList::kMostCells) return;
+    stored.AddData({}, true);
+    GMDebug::Log(fmt::format("m_cellNum{}", stored.GetCount()));
+    if (m_HomeLayer) ShowStoredCells();
+}
+
+// Asks for an entity for every stored cell that has none yet.
+void SynthesisHelper::ShowStoredCells() {
+    GridDataList& stored = GridDataList::Instance();
+    for (int tag = static_cast<int>(m_cellEntityIDList.size()) + 1; tag <= stored.GetCount(); ++tag) {
+        const auto data =
+            std::make_shared<UICellData>(EntityExtension::GenerateSerialId(), BoardRules::kCellEntityType);
+        data->Position = BoardRules::kOffScreen;
+        m_cellEntityIDList.push_back(EntityExtension::ShowUICell(data, kCellLoadPriority));
+        if (GridData* cell = stored.GetGridData(tag))
+            cell->EntityID = data->Id();
+        else
+            Log::Error("grid data is null{}", tag);
+    }
+}
+
+void SynthesisHelper::SubscribeEvent() {
+    GMNotification::SubscribeNotification<ShowEntitySuccessEventArgs>(this, &SynthesisHelper::OnShowEntitySuccess);
+    GMNotification::SubscribeNotification<ShowEntityFailureEventArgs>(this, &SynthesisHelper::OnShowEntityFailure);
+}
+
+void SynthesisHelper::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& args) {
+    if (!GameEntry::Entity().HasEntity(args.EntityId)) return;
+    if (args.As<UICellEntity>()) return ResPosition();
+    if (auto* ball = args.As<UIBallEntity>()) return AddBallToView(*ball);
+    const auto* model = args.As<UI3DBallEntity>();
+    if (model && model->BallType() == UI3DBallData::kHomeDisplay) ShowUserBall(*model);
+}
+
+void SynthesisHelper::OnShowEntityFailure(const ShowEntityFailureEventArgs& args) {
+    GMDebug::Log(fmt::format("OnShowEntityFailure {}: {}", args.EntityAssetName, args.ErrorMessage));
+}
+
+// Once every cell has shown: lays them out and puts back the stored balls that are not on the board.
+void SynthesisHelper::ResPosition() {
+    const std::vector<UICellEntity*> cells = Cells();
+    if (cells.size() < m_cellEntityIDList.size()) return;
+    Node* board = m_HomeLayer->GetGameObject("SynthesisNode");
+    const std::vector<Vec2> positions = BoardRules::CellPositions(static_cast<int>(cells.size()));
+    for (int index = 0; index < std::ssize(positions); ++index) {
+        Node* node = cells[index]->GetNode();
+        if (node->Parent() != board) node->SetParent(board);
+        node->SetLocalScale(Vec3(1));
+        node->SetLocalPosition(Vec3(positions[index], 1));
+        cells[index]->InitData(index + 1);
+        PutBackBall(*cells[index]);
+    }
+    CheckLoaded();
+}
+
+void SynthesisHelper::PutBackBall(UICellEntity& cell) {
+    if (!cell.CellData().IsEmpty || cell.StoredBallId() < 0) return;
+    // A stored id that names no ball would block its cell for good.
+    if (AddBall(cell.StoredBallId(), BallStatus::BS_NONE, &cell) == 0) cell.DeleBall(true);
+}
+
+void SynthesisHelper::CheckLoaded() {
+    if (!m_isLoading) return;
+    const std::vector<UICellEntity*> cells = Cells();
+    if (cells.size() == m_cellEntityIDList.size() && std::ranges::none_of(cells, &UICellEntity::IsExpecting))
+        InitBallDataFnished();
+}
+
+void SynthesisHelper::InitBallDataFnished() {
+    m_isLoading = false;
+    GMNotification::Instance().Push(this, Constant::Notification::EventId_DataReady,
+                                    Constant::Notification::HideLoading);
+    IsInitBallDataFnished = true;
+}
+
+std::vector<UICellEntity*> SynthesisHelper::Cells() const {
+    std::vector<UICellEntity*> cells;
+    cells.reserve(m_cellEntityIDList.size());
+    for (const int entityId : m_cellEntityIDList)
+        if (UICellEntity* cell = CellOf(entityId)) cells.push_back(cell);
+    return cells;
+}
+
+std::vector<UICellEntity*> SynthesisHelper::GetActiveUIBallEntity() const {
+    std::vector<UICellEntity*> cells = Cells();
+    std::erase_if(cells, [](const UICellEntity* cell) { return cell->CellData().IsEmpty; });
+    return cells;
+}
+
+UICellEntity* SynthesisHelper::GetEmptyGrid(bool isShowTip) const {
+    for (UICellEntity* cell : Cells())
+        if (cell->IsFree()) return cell;
+    if (isShowTip && IsHomeActive()) {
+        UiManager::Instance().ShowMsgForm("购买失败：空间不足");
+        SoundExtension::PlayUISound(UISoundId::Refuse);
+    }
+    return nullptr;
+}
+
+}  // namespace Tarvok
