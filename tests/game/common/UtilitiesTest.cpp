@@ -2,7 +2,12 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
+#include "framework/DataNodeComponent.h"
+#include "framework/Framework.h"
+#include "game/common/GameUtility.h"
 #include "game/common/MathUtils.h"
+#include "game/common/PlayerPrefsExtension.h"
 #include "game/common/StringUtils.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/WeightRandomUtility.h"
@@ -12,6 +17,8 @@ namespace Tarvok {
 namespace {
 
 using testing::ElementsAre;
+using GameUtilityTest = RunTest;
+using PlayerPrefsExtensionTest = RunTest;
 using TimeUtilsTest = RunTest;
 using WeightRandomUtilityTest = RunTest;
 
@@ -61,6 +68,32 @@ TEST_F(TimeUtilsTest, DeviceTimeReadsBackAsASpan) {
     Clock::Skip(1.25);
     EXPECT_EQ(GMTimeUtils::GetTimeSpan(start), 1250);
     EXPECT_EQ(GMTimeUtils::GetTimeSpan(1546272000e3), 1250);
+}
+
+TEST_F(PlayerPrefsExtensionTest, DefaultsApplyOnlyToAKeyThatIsAbsent) {
+    using namespace PlayerPrefsExtension;
+    EXPECT_THAT(GetIntArrayDefaultInts("cells", {1, 2, 3}, 2), ElementsAre(1, 2));
+    EXPECT_TRUE(SetIntArray("cells", {3, 0, 12}));
+    EXPECT_EQ(Preferences().GetString("cells"), "3|0|12");
+    EXPECT_THAT(GetIntArray("cells", 9, 1), ElementsAre(3, 0, 12));
+    EXPECT_FALSE(SetIntArray("cells", {}));
+    EXPECT_THAT(GetIntArray("cells", 9, 1), ElementsAre());
+
+    EXPECT_FALSE(SetStringArray("balls", {}));
+    EXPECT_THAT(GetStringArray("balls", "0|0", 1), ElementsAre("0|0"));
+}
+
+TEST_F(GameUtilityTest, AnActionWaitsUntilItsDataNodeIsTrue) {
+    const Object owner;
+    int runs = 0;
+    Routine::Start(&owner, GameUtility::WaitBoolRunAction("ready", [&] { ++runs; }));
+    Step();
+    Framework::DataNode().SetData("ready", false);
+    Step();
+    EXPECT_EQ(runs, 0);
+    Framework::DataNode().SetData("ready", true);
+    Step(2);
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
