@@ -16,12 +16,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class EffectsTest : public InterfaceTest {
+class WidgetEffectsTest : public InterfaceTest {
 protected:
     const std::vector<UIVertex>& Vertices(std::string_view name) { return Get<Graphic>(name)->GetMesh().vertices; }
 };
 
-TEST_F(EffectsTest, TimedEffectsWaitForOneAnotherUnlessMarkedNext) {
+TEST_F(WidgetEffectsTest, TimedEffectsWaitForOneAnotherUnlessMarkedNext) {
     Build("[{name: Ball, Rigidbody: {}, EffectController: {}}]");
     Find("Ball")->SetPosition(Vec3(0));
     EffectController& effects = *Get<EffectController>("Ball");
@@ -40,7 +40,7 @@ TEST_F(EffectsTest, TimedEffectsWaitForOneAnotherUnlessMarkedNext) {
     EXPECT_NEAR(glm::distance(Find("Ball")->Position(), Vec3(4, 10, 0)), 0, 0.01f);
 }
 
-TEST_F(EffectsTest, TheLightSweepsOnceEachTimeItIsSwitchedOn) {
+TEST_F(WidgetEffectsTest, TheLightSweepsOnceEachTimeItIsSwitchedOn) {
     Build("[{name: Coin, Image: {sprite: Common/icon_coin}, SetFlowTexMaterial: {moveTime: 0.5, length: 3}}]");
     const Image& coin = *Get<Image>("Coin");
     ASSERT_NE(coin.GetMaterial(), nullptr);
@@ -53,7 +53,7 @@ TEST_F(EffectsTest, TheLightSweepsOnceEachTimeItIsSwitchedOn) {
     EXPECT_NE(coin.GetMaterial(), nullptr);
 }
 
-TEST_F(EffectsTest, LightningFlickersBetweenItsEndsWhileTimeRuns) {
+TEST_F(WidgetEffectsTest, LightningFlickersBetweenItsEndsWhileTimeRuns) {
     Build(R"([{name: Bolt, LineRenderer: {}, UVChainLightning: {start: A, target: B, yOffset: 5}},
               {name: A}, {name: B, at: [300, 0]}])");
     const std::vector<Vec3>& points = Get<LineRenderer>("Bolt")->positions;
@@ -73,7 +73,7 @@ TEST_F(EffectsTest, LightningFlickersBetweenItsEndsWhileTimeRuns) {
     EXPECT_EQ(points, last);
 }
 
-TEST_F(EffectsTest, MaterialToolsSwapWhatTheyCanAndNameTheRest) {
+TEST_F(WidgetEffectsTest, MaterialToolsSwapWhatTheyCanAndNameTheRest) {
     Build(R"([{name: Tool, ResetPrafebMaterial: {MaterialList: [{name: glow, blend: Additive}]},
                ShaderHelper: {SpriteDefaultMat: {name: flat}}, children: [
         {name: Good, ParticleSystem: {material: {name: glow}}},
@@ -89,7 +89,7 @@ TEST_F(EffectsTest, MaterialToolsSwapWhatTheyCanAndNameTheRest) {
     EXPECT_NE(Get<MeshRenderer>("Solid")->material->texture, nullptr);
 }
 
-TEST_F(EffectsTest, SpacingMovesEachCharacterOfALineFurther) {
+TEST_F(WidgetEffectsTest, SpacingMovesEachCharacterOfALineFurther) {
     Build(
         R"([{name: Plain, Text: {text: "a球c\nde"}}, {name: Spaced, Text: {text: "a球c\nde"}, TextSpacing: {textSpacing: 2}}])");
     for (const auto& [character, shift] : {std::pair{0, 0}, {1, 2}, {2, 4}, {4, 0}, {5, 2}}) {
@@ -98,7 +98,7 @@ TEST_F(EffectsTest, SpacingMovesEachCharacterOfALineFurther) {
     }
 }
 
-TEST_F(EffectsTest, GradientsBlendAlongTheirAxis) {
+TEST_F(WidgetEffectsTest, GradientsBlendAlongTheirAxis) {
     struct Case {
         std::string size, fields;
         float topLeftRed, bottomRightRed;
@@ -117,7 +117,7 @@ TEST_F(EffectsTest, GradientsBlendAlongTheirAxis) {
     }
 }
 
-TEST_F(EffectsTest, AMirrorMakesAWholeOfASimpleImageOnly) {
+TEST_F(WidgetEffectsTest, AMirrorMakesAWholeOfASimpleImageOnly) {
     Build(R"([{name: Wing, size: [100, 100], Image: {sprite: Common/icon_coin}, Mirror: {}},
               {name: Plate, size: [400, 400], Image: {sprite: Common/panel}, Mirror: {}}])");
     ASSERT_EQ(Vertices("Wing").size(), 8u);
