@@ -21,7 +21,7 @@ protected:
     void LaunchUntilDataIsReady() {
         Drive().Launch();
         if (Drive().StepUntil([] { return !IsUp() || Shows("游客登录"); }, 120)) return;
-        // PENDING(SynthesisHelper): the board sends this itself; wait with StepUntil and drop the two lines below
+        // PENDING(HomeLayer): its board sends this itself; wait with StepUntil and drop the two lines below
         GMNotification::Instance().Push(nullptr, EventId_DataReady, HideLoading);
         Step(2);
     }
