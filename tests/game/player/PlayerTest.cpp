@@ -11,6 +11,7 @@
 #include "game/common/TimeUtils.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/rows/BallRows.h"
+#include "support/AssetSources.h"
 
 namespace Tarvok {
 namespace {
@@ -61,7 +62,7 @@ void PlayerTest::Restart(int64_t date, const std::filesystem::path& home) {
     Http::Install(std::make_unique<ScriptedServer>(*this));
     Device::SetNetworkReachable(true);
     GameEntry::Config().TimeUrl = kClockAddress;
-    AddTable(std::make_shared<DataTable<DRBall>>(), {ReadFile(TARVOK_SOURCE_DIR "/assets/tables/Ball.txt").value()});
+    AddTable(std::make_shared<DataTable<DRBall>>(), {ReadFile(AssetSources() / "tables/Ball.txt").value()});
     for (const int id : {100, 1002, 3001})
         GMNotification::Instance().AddNotification(id, this, &PlayerTest::OnNotification);
 }
