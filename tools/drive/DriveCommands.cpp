@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "drive/GameState.h"
+#include "drive/TowerPlayer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -152,6 +153,9 @@ constexpr DriveCommand kCommands[] = {
     {"down", [](Request& request) { request.driver.Down(request.Point()); }},
     {"move", [](Request& request) { request.driver.Move(request.Point()); }},
     {"up", [](Request& request) { request.driver.Up(); }},
+    {"play",
+     [](Request& request) { request.out.Member("ended", TowerPlayer(request.driver).Play(request.Amount<int>())); }},
+    {"die", [](Request& request) { request.out.Member("dead", TowerPlayer(request.driver).Die()); }},
     {"wheel", [](Request& request) { request.driver.Wheel(request.Number<float>()); }},
     {"tap", [](Request& request) { request.driver.Tap(request.Text()); }},
     {"drag", Drag},

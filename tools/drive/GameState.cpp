@@ -1,10 +1,14 @@
 #include "drive/GameState.h"
 
+#include "drive/TowerPlayer.h"
 #include "engine/core/Fields.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
 #include "game/player/PlayerService.h"
+#include "game/tower/GameHelper.h"
+#include "game/tower/ball/BallEntity.h"
+#include "game/tower/road/RoadHelper.h"
 
 namespace Tarvok {
 namespace {
@@ -20,6 +24,23 @@ void WriteBoard(JsonWriter& out) {
     out.EndArray();
 }
 
+constexpr int kFloorsForetold = 3;
+
+void WriteTower(JsonWriter& out) {
+    const GameHelper& game = GameHelper::Instance();
+    const RoadHelper* road = RoadHelper::Instance();
+    const BallEntity* ball = BallEntity::Instance();
+    out.Key("tower").BeginObject();
+    out.Member("mode", EnumName(RoadHelper::Mode())).Member("state", EnumName(game.PlayState));
+    out.Member("floors", road ? road->CurrentCount : 0).Member("broken", road ? road->BreakTotalRoad : 0);
+    out.Member("score", PlayerService::Instance().GetCurScore(RoadHelper::Mode()))
+        .Member("gauge", game.PowerFillAmount);
+    out.Member("invincible", game.BallBattleState == BallBattleState::Invincible).Member("dead", ball && ball->Dead());
+    out.Key("black").BeginArray();
+    for (int floor = 0; floor < kFloorsForetold; ++floor) out.Bool(MeetsBlack(floor));
+    out.EndArray().EndObject();
+}
+
 }  // namespace
 
 void WriteGameState(JsonWriter& out) {
@@ -27,7 +48,7 @@ void WriteGameState(JsonWriter& out) {
     out.Member("gold", player.Gold).Member("diamonds", player.Diamond).Member("ballLevel", player.BallLevel);
     out.Member("income", PlayerService::Instance().CurrentGoldIncome());
     WriteBoard(out.Key("board"));
-    // PENDING(RoadHelper): "tower": {mode, state, floors, broken, score, gauge, invincible, dead, black}
+    WriteTower(out);
 }
 
 }  // namespace Tarvok

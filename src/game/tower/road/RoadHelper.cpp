@@ -76,6 +76,7 @@ void RoadHelper::SetProtectTime(float seconds) {
 void RoadHelper::Bind(Binder& binder) {
     Component::Bind(binder);
     TARVOK_BIND(binder, FinishStage, dizuo1, BeiJingTextureArray, BeiJing, BeiJing2, ShockWave);
+    binder.Field("floorMaterials", m_floorMaterials);
 }
 
 void RoadHelper::Awake() {
@@ -107,6 +108,7 @@ void RoadHelper::CreateRoads() {
     m_NeedCreatCount = VisibleCount;
     for (int floor = 0; floor < VisibleCount; ++floor) DynamicRoad();
     PlaceFinishStage();
+    HollowCoveredFloors();
     RotateAngleSpeed = LevelToSpeed(0);
     BallEntity::RefreshZOffset();
 }
@@ -131,6 +133,12 @@ void RoadHelper::StartStageState() {
 void RoadHelper::PlaceFinishStage() {
     FinishTrigger()->SetParticleSystemActive(false);
     FinishStage->SetLocalPosition({0, TowerRules::FloorHeight(CurrentCount - 1) + kFinishLift, 0});
+}
+
+// Of a floor under another only the rim can be seen, so only that is drawn.
+void RoadHelper::HollowCoveredFloors() {
+    const float underTop = TowerRules::FloorHeight(BreakTotalRoad) - Constant::Player::SpaceBetweenRoadGroup / 2;
+    for (const std::shared_ptr<Material>& material : m_floorMaterials) material->SetFloat("_HollowBelow", underTop);
 }
 
 FinishStageTrigger* RoadHelper::FinishTrigger() const {

@@ -106,6 +106,7 @@ private:
     void LoadBricks();
     void StartStageState();
     void PlaceFinishStage();
+    void HollowCoveredFloors();
     void SetBackground(int level);
     void FollowCameraWithBackground();
 
@@ -140,6 +141,7 @@ private:
     Ref<MeshRenderer> BeiJing2;
     std::vector<std::shared_ptr<Texture>> BeiJingTextureArray;
     std::shared_ptr<Material> baseMaterial;
+    std::vector<std::shared_ptr<Material>> m_floorMaterials;
     std::map<int, std::shared_ptr<Mesh>> RoadMeshDic;
     std::map<int, Curve> RoadCurveDic;
 

@@ -98,6 +98,7 @@ void RoadHelper::BreakFloor(int floorLevel) {
         }
     }
     RotateAngleSpeed = LevelToSpeed(++BreakTotalRoad);
+    HollowCoveredFloors();
     BallEntity::RefreshZOffset();
     if (GameHelper::Instance().PlayState != PlayState::Success) RewardBreak();
     RemoveShadow(floorLevel);
