@@ -3,6 +3,7 @@
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/TimeUtils.h"
+#include "game/features/tasks/TweetForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/Amounts.h"
 #include "game/player/FestivalEventData.h"
@@ -36,6 +37,13 @@ std::vector<const Row*> RowsOf(TaskType taskType) {
     const DataTable<Row>* table = GameEntry::DataTable().GetDataTable<Row>();
     if (!table) return {};
     return table->GetDataRows([&](const Row& row) { return TaskType{row.TaskType} == taskType; });
+}
+
+// Null while it is still loading, and in a game without the merge board.
+TweetForm* Banner() {
+    if (GameEntry::Config().IsNoSynthesis) return nullptr;
+    UIExtension::OpenUIForm(UIFormId::TweetForm);
+    return UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm);
 }
 
 }  // namespace
@@ -84,19 +92,13 @@ void TaskManager::AchieveListen(TaskType taskType, int32_t count) {
 void TaskManager::AnnounceDailyTask(int32_t id) {
     GameEntry::Event().Fire(this, DailyTaskCompleteEventArgs{id});
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
-    if (GameEntry::Config().IsNoSynthesis) return;
-    UIExtension::OpenUIForm(UIFormId::TweetForm);
-    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm))
-    // banner->AddTask(id);
+    if (TweetForm* banner = Banner()) banner->AddTask(id);
 }
 
 void TaskManager::AnnounceAchieve(int32_t id) {
     GameEntry::Event().Fire(this, AchieveCompleteEventArgs{id});
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
-    if (GameEntry::Config().IsNoSynthesis) return;
-    UIExtension::OpenUIForm(UIFormId::TweetForm);
-    // PENDING(TweetForm): if (auto* banner = UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm))
-    // banner->AddAchieve(id);
+    if (TweetForm* banner = Banner()) banner->AddAchieve(id);
 }
 
 void EventTaskManager::InitData() {

@@ -1,0 +1,112 @@
+#include "game/features/tasks/TweetForm.h"
+
+#include "engine/core/Timer.h"
+#include "engine/scene/NodeTweens.h"
+#include "engine/ui/Text.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/features/tasks/TaskIcons.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/TaskRows.h"
+
+namespace Tarvok {
+namespace {
+
+int TakeFirst(std::queue<int>& ids) {
+    const int id = ids.front();
+    ids.pop();
+    return id;
+}
+
+}  // namespace
+
+TARVOK_COMPONENT(TweetEntity)
+TARVOK_COMPONENT(TweetAchieveItemEntity)
+TARVOK_COMPONENT(TweetTaskItemEntity)
+TARVOK_COMPONENT(TweetForm)
+
+void TweetEntity::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, AchieveItem, TaskItem);
+}
+
+void TweetAchieveItemEntity::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, TaskIconRoot, TaskInfoText);
+}
+
+void TweetTaskItemEntity::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, taskInfoText);
+}
+
+void TweetAchieveItemView::Refresh(int achieveId) const {
+    const DRAchieve* row = GameEntry::DataTable().GetDataRow<DRAchieve>(achieveId);
+    mEntity->TaskInfoText->SetText(row->Detail);
+    ShowTaskIcon(*mEntity->TaskIconRoot, row->TaskType);
+}
+
+void TweetTaskItemView::Refresh(int taskId) const {
+    mEntity->taskInfoText->SetText(GameEntry::DataTable().GetDataRow<DRDailyTask>(taskId)->Info);
+}
+
+TweetView::TweetView(TweetEntity* entity)
+    : mEntity(entity),
+      mTweetAchieveItemView{entity->GetComponent<TweetAchieveItemEntity>()},
+      mTweetTaskItemView{entity->GetComponent<TweetTaskItemEntity>()} {
+    ShowDone();
+}
+
+void TweetView::AddAchieve(int id) {
+    mAchieveIds.push(id);
+    Search();
+}
+
+void TweetView::AddTask(int id) {
+    mTaskIds.push(id);
+    Search();
+}
+
+void TweetView::Search() {
+    if (mIsShowing) return;
+    if (!mAchieveIds.empty()) return ShowAchieve(TakeFirst(mAchieveIds));
+    if (!mTaskIds.empty()) ShowTask(TakeFirst(mTaskIds));
+}
+
+void TweetView::ShowAchieve(int id) {
+    mTweetAchieveItemView.Refresh(id);
+    Drop(mEntity->AchieveItem);
+}
+
+void TweetView::ShowTask(int id) {
+    mTweetTaskItemView.Refresh(id);
+    Drop(mEntity->TaskItem);
+}
+
+void TweetView::Drop(Ref<Node> item) {
+    mIsShowing = true;
+    item->SetLocalPosition({0, mStartPosition, 0});
+    item->SetActive(true);
+    TweenLocalY(item, mEndPosition, mSlideTime).OnComplete([this, item] { Stay(item); });
+}
+
+void TweetView::Stay(Ref<Node> item) {
+    Timer::After(this, mStayTime, [this, item] { Up(item); });
+}
+
+void TweetView::Up(Ref<Node> item) {
+    TweenLocalY(item, mStartPosition, mSlideTime).OnComplete([this] { ShowDone(); });
+}
+
+void TweetView::ShowDone() {
+    mEntity->AchieveItem->SetActive(false);
+    mEntity->TaskItem->SetActive(false);
+    mIsShowing = false;
+    Search();
+}
+
+void TweetForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    mTweetView.emplace(GetComponent<TweetEntity>());
+}
+
+}  // namespace Tarvok
