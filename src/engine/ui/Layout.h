@@ -57,6 +57,8 @@ class LayoutGroup : public LayoutController, public LayoutSource {
 public:
     float PreferredWidth() override { return Extent(0) + Padding(0); }
     float PreferredHeight() override { return Extent(1) + Padding(1); }
+    // Left, bottom, right, top.
+    void SetPadding(Vec4 padding) { m_padding = padding; }
 
     void Bind(Binder& binder) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/PointerHandler.h"
 #include "game/framework_layer/UGuiForm.h"
 
 namespace Tarvok {
@@ -31,12 +32,24 @@ struct GuideViewData {
     Vec3 PointerPos{0};  // in the world
 };
 
+enum class GuideEventType { ShowGuide, CloseGuide };
+
+struct GuideEventArgs {
+    GuideEventType EventType = GuideEventType::ShowGuide;
+    Tarvok::UserData UserData;
+};
+
 // One step of the tutorial: a finger and a text over the control that it explains. Presses go through it.
 class GuideForm : public UGuiForm {
 public:
     // The stored progress.
     static int Progress();
     static void SetProgress(int guideIndex);
+
+    // A pointer listener that closes the open step, and the way to hang one on a component's node.
+    static void CallBack(const PointerEvent& eventData);
+    void AddEventTriggerEvent(const Component& component, PointerEventType eventType,
+                              std::function<void(const PointerEvent&)> callback);
 
 protected:
     void OnInit(const UserData& userData) override;
@@ -48,8 +61,8 @@ private:
     Tween ShowTap();
     Tween ShowMerge();
     Tween ShowRecycle();
-    Tween FadeInAndOut(float holdSeconds, float fadeOutSeconds);
-    Vec3 PointAt(Vec3 worldPos) const;
+    Tween ShowDrag(Vec2 from, Vec2 to, float moveSeconds, float holdSeconds, float fadeOutSeconds);
+    Vec2 PointAt(Vec3 worldPos) const;
 
     Ref<Node> finger;
     Ref<Graphic> eventStop;

@@ -104,13 +104,15 @@ protected:
     void OnClose(const UserData& userData) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
     void Start() override;
-    void OnDisable() override;
+    void OnDisable() override { UnsubscribeNotification(); }
 
 private:
     static constexpr float kIdleTipSeconds = 15;
 
     void FindWidgets();
     void ShowModelPicture();
+    void CloseOrReportFirstOpen();
+    Routine OpenTagSelection();
     void UpdateAll();
     void UpdateLevelCaptions();
     void ResumeSkillEffects();
@@ -154,7 +156,6 @@ private:
     Ref<Button> m_gashaponButton;
     Ref<Button> m_playButton;
     Ref<Button> m_changeBallButton;
-    Ref<Button> m_RankingButton;
     Ref<Button> m_PlayHardButton;
     Ref<Button> m_EndlessButton;
     Ref<Text> m_EDes1Text;  // locked

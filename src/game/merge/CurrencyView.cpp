@@ -1,0 +1,101 @@
+#include "game/merge/CurrencyView.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "engine/core/Timer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeTweens.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr float kFlySeconds = 0.5f;
+constexpr float kLandedDiamondSeconds = 3;
+const Vec2 kDiamondSpread{100, 200};
+
+// Diamonds first fan out to an ellipse around their start.
+Vec3 DiamondOffset(int index, int count) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const float angle = 2 * kPi / static_cast<float>(count) * static_cast<float>(index) + kPi / 8;
+    return {Vec2(std::cos(angle), std::sin(angle)) * kDiamondSpread, 0};
+}
+
+void ShowAndPlay(Node& effect) {
+    effect.SetActive(true);
+    for (ParticleSystem* particles : effect.GetComponentsInChildren<ParticleSystem>())
+        particles->Play(Children::Exclude);
+}
+
+void StopParticles(const Node& effect) {
+    for (ParticleSystem* particles : effect.GetComponentsInChildren<ParticleSystem>()) particles->Stop();
+}
+
+}  // namespace
+
+void CurrencyEntity::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, root, coin, exp, diamond, coinItem, expItem, diamondItem, coinFinal, expFinal, diamondFinal);
+}
+
+TARVOK_COMPONENT(CurrencyEntity)
+
+CurrencyView::CurrencyView(CurrencyEntity* entity) : mEntity(entity) {
+    for (Node* part : {entity->coinItem, entity->expItem, entity->diamondItem, entity->coinFinal, entity->expFinal,
+                       entity->diamondFinal})
+        if (part) part->SetActive(false);
+}
+
+void CurrencyView::AddCoin(int /*count*/, Vec3 worldPos) {
+    Fly(mCoins, *mEntity->coinItem, *mEntity->coin, mEntity->coinFinal, worldPos);
+}
+
+void CurrencyView::AddExp(int /*count*/, Vec3 worldPos) {
+    Fly(mExps, *mEntity->expItem, *mEntity->exp, mEntity->expFinal, worldPos);
+}
+
+void CurrencyView::Fly(std::vector<Ref<Node>>& idle, const Node& item, Node& anchor, Ref<Node> burst, Vec3 worldPos) {
+    if (idle.empty()) idle.emplace_back(item.Clone(&anchor));
+    const Ref<Node> copy = idle.back();
+    idle.pop_back();
+
+    copy->SetPosition(worldPos);
+    ShowAndPlay(*copy);
+    Tween::Sequence(this).Append(TweenPosition(copy, anchor.Position(), kFlySeconds)).OnComplete([&idle, copy, burst] {
+        idle.push_back(copy);
+        StopParticles(*copy);
+        ShowAndPlay(*burst);
+    });
+}
+
+void CurrencyView::AddDiamond(int count, Vec3 worldPos, std::function<void()> action) {
+    diamondCompleteAction = std::move(action);
+    for (int i = 0; i < count; ++i) {
+        ++mDiamondFlyCount;
+        const Ref<Node> copy = mEntity->diamondItem->Clone(mEntity->diamond);
+        copy->SetLocalScale(Vec3(1));
+        copy->SetPosition(worldPos);
+        ShowAndPlay(*copy);
+        Tween::Sequence(this)
+            .Append(TweenPosition(copy, worldPos + DiamondOffset(i, count), kFlySeconds).SetEase(Ease::InOutSine))
+            .Append(TweenPosition(copy, mEntity->diamond->Position(), kFlySeconds).SetEase(Ease::InOutSine))
+            .OnComplete([this, copy] { LandDiamond(copy); });
+    }
+}
+
+void CurrencyView::LandDiamond(Node* copy) {
+    StopParticles(*copy);
+    mDiamonds.emplace_back(copy);
+    if (--mDiamondFlyCount > 0) return;
+
+    ShowAndPlay(*mEntity->diamondFinal);
+    Timer::After(mEntity.Get(), kLandedDiamondSeconds, [landed = std::exchange(mDiamonds, {})] {
+        for (Node* diamond : landed) diamond->Destroy();
+    });
+    if (const auto action = std::exchange(diamondCompleteAction, {})) action();
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/GMNotification.h"
+#include "game/common/TimeUtils.h"
+#include "game/merge/CurrencyView.h"
+#include "game/merge/FlyEvents.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/home/HomeLayer.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/GashaponData.h"
+#include "game/player/HintEvents.h"
+#include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
+#include "game/player/SkinRetroData.h"
+#include "game/player/TaskData.h"
+#include "game/player/UIData.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/TaskRows.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kPiecesPerLotteryTurn = 10;
+
+bool IsToday(int64_t timestamp) {
+    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
+}
+
+bool HasTaskReward() {
+    TaskData& tasks = TaskData::Instance();
+    if (!IsToday(tasks.signTimestamp)) return true;
+
+    tasks.RefreshDay();
+    const auto isDue = [](const TaskData::Daily& daily) {
+        const auto* row = GameEntry::DataTable().GetDataRow<DRDailyTask>(daily.id);
+        return row && !daily.got && static_cast<double>(daily.count) >= row->AchieveCount;
+    };
+    const auto isReached = [](const TaskData::Achieve& achieve) {
+        return achieve.gotTimestamp == 0 && achieve.achieveTimestamp != 0;
+    };
+    return std::ranges::any_of(tasks.dailys, isDue) || std::ranges::any_of(tasks.achieves, isReached);
+}
+
+bool CanSignInToFestival() {
+    FestivalEventData& festival = FestivalEventData::Instance();
+    if (!festival.IsRunning()) return false;
+    const FestivalEventData::Daily* today = festival.GetDaily(festival.DayIndex);
+    return today && !today->SingIn;
+}
+
+bool CanTurnSkinLottery() {
+    return SkinRetroData::Instance().IsRunning() && PieceData::Instance().LotteryPieces() >= kPiecesPerLotteryTurn;
+}
+
+}  // namespace
+
+void HomeLayer::SubscribeNotification() {
+    UnsubscribeNotification();
+    GMNotification::Instance().AddNotification(Constant::Notification::EventId_Home, this,
+                                               &HomeLayer::OnListeningotification);
+    EventComponent& events = GameEntry::Event();
+    events.Subscribe<TaskHintChangeEventArgs>(this, [this](TaskHintChangeEventArgs) { TaskHintChange(); });
+    events.Subscribe<GashaponHintChangeEventArgs>(this, [this](GashaponHintChangeEventArgs) { GashaponHintChange(); });
+    events.Subscribe<EventHintEventArgs>(this, [this](EventHintEventArgs) { EventHintChange(); });
+    events.Subscribe<FlyCoinEventArgs>(
+        this, [this](const FlyCoinEventArgs& fly) { mCurrencyView->AddCoin(1, fly.mWorldPos); });
+    events.Subscribe<FlyExpEventArgs>(this,
+                                      [this](const FlyExpEventArgs& fly) { mCurrencyView->AddExp(1, fly.mWorldPos); });
+    events.Subscribe<FlyDiamondEventArgs>(
+        this, [this](const FlyDiamondEventArgs& fly) { mCurrencyView->AddDiamond(fly.Count, fly.mWorldPos); });
+}
+
+void HomeLayer::UnsubscribeNotification() {
+    GameEntry::Event().UnsubscribeAll(this);
+}
+
+void HomeLayer::OnListeningotification(const GMEventArgs& args) {
+    namespace Key = Constant::Notification;
+    const std::string& key = args.EventType;
+    if (key == Key::UpdateGold) return UpdateGold();
+    if (key == Key::UpdateDiamond) return UpdateDiamond();
+    if (key == Key::UpdateExperience) return UpdateExperience();
+    if (key == Key::UpdateAttributes) return UpdateAttributes();
+    if (key == Key::UpdateQuickPurchase) return UpdateQuickPurchase();
+    if (key == Key::SKillEffect) return PlaySKillEffect(std::any_cast<const UIData&>(args.UserData));
+    if (key == Key::CheckMail) return CheckMail();
+    if (key != Key::UpDataAllData) return;
+
+    UpdateAll();
+    SynthesisHelper::Instance().SetUserBall(PlayerService::Instance().GetCurrentBallId(), true);
+    CheckMail();
+}
+
+void HomeLayer::TaskHintChange() {
+    if (TimeUtils::IsNetTime()) m_taskButton->GetNode()->Require("Hint")->SetActive(HasTaskReward());
+}
+
+void HomeLayer::GashaponHintChange() {
+    if (!TimeUtils::IsNetTime()) return;
+    const bool hasFreeTurn = !IsToday(GashaponData::Instance().diamondTimestamp);
+    m_gashaponButton->GetNode()->Require("Canvas/Hint")->SetActive(hasFreeTurn);
+}
+
+void HomeLayer::EventHintChange() {
+    const bool hasTime = TimeUtils::IsNetTime();
+    GetGameObject("EventButton/Hint")->SetActive(hasTime && CanSignInToFestival());
+    GetGameObject("SkinRetroButton/Hint")->SetActive(hasTime && CanTurnSkinLottery());
+}
+
+}  // namespace Tarvok
