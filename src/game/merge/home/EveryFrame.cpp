@@ -15,6 +15,7 @@ namespace Tarvok {
 namespace {
 
 constexpr float kTipRetrySeconds = 1;
+constexpr int kFirstCellCount = 4;
 
 // Any press closes a step of the tutorial, except the first, which waits for the purchase.
 void CloseGuideOnPress() {
@@ -33,6 +34,7 @@ void HomeLayer::Update() {
     const bool isGuiding = UIExtension::HasUIForm(UIFormId::GuideForm);
     if (isGuiding || Input::AnyKey()) ResetTipTime(kIdleTipSeconds);
     m_composeModel->Rotate({0, Clock::DeltaTime() * UserBallRotateSpeed, 0});
+    m_moreCellsNote->SetActive(m_cellParent->ChildCount() == kFirstCellCount);
 
     const bool isCovered = UIExtension::GetIUIGroup() > (isGuiding ? 1 : 0);
     if (isCovered || !board.IsHomeLayer) return;

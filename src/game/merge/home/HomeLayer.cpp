@@ -48,7 +48,7 @@ void HomeLayer::Bind(Binder& binder) {
 }
 
 bool HomeLayer::IsInEvent() {
-    return PlayerService::Instance().GetSwitch(SwitchID::SID_6) == 1;
+    return PlayerService::Instance().GetSwitch(SwitchID::SID_6) != 0;
 }
 
 bool HomeLayer::IsInSkinRetro() {
@@ -87,6 +87,8 @@ void HomeLayer::FindWidgets() {
     m_changeBallButton = Get<Button>("ChangeBallButton");
     m_PlayHardButton = Get<Button>("PlayHardButton");
     m_composeModel = GetGameObject("ComposeModel");
+    m_cellParent = GetGameObject("SynthesisNode");
+    m_moreCellsNote = GetGameObject("MoreCellsNote");
     m_DoubleTransform = GetGameObject("Double");
     m_DoubleAnimator = Get<Animator>("Double");
     ShopFreeMark = GetGameObject("FreeMark");

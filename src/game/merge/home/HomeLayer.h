@@ -164,6 +164,8 @@ private:
     Ref<Image> m_EndlessImage;
     Ref<Text> m_TimeText;
     Ref<Node> m_composeModel;
+    Ref<Node> m_cellParent;
+    Ref<Node> m_moreCellsNote;  // fills the third row while no cell is there
     Ref<Node> m_DoubleTransform;
     Ref<Animator> m_DoubleAnimator;
     Ref<ParticleSystem> AccelerateEffect;
