@@ -26,6 +26,9 @@ constexpr Vec3 kDebrisVelocity{10, 13, 10};
 constexpr float kYawThatFliesLeft = 180 / 1.7f;
 constexpr int kDebrisSpin = 60;
 constexpr float kFlightSeconds = 1;
+// Debris shrinks, or a streak would bury the score under it.
+constexpr float kDebrisScale = 0.35f;
+constexpr float kShrinkSeconds = 0.3f;
 
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseRiseSeconds = 0.1f;
@@ -180,6 +183,8 @@ void RoadEntity::BreakRoadProcess() {
                                     chance.Range(-kDebrisSpin, kDebrisSpin)};
     m_MeshCollider->SetEnabled(false);
     GameEntry::Entity().DetachEntity(Id());
+    Tween::KillAll(GetNode());
+    TweenScale(GetNode(), Vec3(kDebrisScale), kShrinkSeconds);
     Timer::After(this, kFlightSeconds, [this] { EntityExtension::HideEntity(this); });
 }
 
