@@ -1,0 +1,114 @@
+#include "engine/ui/Image.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UIBallEntity.h"
+#include "game/merge/board/UICellEntity.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
+#include "support/BoardTest.h"
+
+namespace Tarvok {
+namespace {
+
+using testing::ElementsAre;
+
+class BoardEconomyTest : public BoardTest {
+protected:
+    static SynthesisHelper& Helper() { return SynthesisHelper::Instance(); }
+    static GMUserData& Player() { return PlayerService::Instance().UserData(); }
+    static BallStatus StatusIn(int tag) { return Cell(tag).BallEntity()->BallData().Status; }
+    static int BuyCount() { return GMDictionaryData::Instance().GetInt(Constant::DataKey::TempBuyCount, 0); }
+    static Image& Finger() { return *UIExtension::GetUIForm(UIFormId::HomeLayer)->Get<Image>("TipFinger"); }
+};
+
+TEST_F(BoardEconomyTest, TheBuyButtonFillsTheBoardAtRisingPrices) {
+    StartWith({0, kEmpty, 0, kEmpty}, 3, 1e6);
+    const double price = Helper().GetBallPrice(0, BuyType::Gold);
+    Tap("BuyButton");
+    EXPECT_EQ(Player().Gold, 1e6 - price);
+    EXPECT_GT(Helper().GetBallPrice(0, BuyType::Gold), price);
+    Tap("BuyButton");
+    const double gold = Player().Gold;
+    Tap("BuyButton");
+    StepUntil([] { return Shows("购买失败：空间不足"); });
+    EXPECT_EQ(Player().Gold, gold);
+    EXPECT_EQ(BuyCount(), 2);
+    EXPECT_THAT(Board(), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(BoardEconomyTest, ABallPaidForSurvivesQuittingBeforeItShows) {
+    StartWith({kEmpty, kEmpty, kEmpty, kEmpty}, 3, 1e6);
+    ASSERT_TRUE(Helper().BuyBall(1, BuyType::Gold));
+    Restart();
+    EXPECT_THAT(Board(), ElementsAre(1, kEmpty, kEmpty, kEmpty));
+}
+
+TEST_F(BoardEconomyTest, ShopPurchasesChargeTheirOwnCurrencyOrRefuse) {
+    StartWith({kEmpty, kEmpty, kEmpty, kEmpty});
+    Player().Diamond = static_cast<int64_t>(Helper().GetBallPrice(2, BuyType::Diamond)) + 30;
+    EXPECT_FALSE(Helper().BuyBall(2, BuyType::Gold));
+    EXPECT_TRUE(Helper().BuyBall(2, BuyType::Diamond));
+    EXPECT_TRUE(Helper().BuyCard(1));
+    EXPECT_FALSE(Helper().BuyCard(6));
+    EXPECT_EQ(Player().Diamond, 0);
+    EXPECT_FLOAT_EQ(PlayerService::Instance().GetSkillProperty(SkillID::SPEED_UP), 1.1f);
+    EXPECT_EQ(Helper().CardLevelCheck(2, 1), 0);
+
+    for (const AdOutcome outcome : {AdOutcome::Cancel, AdOutcome::Watch}) {
+        Drive().SetAdOutcome(outcome);
+        Helper().AdBuyBall(1);
+        Settle();
+    }
+    EXPECT_THAT(Board(), ElementsAre(2, 1, kEmpty, kEmpty));
+    EXPECT_EQ(BuyCount(), 1);
+}
+
+TEST_F(BoardEconomyTest, BallsPayOnTheirClockAlsoBehindAClosedHomeScreen) {
+    StartWith({0, kEmpty, kEmpty, kEmpty});
+    Helper().AddBall(2, BallStatus::BS_CAPSULE);
+    StepSeconds(3.7);
+    EXPECT_EQ(Player().Gold, 0);
+    StepSeconds(0.4);
+    EXPECT_EQ(Player().Gold, 48);
+    EXPECT_TRUE(Shows("+48"));
+
+    PlayerService::Instance().SetSkillProperty(SkillID::SPEED_UP, 1);
+    PlayerService::Instance().SetSkillProperty(SkillID::INCOME, 0.5f);
+    UIExtension::CloseUIForm(UIExtension::GetUIForm(UIFormId::HomeLayer));
+    StepSeconds(4.2);
+    EXPECT_EQ(Player().Gold, 48 + 2 * 72);
+}
+
+TEST_F(BoardEconomyTest, CapsulesDropOnTheirClocksAndATapOpensThePlainOne) {
+    StartWith(std::vector(6, kEmpty));
+    StepSeconds(121);
+    EXPECT_THAT(Board(), ElementsAre(0, 0, 0, 0, 0, kEmpty));
+    EXPECT_EQ(Player().Gold, 0);
+    const std::vector statuses{StatusIn(1), StatusIn(2), StatusIn(3), StatusIn(4), StatusIn(5)};
+    EXPECT_EQ(std::ranges::count(statuses, BallStatus::BS_CAPSULE2), 1);
+
+    Drive().TapAt(At(1));
+    EXPECT_EQ(StatusIn(1), BallStatus::BS_NONE);
+    ExpectInStep();
+}
+
+TEST_F(BoardEconomyTest, AnIdlePlayerIsShownAMergeAndElseTheBuyButton) {
+    StartWith({1, kEmpty, kEmpty, 1}, 3, 1e6);
+    StepUntil([] { return Helper().IsPlayingTip(); }, 16 * 60);
+    const auto fingerIsOn = [](Vec2 point) {
+        return Finger().GetColor().a > 0.2f && glm::distance(Vec2(Finger().GetNode()->Position()), point) < 10;
+    };
+    StepUntil([&] { return fingerIsOn(At(1) + Vec2(70, -50)); });
+    StepUntil([&] { return fingerIsOn(At(4) + Vec2(70, -50)); });
+    DragBall(1, 4);
+    EXPECT_EQ(Finger().GetColor().a, 0);
+
+    StepUntil([] { return Helper().IsPlayingTip(); }, 16 * 60);
+    StepUntil([&] { return fingerIsOn(FindPressPoint("BuyButton") + Vec2(-25, 225)); });
+    Helper().AddMoreBall(0, BallStatus::BS_CAPSULE, 3);
+    EXPECT_FALSE(Helper().IsPlayingTip());
+}
+
+}  // namespace
+}  // namespace Tarvok
