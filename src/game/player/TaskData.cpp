@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/data_table/DataTableComponent.h"
 #include "game/common/TimeUtils.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
 namespace {
@@ -14,6 +17,11 @@ Progress& FindOrAppend(std::vector<Progress>& list, int32_t id) {
 }
 
 }  // namespace
+
+bool TaskData::Daily::IsClaimable() const {
+    const DRDailyTask* row = GameEntry::DataTable().GetDataRow<DRDailyTask>(id);
+    return row && !got && row->AchieveCount <= static_cast<double>(count);
+}
 
 TaskData::Daily& TaskData::DailyOf(int32_t id) {
     return FindOrAppend(dailys, id);
@@ -28,6 +36,18 @@ void TaskData::RefreshDay() {
     for (Daily& daily : dailys) daily.Reset();
     dailyDateTime = TimeUtils::CurrentNetTimeLong();
     Save();
+}
+
+bool TaskData::IsSignedToday() const {
+    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(signTimestamp));
+}
+
+bool TaskData::HasClaimableDaily() const {
+    return std::ranges::any_of(dailys, &Daily::IsClaimable);
+}
+
+bool TaskData::HasClaimableAchieve() const {
+    return std::ranges::any_of(achieves, &Achieve::IsClaimable);
 }
 
 void TaskData::CopyData(const TaskData& other) {

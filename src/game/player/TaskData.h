@@ -12,6 +12,8 @@ class TaskData : public Data<TaskData> {
 public:
     struct Daily {
         void Reset() { *this = {id}; }
+        // Never, when its id has no row.
+        bool IsClaimable() const;
 
         int32_t id = 0;
         int64_t count = 0;
@@ -20,6 +22,8 @@ public:
     };
 
     struct Achieve {
+        bool IsClaimable() const { return achieveTimestamp != 0 && gotTimestamp == 0; }
+
         int32_t id = 0;
         int64_t count = 0;
         int64_t achieveTimestamp = 0;  // 0 until the goal is reached
@@ -34,6 +38,9 @@ public:
     Achieve& AchieveOf(int32_t id);
     // Starts the daily tasks afresh, and saves, when the server day has changed. Needs the server time.
     void RefreshDay();
+    bool IsSignedToday() const;
+    bool HasClaimableDaily() const;
+    bool HasClaimableAchieve() const;
     // Keeps this device's `dailyDateTime`.
     void CopyData(const TaskData& other);
 

@@ -1,7 +1,4 @@
-#include <algorithm>
-
 #include "engine/ui/Button.h"
-#include "framework/data_table/DataTableComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/TimeUtils.h"
 #include "game/merge/CurrencyView.h"
@@ -18,7 +15,6 @@
 #include "game/player/UIData.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
 namespace {
@@ -31,17 +27,10 @@ bool IsToday(int64_t timestamp) {
 
 bool HasTaskReward() {
     TaskData& tasks = TaskData::Instance();
-    if (!IsToday(tasks.signTimestamp)) return true;
+    if (!tasks.IsSignedToday()) return true;
 
     tasks.RefreshDay();
-    const auto isDue = [](const TaskData::Daily& daily) {
-        const auto* row = GameEntry::DataTable().GetDataRow<DRDailyTask>(daily.id);
-        return row && !daily.got && static_cast<double>(daily.count) >= row->AchieveCount;
-    };
-    const auto isReached = [](const TaskData::Achieve& achieve) {
-        return achieve.gotTimestamp == 0 && achieve.achieveTimestamp != 0;
-    };
-    return std::ranges::any_of(tasks.dailys, isDue) || std::ranges::any_of(tasks.achieves, isReached);
+    return tasks.HasClaimableDaily() || tasks.HasClaimableAchieve();
 }
 
 bool CanSignInToFestival() {
