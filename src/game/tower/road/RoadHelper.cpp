@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kEndlessGuideSteps = 2;
 constexpr float kFinishLift = 0.1f;  // above the last floor
+constexpr float kVisibleRim = 0.2f;  // how far in one sees between two floors
 constexpr float kQuietBreak = 0.3f;
 constexpr float kPitchFallPerStep = 0.022f;
 
@@ -44,6 +45,14 @@ struct Stage {
     GameMode mode = GameMode::Survival;
     float protectTime = RoadHelper::DefaultProtectTime;
 };
+
+float LeastOuterRadius(const Mesh& piece) {
+    float least = std::numeric_limits<float>::max();
+    for (const Vec3& corner : piece.positions)
+        if (const float radius = std::hypot(corner.x, corner.z); radius > TowerRules::kBallDistance)
+            least = std::min(least, radius);
+    return least;
+}
 
 void ClearDecal() {
     for (const Ref<DecalController>& decal : DecalController::DecalControllerList()) decal->GetNode()->Destroy();
@@ -138,7 +147,11 @@ void RoadHelper::PlaceFinishStage() {
 // Of a floor under another only the rim can be seen, so only that is drawn.
 void RoadHelper::HollowCoveredFloors() {
     const float underTop = TowerRules::FloorHeight(BreakTotalRoad) - Constant::Player::SpaceBetweenRoadGroup / 2;
-    for (const std::shared_ptr<Material>& material : m_floorMaterials) material->SetFloat("_HollowBelow", underTop);
+    const float radius = LeastOuterRadius(*GetMesh(BrickID)) - kVisibleRim;
+    for (const std::shared_ptr<Material>& material : m_floorMaterials) {
+        material->SetFloat("_HollowBelow", underTop);
+        material->SetFloat("_Hollow", radius);
+    }
 }
 
 FinishStageTrigger* RoadHelper::FinishTrigger() const {
