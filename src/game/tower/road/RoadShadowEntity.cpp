@@ -20,31 +20,14 @@ struct ShadowMeshes {
     std::map<int, std::shared_ptr<Mesh>> byBrick;
 };
 
-// Flattened, only the faces that look up would show anyway.
-std::shared_ptr<Mesh> TopOf(const Mesh& piece) {
-    auto top = std::make_shared<Mesh>();
-    std::map<uint32_t, uint32_t> copies;
-    for (size_t first = 0; first < piece.indices.size(); first += 3) {
-        const std::span<const uint32_t> corners(&piece.indices[first], 3);
-        const Vec3 origin = piece.positions[corners[0]];
-        if (glm::cross(piece.positions[corners[1]] - origin, piece.positions[corners[2]] - origin).y < 1e-5f) continue;
-        for (uint32_t corner : corners) {
-            if (!copies.contains(corner)) copies[corner] = top->AddVertex(piece.positions[corner], kUp);
-            top->indices.push_back(copies[corner]);
-        }
-    }
-    return top;
-}
-
 // A whole floor of the stage's brick, seen from its first piece.
 std::shared_ptr<Mesh> ShadowMesh(const RoadHelper& road) {
     std::shared_ptr<Mesh>& ring = Run::Get<ShadowMeshes>().byBrick[road.BrickID];
     if (ring) return ring;
-    const std::shared_ptr<Mesh> top = TopOf(*road.GetMesh(road.BrickID));
     std::vector<Mesh::Part> parts;
     for (int piece = 0; piece < road.RoadNeedRoadEntityCount; ++piece) {
         const float yaw = road.BrickAngleOffset + 360.0f / road.RoadNeedRoadEntityCount * piece;
-        parts.push_back({top, glm::mat4_cast(Euler({0, yaw, 0}))});
+        parts.push_back({road.GetMesh(road.BrickID), glm::mat4_cast(Euler({0, yaw, 0}))});
     }
     ring = Mesh::Combine(parts);
     ring->name = fmt::format("{}Mesh", road.BrickID);
