@@ -47,6 +47,16 @@ void GameTest::Restart(int64_t secondsLater) {
     Start();
 }
 
+void GameTest::KillAndReopen() {
+    namespace fs = std::filesystem;
+    const TemporaryFolder snapshot;
+    fs::copy(Home(), snapshot.Path(), fs::copy_options::recursive);
+    Reopen(0, [&] {
+        fs::remove_all(Home());
+        fs::copy(snapshot.Path(), Home(), fs::copy_options::recursive);
+    });
+}
+
 void GameTest::StepSeconds(double seconds) {
     Step(RoundTo<int>(seconds / Clock::kFixedStep));
 }

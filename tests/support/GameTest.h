@@ -32,6 +32,8 @@ protected:
     // Quits, lets time pass and begins a new run on the same saves; Restart also starts it.
     void Reopen(int64_t secondsLater = 0, const std::function<void()>& whileClosed = {});
     void Restart(int64_t secondsLater = 0);
+    // As Reopen, but the game is killed: whatever it would have written on its way out is lost.
+    void KillAndReopen();
 
     Driver& Drive() { return *m_driver; }
     const std::filesystem::path& Home() const { return m_home.Path(); }
