@@ -11,6 +11,9 @@ class UGuiForm;
 // Shorthands for forms, particles and animators.
 class UIHelper : public Singleton<UIHelper> {
 public:
+    // The power gauge has nearly filled during a press, so a tip follows if it falls back.
+    bool MayBeShowTipZhiChaYiDian = false;
+
     void OpenUIForm(int formId);
     void CloseUIForm(UGuiForm* form);
     void PlayParticleSystem(Node* node);

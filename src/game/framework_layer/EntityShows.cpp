@@ -8,6 +8,7 @@
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadEntity.h"
 #include "game/tower/road/RoadShadowEntity.h"
+#include "game/tower/screens/HudEntities.h"
 
 // Binds each kind of entity to its logic and its group.
 namespace Tarvok::EntityExtension {
@@ -54,9 +55,13 @@ int ShowUIUserBall(std::shared_ptr<UI3DBallData> data, int priority) {
 // PENDING(UICardShopEntity): define ShowUICardShop as ShowEntity<UICardShopEntity>("UIShopItemEntity_Card", data,
 // priority)
 
-// PENDING(TimeHudEntity): define ShowTimeHud as ShowEntity<TimeHudEntity>("RoadEntity", data, priority)
+int ShowTimeHud(std::shared_ptr<TimeHudData> data, int priority) {
+    return ShowEntity<TimeHudEntity>("RoadEntity", data, priority);
+}
 
-// PENDING(BaseHudEntity): define ShowBaseHud as ShowEntity<BaseHudEntity>("RoadEntity", data, priority)
+int ShowBaseHud(std::shared_ptr<BaseHudData> data, int priority) {
+    return ShowEntity<BaseHudEntity>("RoadEntity", data, priority);
+}
 
 int ShowUIEffect(std::shared_ptr<UIEffectData> data, int priority) {
     return ShowEntity<UIEffectEntity>("UIEffect", data, priority);

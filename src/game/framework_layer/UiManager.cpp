@@ -5,6 +5,7 @@
 #include "game/online/SDKComponent.h"
 #include "game/player/UIData.h"
 #include "game/shell/GameEntry.h"
+#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 
@@ -17,7 +18,7 @@ void UiManager::ShowBattleScene() {
 }
 
 void UiManager::ShowBattleResult() {
-    // PENDING(BattleSceneForm): if (auto* form = UIExtension::GetUIForm<BattleSceneForm>(…)) form->GameFinish();
+    if (auto* screen = UIExtension::GetUIForm<BattleSceneForm>(UIFormId::BattleSceneForm)) screen->GameFinish();
     OpenUIForm(UIFormId::BattleResultForm);
 }
 

@@ -17,6 +17,7 @@
 #include "game/tower/GameHelper.h"
 #include "game/tower/StageForms.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 namespace {
@@ -107,9 +108,8 @@ void PropEntity::Place(float posAngel) {
 void PropEntity::PointOutInGuide() const {
     const RoadHelper& road = *RoadHelper::Instance();
     if (road.EndlessGuideState != 1 || road.FirstPropOf(1) != this || !GameEntry::MainCamera()) return;
-    [[maybe_unused]] const Vec3 place = GameEntry::MainCamera()->WorldToViewportPoint(GetNode()->Position());
-    // PENDING(BattleSceneForm): if (auto* screen = StageForms::PlayScreen()) screen->SetNoticeHole(place,
-    // kGuideHoleRadius);
+    const Vec3 place = GameEntry::MainCamera()->WorldToViewportPoint(GetNode()->Position());
+    if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->SetNoticeHole(place, kGuideHoleRadius);
 }
 
 void PropEntity::DoRotate() {
@@ -159,8 +159,8 @@ void PropEntity::OnGet() {
 void PropEntity::GrantReward() const {
     switch (PropId) {
         case PropType::Time:
-            // PENDING(BattleSceneForm): if (auto* screen = StageForms::PlayScreen())
-            // screen->GetTimeProp(GameEntry::Config().EndlessTimeAdd);
+            if (BattleSceneForm* screen = StageForms::PlayScreen())
+                screen->GetTimeProp(static_cast<float>(GameEntry::Config().EndlessTimeAdd));
             break;
         case PropType::SkinPiece: ++SkinRetroData::Instance().TempPiece; break;
         case PropType::Puzzle: ++FestivalEventData::Instance().GetPuzzleProp; break;

@@ -18,6 +18,7 @@
 #include "game/tower/FinishStageTrigger.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/ball/Decals.h"
+#include "game/tower/screens/PowerForms.h"
 
 namespace Tarvok {
 namespace {
@@ -114,9 +115,8 @@ void BallEntity::AddDecal() {
 
 void BallEntity::ShowCloseCall() {
     if (DataNodeHelper::Instance().GetDataNodeOnceBreakRoadCount() < Constant::Player::CloseCallRoadCount) return;
-    if (UIExtension::HasUIForm(UIFormId::TipForm)) {
-        // PENDING(TipForm):
-        // UIExtension::GetUIForm<TipForm>(UIFormId::TipForm)->PlayTween(Constant::Player::TipQianJunYiFa);
+    if (auto* tips = UIExtension::GetUIForm<TipForm>(UIFormId::TipForm)) {
+        tips->PlayTween(Constant::Player::TipQianJunYiFa);
         PlaySound(BallSoundSlot::NearMiss);
     } else {
         UIExtension::OpenUIForm(UIFormId::TipForm, Constant::Player::TipQianJunYiFa);

@@ -21,6 +21,7 @@
 #include "game/tower/StageForms.h"
 #include "game/tower/Vibration.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 namespace {
@@ -143,7 +144,7 @@ void BallEntity::OnDie() {
     BallDieEffect();
     PlaySound(BallSoundSlot::GameOver);
     if (RoadHelper::Mode() != GameMode::Time || ReviveTimes < GameEntry::Config().EndlessReviveTimes) {
-        // PENDING(BattleSceneForm): if (auto* screen = StageForms::PlayScreen()) screen->GameFail();
+        if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->GameFail();
         UIExtension::OpenUIForm(UIFormId::BlackMaskForm);
     } else {
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::FailStage});

@@ -12,6 +12,7 @@
 #include "game/tower/Vibration.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 namespace {
@@ -62,7 +63,7 @@ void BallEntity::JumpTween() {
     const float squash = kSquash * static_cast<float>(std::sin(2 * kBounceRate * time));
     SetHeight(LastDiePos + kBounceHeight * share);
     GetNode()->SetLocalScale({1 + squash, 1 - squash, 1 + squash});
-    // PENDING(BattleSceneForm): if (auto* screen = StageForms::PlayScreen()) screen->JumpSlider(share);
+    if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->JumpSlider(share);
     if (share < kLandingShare && Clock::Time() - _lastIdle > kSecondsBetweenLandings) Land();
 }
 

@@ -15,6 +15,7 @@
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadEntity.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 namespace {
@@ -123,7 +124,7 @@ void RoadHelper::GiveEndlessPrize() {
     ShockWave->Play();
     Vibrate(Vibration::Long);
     SoundExtension::PlayUISound(UISoundId::EndlessPrize);
-    // PENDING(BattleSceneForm): if (auto* screen = StageForms::PlayScreen()) screen->EndlessGetPrize();
+    if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->EndlessGetPrize();
 }
 
 void RoadHelper::AddScore(int64_t score) {
