@@ -53,6 +53,7 @@ void UGuiForm::OnOpen(const UserData& /*userData*/) {
     Flatten(*GetNode());
     Flatten(*GetNode()->Parent());
     IsLeave = false;
+    m_CanvasGroup->Interactable = true;
 }
 
 int UGuiForm::Depth() const {
@@ -76,7 +77,9 @@ void UGuiForm::Close(bool ignoreFade) {
         GameEntry::UI().CloseUIForm(this);
 }
 
+// Its buttons are dead meanwhile, or a second tap would pay a reward again.
 Routine UGuiForm::CloseAfterFade() {
+    m_CanvasGroup->Interactable = false;
     auto* animator = GetComponent<Animator>();
     animator->Play("FormOut");
     co_await Seconds(animator->CurrentLength());
