@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Tarvok {
+
+class Image;
+struct DRBall;
+
+// What the dialogs and the ball selections need to show a ball.
+namespace BallDisplay {
+
+// Throws when the table has no such ball.
+const DRBall& Row(int ballId);
+// A merge level that has been reached, or a skin that the player owns.
+bool IsUnlocked(int ballId);
+void ShowIcon(Image* image, const DRBall& ball, bool setNativeSize = false);
+
+}  // namespace BallDisplay
+}  // namespace Tarvok

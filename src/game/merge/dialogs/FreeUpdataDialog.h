@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/merge/dialogs/OfferDialog.h"
+#include "game/player/UIData.h"
+
+namespace Tarvok {
+
+// Offers a ball for a cell that the board keeps free. It is opened with a UIData: IntValue is the ball, Entity the
+// cell, and CallBack2 hears (the ball id, or nothing when it is declined; the cell).
+class FreeUpdataDialog : public OfferDialog {
+public:
+    void Bind(Binder& binder) override;
+
+    // Declines the offer.
+    void OnClose();
+    void OnDiamond();
+    void OnVideo();
+
+protected:
+    using OfferDialog::OnClose;
+    void OnOpen(const UserData& userData) override;
+
+private:
+    void ShowBall() const;
+    void ShowPrice();
+    void Answer(const UserData& ballId);
+
+    UIData m_uiData;
+    int m_ballId = -1;
+    int Price = 0;
+};
+
+}  // namespace Tarvok

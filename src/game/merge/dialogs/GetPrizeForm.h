@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "game/merge/dialogs/PrizeForm.h"
+
+namespace Tarvok {
+
+class Image;
+
+// Shows one prize and grants it. It is opened with a PrizeInfo.
+class GetPrizeForm : public PrizeForm {
+public:
+    void OnGet() override;
+    void OnAdGet() override;
+
+protected:
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+
+private:
+    const PrizeInfo& Lead() const override { return Info; }
+    void Give(const Grant& grant) override;
+    void GiveGold(const Grant& grant) const;
+    void GiveBoost(int seconds) const;
+    double Gold() const;
+
+    // Each writes the record's texts and picks the picture.
+    void Describe();
+    void DescribeGold();
+    void DescribeBall();
+    void DescribeBoost();
+    void DescribePieces();
+    void ShowPicture(const std::string& path, bool setNativeSize = true) const;
+    void ShowHomeSprite(const std::string& name) const;
+
+    PrizeInfo Info;
+    Ref<Image> PrizeImage;
+};
+
+}  // namespace Tarvok

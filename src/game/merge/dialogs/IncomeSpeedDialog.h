@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/merge/dialogs/OfferDialog.h"
+#include "game/player/UIData.h"
+
+namespace Tarvok {
+
+// Sells one period of doubled payout speed. It is opened with a UIData whose CallBack grants the period.
+class IncomeSpeedDialog : public OfferDialog {
+public:
+    void Bind(Binder& binder) override;
+
+    void OnBuy();
+    void OnVideo();
+    void OnClose();
+
+protected:
+    using OfferDialog::OnClose;
+    void OnOpen(const UserData& userData) override;
+
+private:
+    void SpeedUp(AnalyticsEvent event);
+
+    UIData m_UIData;
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/merge/dialogs/OfferDialog.h"
+
+namespace Tarvok {
+
+struct DRPlayerLevelupInfo;
+
+// Celebrates the player's new level and pays its reward.
+class PlayerLevelupDialog : public OfferDialog {
+public:
+    void Bind(Binder& binder) override;
+
+    void OnTeceive();
+    void OnVideo();
+    // Pays `p` times the reward.
+    void AddGoldAndDiamond(int p);
+
+protected:
+    void OnOpen(const UserData& userData) override;
+
+private:
+    void AnimateRewards() const;
+
+    const DRPlayerLevelupInfo* m_info = nullptr;
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Tween.h"
+#include "game/framework_layer/UGuiForm.h"
+
+namespace Tarvok {
+
+// The saucer that crosses the home screen now and then. A tap on it opens its offer.
+class UFOEntity : public UGuiForm {
+protected:
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(const UserData& userData) override;
+
+private:
+    void CallBack();
+    void Fly();
+    Tween Crossing(float x, float rockDelay) const;
+    Tween Turn(Vec3 facing) const;
+    Tween Exit() const;
+
+    Ref<Node> rectTransform;
+    Ref<Node> endTran;
+    Ref<Node> m_ufoObjcet;  // the model, which rocks
+    Ref<Node> m_dummy003;   // the pilot, who looks where it flies
+    Tween m_flight;
+};
+
+}  // namespace Tarvok
