@@ -27,8 +27,11 @@ struct Animators : Object {
 
 void Animator::Bind(Binder& binder) {
     Component::Bind(binder);
+    // A clip's event looks for its handler here too, and must not meet a half-read list.
+    decltype(m_clips) clips;
+    binder.Field("clips", clips);
+    m_clips.merge(clips);
     binder.Field("play", m_firstClip);
-    binder.Field("clips", m_clips);
 
     const auto requireClip = [this](const std::string& name) {
         if (!name.empty() && !HasClip(name)) throw std::runtime_error(fmt::format("unknown clip '{}'", name));

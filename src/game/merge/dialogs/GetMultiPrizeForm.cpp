@@ -114,7 +114,8 @@ void GetMultiPrizeForm::DrawExchangePieces(int draws, const Node* slot) {
     if (!last || !slot) return;
     Node* subImage = slot->Require(kSubImage);
     subImage->SetActive(true);
-    UIUtils::UpdateImage(subImage, fmt::format("Activity/activity_guoqingdenglong_{}", last->ItemId + kFirstPiecePicture), true);
+    UIUtils::UpdateImage(subImage,
+                         fmt::format("Activity/activity_guoqingdenglong_{}", last->ItemId + kFirstPiecePicture), true);
 }
 
 }  // namespace Tarvok

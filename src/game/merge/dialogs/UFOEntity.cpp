@@ -92,7 +92,9 @@ Tween UFOEntity::Crossing(float x, float rockDelay) const {
 }
 
 Tween UFOEntity::Turn(Vec3 facing) const {
-    return Tween::Sequence(this).Append(TweenLocalRotation(m_dummy003, facing, kBeatSeconds)).AppendInterval(kRestSeconds);
+    return Tween::Sequence(this)
+        .Append(TweenLocalRotation(m_dummy003, facing, kBeatSeconds))
+        .AppendInterval(kRestSeconds);
 }
 
 Tween UFOEntity::Exit() const {

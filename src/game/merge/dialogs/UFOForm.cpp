@@ -57,7 +57,8 @@ void UFOForm::Bind(Binder& binder) {
 
 void UFOForm::OnOpen(const UserData& userData) {
     OfferDialog::OnOpen(userData);
-    const bool isIncome = Random::Range(0, 100) < kIncomePercent && !GameEntry::Setting().GetBool(Constant::UI::UFOSkill);
+    const bool isIncome =
+        Random::Range(0, 100) < kIncomePercent && !GameEntry::Setting().GetBool(Constant::UI::UFOSkill);
     rewardType = isIncome ? RewardType::Income : RewardType::Capsules;
     UIUtils::UpdateImage(m_RewardIMG.Get(), isIncome ? "UFO/activity_feidie_2" : "UFO/activity_feidie_3", true);
     m_RewardText->SetText(isIncome ? "金币收益5倍  持续60秒!" : "获得免费球礼包×4");

@@ -91,7 +91,8 @@ void SelectBallForm::ListBalls() {
     const DataTable<DRBall>& balls = *GameEntry::DataTable().GetDataTable<DRBall>();
     BallDataArray = balls.GetDataRows([](const DRBall& ball) { return ball.Id < kFirstSkinId; });
     for (const int skinId : PlayerService::Instance().UserData().ExtraBallSkin)
-        if (const DRBall* skin = balls.GetDataRow(skinId); skin && skinId >= kFirstSkinId) BallDataArray.push_back(skin);
+        if (const DRBall* skin = balls.GetDataRow(skinId); skin && skinId >= kFirstSkinId)
+            BallDataArray.push_back(skin);
     TotalCount = static_cast<int>(BallDataArray.size());
 }
 

@@ -107,7 +107,9 @@ void TagSelectBallItem::Unlock(const DRBall& ball, Ref<TagSelectBallForm> form) 
     const auto choose = [form, ballId = ball.Id](bool) {
         if (form) form->OnSelect(ballId, true);
     };
-    UIExtension::OpenUIForm(UIFormId::GetPrizeForm, PrizeInfo{.PrizeType = PrizeKind::Skin, .PrizeId = ball.Id, .FastGet = true, .OnGetFinish = choose});
+    UIExtension::OpenUIForm(
+        UIFormId::GetPrizeForm,
+        PrizeInfo{.PrizeType = PrizeKind::Skin, .PrizeId = ball.Id, .FastGet = true, .OnGetFinish = choose});
 }
 
 }  // namespace Tarvok

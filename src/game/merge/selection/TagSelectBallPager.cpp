@@ -30,13 +30,15 @@ void TagSelectBallForm::ResetPages() {
     for (int i = 0; i < std::ssize(PageMarks); ++i) PageMarks[i]->SetActive(i < TotalPageNum && TotalPageNum > 1);
     OnPageChange(PageIndex());
 
-    for (size_t i = 0; i < BallPage.size(); ++i) BallPage[i]->SetLocalPosition({static_cast<float>(i) * RectWidth, 0, 0});
+    for (size_t i = 0; i < BallPage.size(); ++i)
+        BallPage[i]->SetLocalPosition({static_cast<float>(i) * RectWidth, 0, 0});
     FillPage(0, PageIndex());
 }
 
 void TagSelectBallForm::OnPageChange(int page) {
     PageIndex() = page;
-    for (int i = 0; i < std::ssize(PageMarks); ++i) PageMarks[i]->SetSprite(i == page ? ActivePageMark : InactivePageMark);
+    for (int i = 0; i < std::ssize(PageMarks); ++i)
+        PageMarks[i]->SetSprite(i == page ? ActivePageMark : InactivePageMark);
 }
 
 void TagSelectBallForm::FillPage(int pageId, int pageIndex) {
