@@ -105,6 +105,8 @@ void HomeLayer::UpdateEndlessStatus() {
     const bool isOpen = HasPassed(limit);
     const int plays = GMDictionaryData::Instance().GetInt(Constant::DataKey::EndlessPlayables, 0);
     m_EndlessButton->SetEnabled(isOpen);
+    // A new day or a download can fill the plays while the refill clock is showing.
+    if (plays >= GameEntry::Config().EndlessCount) m_EndlessImage->SetActive(false);
     if (isOpen && plays < 0) return;
 
     const char* openFace = plays > 0 ? kEndlessFace : kEndlessAdFace;

@@ -140,7 +140,7 @@ void HomeLayer::OnOpen(const UserData& userData) {
     player.SendUpodataUserData();
 }
 
-// Players of test group A begin a run in the tower.
+// For test group A the first opening of a run ends at once, and leaves the screen to the play screen.
 void HomeLayer::CloseOrReportFirstOpen() {
     const bool isFirst = SynthesisHelper::Instance().OpenHomeCount == 1;
     if (isFirst && GameEntry::SDK().GetABValue(Constant::DataKey::MegerOrBallABTest) == "A") {
