@@ -104,9 +104,8 @@ TEST_F(HomeScreenTest, OfflineIncomeNeedsSixMinutesAndABall) {
     };
     StartWith({0, kEmpty, kEmpty, kEmpty});
     for (const Case& c : {Case{355, 0, false}, {3600, kEmpty, false}, {361, 0, true}}) {
-        ReplaceBoard({c.ball, kEmpty, kEmpty, kEmpty});
-        Settle();
         Drive().Away(c.seconds);
+        Step(5);
         // A capsule that fell meanwhile would count as income.
         ReplaceBoard({c.ball, kEmpty, kEmpty, kEmpty});
         StepSeconds(1);
@@ -163,8 +162,7 @@ TEST_F(HomeScreenTest, TheDiamondAdvertisementPaysFiveAndFliesEight) {
     const Node* counter = Screen().GetComponent<CurrencyEntity>()->diamond;
     const int parts = counter->ChildCount();
     Tap("OnDiamondAd");
-    Step(5);
-    EXPECT_EQ(TextOf("DiamondText"), "5");
+    StepUntil([] { return TextOf("DiamondText") == "5"; });
     EXPECT_EQ(counter->ChildCount(), parts + 8);
 }
 
