@@ -18,6 +18,7 @@ protected:
 };
 
 TEST_F(TutorialTest, ANewPlayerLearnsPlaysAStageAndFindsItAllAfterARestart) {
+    Configure(R"({"LocalServer": {"notices": []}})");
     Start();
     AwaitStep("使用快捷购买轻松买球");
     TapBackground();
