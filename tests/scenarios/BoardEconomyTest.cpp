@@ -44,6 +44,57 @@ TEST_F(BoardEconomyTest, ABallPaidForSurvivesQuittingBeforeItShows) {
     EXPECT_THAT(Board(), ElementsAre(1, kEmpty, kEmpty, kEmpty));
 }
 
+TEST_F(BoardEconomyTest, TheOfferKeepsACellUntilItIsAnswered) {
+    StartWith({2, 2, 2, kEmpty});
+    Tap("BuyButton");
+    AwaitOpen(UIFormId::FreeUpdataDialog);
+    EXPECT_FALSE(Helper().CheckCellIsEmpty(false));
+    Tap("OnClose");
+    AwaitClosed(UIFormId::FreeUpdataDialog);
+    EXPECT_TRUE(Helper().CheckCellIsEmpty(false));
+
+    // A download fills the kept cell, so the offered ball has to take another.
+    Tap("BuyButton");
+    AwaitOpen(UIFormId::FreeUpdataDialog);
+    ReplaceBoard({1, kEmpty, 1, 1});
+    Tap("OnVideo");
+    Settle();
+    EXPECT_THAT(Board(), ElementsAre(1, 0, 1, 1));
+    ExpectInStep();
+}
+
+TEST_F(BoardEconomyTest, TheThirtiethPurchaseBringsTheOffer) {
+    GMDictionaryData::Instance().SetValue(Constant::DataKey::TempBuyCount, 28);
+    StartWith({kEmpty, kEmpty, kEmpty, kEmpty}, 3, 1e6);
+    Tap("BuyButton");
+    Settle();
+    EXPECT_FALSE(IsOpen(UIFormId::FreeUpdataDialog));
+    Tap("BuyButton");
+    Tap("OnVideo");
+    Settle();
+    EXPECT_THAT(Board(), ElementsAre(0, 0, 0, kEmpty));
+    EXPECT_EQ(BuyCount(), 0);
+}
+
+TEST_F(BoardEconomyTest, AGiftCapsuleOpensThroughItsDialogAndAnAdvertisementAddsFourBalls) {
+    StartWith({kEmpty, kEmpty, kEmpty, kEmpty});
+    Helper().AddMoreBall(1, BallStatus::BS_CAPSULE2, 2);
+    Settle();
+    Drive().TapAt(At(1));
+    Tap("OnTeceive");
+    AwaitClosed(UIFormId::CapsuleDialog);
+    EXPECT_EQ(StatusIn(1), BallStatus::BS_NONE);
+    EXPECT_THAT(Board(), ElementsAre(1, 1, kEmpty, kEmpty));
+
+    Drive().TapAt(At(2));
+    Tap("OnVideo");
+    Settle();
+    EXPECT_EQ(StatusIn(2), BallStatus::BS_NONE);
+    EXPECT_THAT(Board(), ElementsAre(1, 1, 1, 1));
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "1,1");
+    ExpectInStep();
+}
+
 TEST_F(BoardEconomyTest, ShopPurchasesChargeTheirOwnCurrencyOrRefuse) {
     StartWith({kEmpty, kEmpty, kEmpty, kEmpty});
     Player().Diamond = static_cast<int64_t>(Helper().GetBallPrice(2, BuyType::Diamond)) + 30;
