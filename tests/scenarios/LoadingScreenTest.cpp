@@ -2,7 +2,6 @@
 
 #include "engine/core/Assets.h"
 #include "engine/platform/Saves.h"
-#include "game/common/GMNotification.h"
 #include "game/common/StringUtils.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/framework_layer/UiManager.h"
@@ -14,16 +13,12 @@ namespace Tarvok {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Constant::Notification;
 
 class LoadingScreenTest : public GameTest {
 protected:
     void LaunchUntilDataIsReady() {
         Drive().Launch();
-        if (Drive().StepUntil([] { return !IsUp() || Shows("游客登录"); }, 120)) return;
-        // PENDING(HomeLayer): its board sends this itself; wait with StepUntil and drop the two lines below
-        GMNotification::Instance().Push(nullptr, EventId_DataReady, HideLoading);
-        Step(2);
+        StepUntil([] { return !IsUp() || Shows("游客登录"); });
     }
     static bool IsUp() { return Find("Logo").has_value(); }
     static int LoginState() { return GMDictionaryData::Instance().GetInt(Constant::DataKey::LoginStaus, 0); }
