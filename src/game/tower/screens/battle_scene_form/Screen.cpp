@@ -17,6 +17,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/tower/BattleEvents.h"
 #include "game/tower/GameHelper.h"
+#include "game/tower/StageForms.h"
 #include "game/tower/road/RoadHelper.h"
 #include "game/tower/screens/BattleFlyEvents.h"
 #include "game/tower/screens/BattleSceneForm.h"
@@ -72,7 +73,9 @@ void BattleSceneForm::OnInit(const UserData& userData) {
 
 void BattleSceneForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
-    if (!GameEntry::Config().IsNoSynthesis) {
+    if (GameEntry::Config().IsNoSynthesis) {
+        StageForms::Close(UIFormId::HomeLayer);  // start-up has opened it over the tower
+    } else {
         if (HandBackAfterStartUp()) return;
         ShowFirstStageGuide();
     }
