@@ -37,9 +37,8 @@ protected:
 
     // Every mode is open at any level, and no lottery piece brings up a prize of its own.
     void StartAt(int level) {
+        Configure(R"({"EndlessLevelLimit": 0, "HardModeLimit": 0, "SkinRetroPercent": 0})");
         StartWith({0, kEmpty, kEmpty, kEmpty}, 10);
-        Config().EndlessLevelLimit = Config().HardModeLimit = 0;
-        Config().SkinRetroPercent = 0;
         Player().SetGameLevel(level, GameMode::Survival);
     }
     void Enter(const char* button) {
@@ -320,7 +319,7 @@ TEST_F(StageTest, AStreakFillsTheGaugeAndOneThatFallsShortIsTold) {
     Drive().Down(kPressPoint);
     StepUntil(IsInvincible);
     StepUntil([] { return Shows("所向披靡"); });
-    EXPECT_TRUE(IsOpen(UIFormId::InvincibleForm));
+    AwaitOpen(UIFormId::InvincibleForm);
 }
 
 TEST_F(StageTest, BeforeTheFirstPressThePlayerCanBuyPropsRecolourOrLeave) {

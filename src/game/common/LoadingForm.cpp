@@ -15,6 +15,7 @@
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/tower/GameHelper.h"
+#include "game/tower/StageForms.h"
 
 namespace Tarvok {
 namespace {
@@ -70,6 +71,9 @@ void LoadingForm::OnHideLoading(const GMEventArgs&) {
 
     GMNotification::Instance().RmoveNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
     SetActive(false);
+    // Without the board the home screen only had to load, and now it would hide the tower.
+    if (GameEntry::Config().IsNoSynthesis)
+        for (UIFormId form : {UIFormId::HomeLayer, UIFormId::GuideForm}) StageForms::Close(form);
     ShowMsgForm::ShowSaveNotices(this);
     if (!mIsShowLogin && !GameEntry::SDK().IsVisitor()) PlayerService::Instance().RequesFindUserData();
     if (!GameEntry::Config().IsHaveLoginView) OnTouristLoginEvent();

@@ -17,7 +17,6 @@
 #include "game/shell/GameEntry.h"
 #include "game/tower/BattleEvents.h"
 #include "game/tower/GameHelper.h"
-#include "game/tower/StageForms.h"
 #include "game/tower/road/RoadHelper.h"
 #include "game/tower/screens/BattleFlyEvents.h"
 #include "game/tower/screens/BattleSceneForm.h"
@@ -73,9 +72,7 @@ void BattleSceneForm::OnInit(const UserData& userData) {
 
 void BattleSceneForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
-    if (GameEntry::Config().IsNoSynthesis) {
-        StageForms::Close(UIFormId::HomeLayer);  // start-up has opened it over the tower
-    } else {
+    if (!GameEntry::Config().IsNoSynthesis) {
         if (HandBackAfterStartUp()) return;
         ShowFirstStageGuide();
     }
