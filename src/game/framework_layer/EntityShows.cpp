@@ -1,3 +1,6 @@
+#include "game/features/shop/ShopCells.h"
+#include "game/features/shop/UIBallShopEntity.h"
+#include "game/features/shop/UICardShopEntity.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
 #include "game/merge/board/UI3DBallEntity.h"
@@ -49,11 +52,13 @@ int ShowUIUserBall(std::shared_ptr<UI3DBallData> data, int priority) {
     return ShowEntity<UI3DBallEntity>("UIUserBallEntity", data, priority);
 }
 
-// PENDING(UIBallShopEntity): define ShowUIBallShop as ShowEntity<UIBallShopEntity>("UIShopItemEntity_Gacha", data,
-// priority)
+int ShowUIBallShop(std::shared_ptr<UIBallShopData> data, int priority) {
+    return ShowEntity<UIBallShopEntity>("UIShopItemEntity_Gacha", data, priority);
+}
 
-// PENDING(UICardShopEntity): define ShowUICardShop as ShowEntity<UICardShopEntity>("UIShopItemEntity_Card", data,
-// priority)
+int ShowUICardShop(std::shared_ptr<UICardShopData> data, int priority) {
+    return ShowEntity<UICardShopEntity>("UIShopItemEntity_Card", data, priority);
+}
 
 int ShowTimeHud(std::shared_ptr<TimeHudData> data, int priority) {
     return ShowEntity<TimeHudEntity>("RoadEntity", data, priority);

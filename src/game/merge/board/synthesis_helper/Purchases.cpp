@@ -4,6 +4,7 @@
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
 #include "game/common/MathUtils.h"
+#include "game/features/shop/ShopForm.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/board/BoardRules.h"
@@ -40,12 +41,12 @@ bool CanPay(double price, BuyType type) {
 
 }  // namespace
 
-void SynthesisHelper::SetShopForm([[maybe_unused]] ShopForm* shopForm) {
-    // PENDING(ShopForm): m_ShopForm = shopForm;
+void SynthesisHelper::SetShopForm(ShopForm* shopForm) {
+    m_ShopForm = shopForm;
 }
 
 int SynthesisHelper::CardIndex2Id(int cardIndex) const {
-    return cardIndex;  // PENDING(ShopForm): return m_ShopForm->CardIndex2Id(cardIndex);
+    return m_ShopForm->CardIndex2Id(cardIndex);
 }
 
 double SynthesisHelper::GetBallPrice(int ballId, BuyType type) const {
@@ -149,9 +150,8 @@ bool SynthesisHelper::BuyCard(int cardId) {
     PlayerService& player = PlayerService::Instance();
     player.AddDiamond(-price);
     player.SetSkillProperty(card->ShopItemType == kSpeedCard ? SkillID::SPEED_UP : SkillID::INCOME, card->Addition);
-    if (CardDataList::Instance().SetBuyCard(card->ShopItemType, card->ShopItemGrade)) {
-        // PENDING(ShopForm): if (m_ShopForm) m_ShopForm->ReFreshContent(1);  (the card tab)
-    }
+    if (CardDataList::Instance().SetBuyCard(card->ShopItemType, card->ShopItemGrade) && m_ShopForm)
+        m_ShopForm->ReFreshContent(ShopForm::kCardTab);
     StatisticsManager::TeaShoptrade("cardshop", "card", cardId, "diamond", fmt::format("{}", price));
     UiManager::Instance().ShowMsgForm(kPurchased);
     return true;

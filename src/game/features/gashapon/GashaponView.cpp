@@ -1,0 +1,136 @@
+#include "game/features/gashapon/GashaponView.h"
+
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "framework/EventComponent.h"
+#include "game/features/gashapon/GashaponForm.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/GameTimer.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/GashaponData.h"
+#include "game/player/HintEvents.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kPrice = 10;
+constexpr int kAdsPerWindow = 3;
+constexpr double kAdWindowSeconds = 8 * 60 * 60;
+constexpr float kStepSeconds = 2;
+
+constexpr std::array mNormalAnims{"wait_1_1", "wait_2_1", "wait_3_1", "wait_4_1", "wait_5_1"};
+constexpr std::array mShakeAnims{"wait_1_2", "wait_2_2", "wait_3_2", "wait_4_2", "wait_5_2"};
+constexpr const char* kEggClip = "wait_1";
+
+int64_t ServerSeconds() {
+    return Saturate<int64_t>(GameTimer::Instance().timestamp());
+}
+
+DateTime TimeOf(int64_t timestamp) {
+    return GameTimer::Timestamp2DateTime(static_cast<double>(timestamp));
+}
+
+bool HasFreeTurn() {
+    return !GameTimer::IsSameDay(TimeOf(GashaponData::Instance().diamondTimestamp), GameTimer::Instance().Now(), 0);
+}
+
+void RenewAdWindow(GashaponData& record) {
+    if (GameTimer::Instance().Now() < TimeOf(record.timestamp).AddSeconds(kAdWindowSeconds)) return;
+    record.timestamp = ServerSeconds();
+    record.count = 0;
+    record.Save();
+}
+
+void Refuse(const char* reason) {
+    SoundExtension::PlayUISound(UISoundId::Refuse);
+    UiManager::Instance().ShowMsgForm(reason);
+}
+
+}  // namespace
+
+GashaponView::GashaponView(GashapoEntity* entity) : mEntity(entity) {
+    entity->GashaponBack->onClick.Connect(this, [this] { GashaponBack(); });
+    entity->RewardGet->onClick.Connect(this, [this] { RewardGet(); });
+    entity->ad->onClick.Connect(this, [this] { Ad(); });
+    entity->diamond->onClick.Connect(this, [this] { Daimond(); });
+    entity->diamondFree->onClick.Connect(this, [this] { Daimond(); });
+}
+
+void GashaponView::Refresh() {
+    mEntity->GashaponRoot->SetActive(true);
+    mEntity->GashaponBack->SetActive(true);
+    mEntity->ad->SetActive(true);
+    mEntity->diamondFree->SetActive(HasFreeTurn());
+    mEntity->diamond->SetActive(!HasFreeTurn());
+
+    mEntity->RewardRoot->SetActive(false);
+    mEntity->Black->SetActive(false);
+    mEntity->GashaponMask->SetActive(false);
+    mEntity->EggAnimation->SetActive(false);
+
+    mCurIndex = (mCurIndex + 1) % static_cast<int>(mNormalAnims.size());
+    mEntity->GashaponAnimation->Play(mNormalAnims[mCurIndex]);
+}
+
+void GashaponView::Daimond() {
+    const bool isFree = HasFreeTurn();
+    if (!isFree && !PlayerService::Instance().isMoreDiamond(kPrice, false)) return Refuse("钻石不足");
+
+    SoundExtension::PlayUISound(UISoundId::Click);
+    if (isFree) {
+        GashaponData::Instance().diamondTimestamp = ServerSeconds();
+        GashaponData::Instance().Save();
+    } else {
+        PlayerService::Instance().AddDiamond(-kPrice);
+    }
+    Machine();
+    GameEntry::SDK().OnEvent(isFree ? AnalyticsEvent::GashaponFreeTurn : AnalyticsEvent::GashaponDiamondTurn);
+}
+
+void GashaponView::Ad() {
+    RenewAdWindow(GashaponData::Instance());
+    if (GashaponData::Instance().count >= kAdsPerWindow) return Refuse("今日已达上限");
+    if (!GameEntry::SDK().GetADStatus()) return Refuse("广告无法加载，稍后在试");
+
+    SoundExtension::PlayUISound(UISoundId::Click);
+    GameEntry::SDK().ShowAD(this, AdPlace::Gashapon, [this] { AdSuccess(); });
+    GameEntry::SDK().OnEvent(AnalyticsEvent::GashaponAdButton);
+}
+
+void GashaponView::AdSuccess() {
+    ++GashaponData::Instance().count;
+    GashaponData::Instance().Save();
+    Machine();
+}
+
+void GashaponView::GashaponBack() {
+    UIExtension::CloseUIForm(mEntity->GetComponent<GashaponForm>());
+    GameEntry::Event().Fire(this, GashaponHintChangeEventArgs{});
+}
+
+void GashaponView::Machine() {
+    SoundExtension::PlayUISound(UISoundId::CapsuleMachine);
+    mEntity->GashaponMask->SetActive(true);
+    mEntity->GashaponAnimation->Play(mShakeAnims[mCurIndex]);
+    Schedule(&GashaponView::Egg);
+}
+
+void GashaponView::Egg() {
+    mEntity->Black->SetActive(true);
+    mEntity->EggAnimation->SetActive(true);
+    mEntity->EggAnimation->Play(kEggClip);
+    Schedule(&GashaponView::Reward);
+}
+
+void GashaponView::Schedule(void (GashaponView::*step)()) {
+    mMachineTimer.Cancel();
+    mMachineTimer = Timer::After(this, kStepSeconds, [this, step] { (this->*step)(); });
+}
+
+}  // namespace Tarvok

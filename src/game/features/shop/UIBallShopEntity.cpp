@@ -1,0 +1,121 @@
+#include "game/features/shop/UIBallShopEntity.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/MathUtils.h"
+#include "game/common/UIUtils.h"
+#include "game/features/shop/ShopCells.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
+
+namespace Tarvok {
+namespace {
+
+// How far below the player's level a ball must be to be on sale.
+constexpr int kLevelsBehindForGold = 4;
+constexpr int kLevelsBehindForDiamonds = 2;
+constexpr int kFirstLevelWithDiamondOffers = 5;
+
+constexpr const char* kSecret = "? ? ?";
+constexpr Color kSilhouette{0, 0, 0, 1};
+constexpr float kPriceSize = 40;
+constexpr float kFreeSize = 50;
+
+const DRBall& Ball(int ballId) {
+    return *GameEntry::DataTable().GetDataRow<DRBall>(ballId);
+}
+
+const DRBallShop& Listing(int ballId) {
+    return *GameEntry::DataTable().GetDataRow<DRBallShop>(ballId);
+}
+
+std::string PriceText(int ballId, BuyState state) {
+    if (state == BuyState::Advertisement) return "免费";
+    if (state != BuyState::Coin && state != BuyState::Gem) return kSecret;
+    const BuyType type = state == BuyState::Coin ? BuyType::Gold : BuyType::Diamond;
+    return MathUtils::GetFormattedData(SynthesisHelper::Instance().GetBallPrice(ballId, type), 2);
+}
+
+}  // namespace
+
+BuyState BallOffer(int level, int unlockedLevels, int advertisedLevel) {
+    const int behind = unlockedLevels - level;
+    if (level == advertisedLevel) return BuyState::Advertisement;
+    if (behind >= kLevelsBehindForGold || level == 1) return BuyState::Coin;
+    if (behind >= kLevelsBehindForDiamonds && unlockedLevels >= kFirstLevelWithDiamondOffers) return BuyState::Gem;
+    return behind < 0 ? BuyState::Disable : BuyState::Known;
+}
+
+int AdvertisedBallLevel() {
+    const auto* highest = GameEntry::DataTable().GetDataRow<DRBallShop>(PlayerService::Instance().UserData().BallID());
+    return highest ? highest->SelfLevel_AD : 0;
+}
+
+void UIBallShopEntity::OnInit(const UserData& userData) {
+    ShopRowEntity::OnInit(userData);
+    m_picture = Child<Image>("BallDisplay/BallImg");
+    m_name = Child<Text>("BallName");
+    m_level = Child<Text>("BallLevel");
+    m_income = Child<Text>("BallProfit/BallProfitNumber");
+}
+
+void UIBallShopEntity::Draw() {
+    State = BuyState::None;
+    InitBallShop(DataAs<UIBallShopData>()->BallId);
+}
+
+void UIBallShopEntity::InitBallShop(int BallId) {
+    UIUtils::UpdateImageInAtlas(m_picture.Get(), "UIBallAtlas", Ball(BallId).IconPath);
+    CheckState(BallId);
+}
+
+void UIBallShopEntity::CheckState(int BallId) {
+    const int unlockedLevels = PlayerService::Instance().UserData().BallLevel;
+    const BuyState state = BallOffer(Listing(BallId).Level, unlockedLevels, AdvertisedBallLevel());
+    if (std::exchange(State, state) == state) return;
+    Describe(BallId);
+    MakeOffer(BallId);
+    UpdatePrice(BallId);
+}
+
+void UIBallShopEntity::Describe(int BallId) {
+    const bool isSecret = State == BuyState::Disable;
+    const DRBallShop& listing = Listing(BallId);
+    m_picture->SetColor(isSecret ? kSilhouette : kWhite);
+    m_name->SetText(isSecret ? kSecret : Ball(BallId).BallName);
+    m_level->SetText("LV." + std::to_string(listing.Level));
+    m_income->SetText((isSecret ? kSecret : MathUtils::StringToUnit(listing.Output_Money, 1)) + "/秒");
+}
+
+void UIBallShopEntity::MakeOffer(int BallId) {
+    const auto buyWith = [this, BallId](BuyType type) {
+        return [this, BallId, type] {
+            SynthesisHelper::Instance().BuyBall(BallId, type);
+            UpdatePrice(BallId);
+        };
+    };
+    const auto watch = [BallId] {
+        SynthesisHelper::Instance().AdBuyBall(BallId);
+        SoundExtension::PlayUISound(UISoundId::Click);
+    };
+
+    m_buyButton->Interactable = State != BuyState::Disable;
+    switch (State) {
+        case BuyState::Coin: return Offer(kGoldLook, buyWith(BuyType::Gold));
+        case BuyState::Gem: return Offer(kDiamondLook, buyWith(BuyType::Diamond));
+        case BuyState::Advertisement: return Offer(kAdvertisementLook, watch);
+        default: return Offer(kGoldLook, nullptr);
+    }
+}
+
+void UIBallShopEntity::UpdatePrice(int BallId) {
+    m_price->SetText(PriceText(BallId, State));
+    m_price->SetFontSize(State == BuyState::Advertisement ? kFreeSize : kPriceSize);
+}
+
+}  // namespace Tarvok
