@@ -1,0 +1,309 @@
+#include "framework/EventComponent.h"
+#include "framework/SettingComponent.h"
+#include "game/framework_layer/UIFormId.h"
+#include "game/merge/FlyEvents.h"
+#include "game/merge/PrizeInfo.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UIBallEntity.h"
+#include "game/merge/board/UICellEntity.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/EconomyRows.h"
+#include "support/BoardTest.h"
+
+namespace Tarvok {
+namespace {
+
+using testing::ElementsAre;
+
+class HomeDialogsTest : public BoardTest {
+protected:
+    static PlayerService& Player() { return PlayerService::Instance(); }
+    static double Gold() { return Player().UserData().Gold; }
+    static int64_t Diamonds() { return Player().UserData().Diamond; }
+    static void SetDiamonds(int64_t diamonds) { Player().AddDiamond(diamonds - Diamonds()); }
+
+    // Nothing earns, so gold changes only by what a dialog pays.
+    void StartEmpty(int ballLevel = 3) { StartWith({kEmpty, kEmpty, kEmpty, kEmpty}, ballLevel); }
+
+    void Await(UIFormId form, std::string_view picture) {
+        AwaitOpen(form);
+        Step(30);
+        Shot(picture);
+    }
+
+    void Choose(std::string_view button, UIFormId form) {
+        Tap(button);
+        AwaitClosed(form);
+    }
+
+    // The counts of the coin fly-ins from now on.
+    const std::vector<int>& WatchCoins() {
+        GameEntry::Event().Subscribe<FlyCoinEventArgs>(
+            &Drive(), [this](const FlyCoinEventArgs& args) { m_coins.push_back(args.Count); });
+        return m_coins;
+    }
+
+    void CatchSaucer(std::string_view picture) {
+        StepUntil([&] { return IsOpen(UIFormId::UFOEntity); }, 100 * 60);
+        StepSeconds(4);
+        Shot("saucer");
+        Tap("UFO/Image");
+        Await(UIFormId::UFOForm, picture);
+        EXPECT_FALSE(IsOpen(UIFormId::UFOEntity));
+    }
+
+private:
+    std::vector<int> m_coins;
+};
+
+TEST_F(HomeDialogsTest, OfflineIncomeIsPaidOnceInEachOfItsThreeWays) {
+    constexpr double kSixMinutes = 4 * 12 * 180;
+    StartWith({0, 0, 0, 0});
+    SetDiamonds(10);
+    const std::pair<const char*, int> ways[] = {{"OnCloseClick", 1}, {"OnDiamondGetClick", 2}, {"OnVideoGetClick", 3}};
+    for (const auto& [button, multiple] : ways) {
+        Drive().Away(6 * 60 + 5);
+        Await(UIFormId::OfflineForm, "offline");
+        const double before = Gold();
+        const Vec2 point = FindPressPoint(button);
+        Drive().TapAt(point);
+        Drive().TapAt(point);
+        AwaitClosed(UIFormId::OfflineForm);
+        EXPECT_NEAR(Gold() - before, kSixMinutes * multiple, 500) << button;
+    }
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(HomeDialogsTest, AnOfferStaysOpenWithoutDiamondsOrAWatchedAdvertisement) {
+    StartEmpty();
+    SetDiamonds(9);
+    Drive().SetAdOutcome(AdOutcome::Cancel);
+    const std::tuple<UIFormId, const char*, const char*, const char*> offers[] = {
+        {UIFormId::OfflineForm, "OnDiamondGetClick", "OnVideoGetClick", "OnCloseClick"},
+        {UIFormId::UFOForm, "OnDiamondRewardClick", "OnVideoRewardClick", "OnCloseClick"},
+        {UIFormId::IncomeSpeedDialog, "OnBuy", "OnVideo", "OnClose"},
+    };
+    for (const auto& [form, buy, watch, close] : offers) {
+        Open(form);
+        Tap(buy);
+        StepUntil([] { return Shows("钻石不足"); });
+        Tap(watch);
+        StepSeconds(3);
+        EXPECT_TRUE(IsOpen(form));
+        Choose(close, form);
+    }
+    EXPECT_EQ(Diamonds(), 9);
+}
+
+TEST_F(HomeDialogsTest, AnAdvertisementThatEndsAfterThePlainChoiceEarnsNothing) {
+    StartEmpty();
+    SetDiamonds(0);
+    Drive().SetAdOutcome(AdOutcome::Never);
+    const PrizeInfo prize{.PrizeType = PrizeKind::Diamonds, .PrizeCount = 10, .AdGetDouble = true};
+    Open(UIFormId::GetPrizeForm, prize);
+    Tap("OnAdGet");
+    Choose("OnGet", UIFormId::GetPrizeForm);
+    Open(UIFormId::GetPrizeForm, prize);
+    Drive().Send("onVideoAdReward", "1#2#24");
+    Step(2);
+    EXPECT_EQ(Diamonds(), 10);
+
+    Tap("OnAdGet");
+    Drive().Send("onVideoAdReward", "1#2#24");
+    AwaitClosed(UIFormId::GetPrizeForm);
+    EXPECT_EQ(Diamonds(), 30);
+}
+
+TEST_F(HomeDialogsTest, APrizeIsGrantedOnceAndDoubledByAnAdvertisement) {
+    struct Case {
+        bool fastGet;
+        const char* button;
+        double atOpening, inAll;
+        std::vector<bool> finishes;
+        std::vector<int> flies;
+    };
+    const Case cases[] = {
+        {false, "OnGet", 0, 10, {false}, {10}}, {false, "OnAdGet", 0, 20, {true}, {20}},
+        {true, "OnGet", 10, 10, {false}, {10}}, {true, "OnAdGet", 10, 20, {false, true}, {10}},
+        {false, "OnClickClose", 0, 0, {}, {}},
+    };
+    StartEmpty();
+    const std::vector<int>& coins = WatchCoins();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.button << each.fastGet);
+        const double before = Gold();
+        const auto earlierFlies = std::ssize(coins);
+        std::vector<bool> finishes;
+        Open(UIFormId::GetPrizeForm, PrizeInfo{.PrizeCount = 10,
+                                               .FastGet = each.fastGet,
+                                               .AdGetDouble = true,
+                                               .OnGetFinish = [&](bool byAd) { finishes.push_back(byAd); },
+                                               .CloseButton = true});
+        Await(UIFormId::GetPrizeForm, "prize-gold");
+        EXPECT_EQ(Gold() - before, each.atOpening);
+        Choose(each.button, UIFormId::GetPrizeForm);
+        Step(2);
+        EXPECT_EQ(Gold() - before, each.inAll);
+        EXPECT_EQ(finishes, each.finishes);
+        EXPECT_EQ(std::vector(coins.begin() + earlierFlies, coins.end()), each.flies);
+    }
+}
+
+TEST_F(HomeDialogsTest, EveryKindOfPrizeIsShownAndGranted) {
+    StartEmpty();
+    const int revives = Player().GetResurgenceCount();
+    const std::pair<PrizeInfo, const char*> prizes[] = {
+        {{PrizeKind::ReviveProps, 0, 2}, "复活道具+2"},
+        {{PrizeKind::Skin, 100}, "三花猫"},
+        {{PrizeKind::ShownBall, 101}, "小柴犬"},
+        {{PrizeKind::Boost, PrizeIds::kSpeedUp, 90}, "收益加速90秒"},
+        {{PrizeKind::Boost, PrizeIds::kDoubleIncome, 60}, "收益加倍60秒"},
+        {{PrizeKind::Physical, PrizeIds::kGiftCard}, "50元京东卡"},
+        {{PrizeKind::Pieces, 0, 3}, "碎片+3"},
+    };
+    for (const auto& [prize, headline] : prizes) {
+        Open(UIFormId::GetPrizeForm, prize);
+        Await(UIFormId::GetPrizeForm, std::string("prize-") + headline);
+        EXPECT_TRUE(Shows(headline));
+        EXPECT_FALSE(Find("OnAdGet"));
+        Choose("OnGet", UIFormId::GetPrizeForm);
+    }
+    EXPECT_GT(GMDictionaryData::Instance().GetInt(Constant::DataKey::Skill_102_Time, 0), 80);
+    EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME3), 2);
+
+    KillAndReopen();
+    Start();
+    EXPECT_EQ(Player().GetResurgenceCount(), revives + 2);
+    EXPECT_TRUE(Player().HasSkin(100));
+    EXPECT_FALSE(Player().HasSkin(101));
+    EXPECT_EQ(PieceData::Instance().LotteryPieces(), 3);
+}
+
+TEST_F(HomeDialogsTest, AListOfPrizesDoublesOnlyItsDiamondsAndOverfillsNoPuzzle) {
+    StartEmpty();
+    SetDiamonds(0);
+    SynthesisHelper::Instance().CheckPopEventMultiPrize(
+        {{.PrizeType = PrizeKind::Diamonds, .PrizeCount = 5, .AdGetDouble = true},
+         {PrizeKind::Skin, 107},
+         {PrizeKind::Pieces, 0, 40},
+         {PrizeKind::ExchangePieces, 0, 2}});
+    Await(UIFormId::GetMultiPrizeForm, "prizes");
+    Choose("OnAdGet", UIFormId::GetMultiPrizeForm);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_TRUE(Player().HasSkin(107));
+    EXPECT_THAT(*PieceData::Instance().GetCommonPieceList(PieceData::kPuzzlePieces), ElementsAre(12, 12, 12));
+    EXPECT_EQ(PieceData::Instance().LotteryPieces(), 2);
+}
+
+TEST_F(HomeDialogsTest, HugeRewardsArePaidExactlyAndTheirFlyInSaturates) {
+    StartEmpty();
+    const std::vector<int>& coins = WatchCoins();
+    Player().SetCurrentGoldIncome(1e10);
+    Open(UIFormId::GetPrizeForm, PrizeInfo{PrizeKind::Gold, PrizeIds::kIncomeGold, 1800});
+    EXPECT_TRUE(Shows("金币1800秒收益") && Shows("18,000B"));
+    Choose("OnGet", UIFormId::GetPrizeForm);
+    EXPECT_EQ(Gold(), 1.8e13);
+
+    SetDiamonds(0);
+    Player().UserData().Level = 79;
+    Player().AddExperience(Player().GetLevelupInfo(true)->TargerExp);
+    Await(UIFormId::PlayerLevelupDialog, "level-up");
+    Choose("OnVideo", UIFormId::PlayerLevelupDialog);
+    Step(2);
+    EXPECT_EQ(Gold(), 1.8e13 + 2 * 37e18);
+    EXPECT_EQ(Diamonds(), 40);
+    EXPECT_THAT(coins, ElementsAre(INT32_MAX, INT32_MAX));
+}
+
+TEST_F(HomeDialogsTest, ANewBallIsRevealedAndBecomesTheBallToPlayWith) {
+    StartWith({2, 2, kEmpty, kEmpty});
+    Drag(At(1), At(2));
+    Await(UIFormId::GetBallLayer, "new-ball-merging");
+    EXPECT_FALSE(Shows("沙滩球"));
+    Step(40);
+    Shot("new-ball");
+    EXPECT_TRUE(Shows("沙滩球"));
+    EXPECT_EQ(Player().GetCurrentBallId(), 0);
+    Choose("OnReceive", UIFormId::GetBallLayer);
+    EXPECT_EQ(Player().GetCurrentBallId(), 3);
+}
+
+TEST_F(HomeDialogsTest, SpeedUpsAddUpWhetherBoughtOrWatched) {
+    StartEmpty();
+    SetDiamonds(10);
+    for (const char* button : {"OnBuy", "OnVideo"}) {
+        Tap("OnSpeed");
+        Await(UIFormId::IncomeSpeedDialog, "speed-up");
+        Choose(button, UIFormId::IncomeSpeedDialog);
+    }
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_NEAR(GMDictionaryData::Instance().GetInt(Constant::DataKey::Skill_102_Time, 0), 360, 3);
+}
+
+TEST_F(HomeDialogsTest, ABallThatCannotBePaidForIsDeclinedBoughtOrWatchedFor) {
+    StartEmpty();
+    SetDiamonds(5);
+    for (const char* button : {"OnClose", "OnDiamond", "OnVideo"}) {
+        Tap("OnBuyBall");
+        Await(UIFormId::FreeUpdataDialog, "free-upgrade");
+        EXPECT_TRUE(Shows("50%OFF"));
+        Choose(button, UIFormId::FreeUpdataDialog);
+        Settle();
+    }
+    EXPECT_THAT(Board(), ElementsAre(0, 0, kEmpty, kEmpty));
+    EXPECT_EQ(Diamonds(), 2);
+}
+
+TEST_F(HomeDialogsTest, AGiftCapsuleOpensAloneOrWithFourMoreBalls) {
+    StartEmpty();
+    int tag = 0;
+    for (const char* button : {"OnTeceive", "OnVideo"}) {
+        SynthesisHelper::Instance().AddBall(1, BallStatus::BS_CAPSULE2);
+        StepSeconds(1.5);
+        Drive().TapAt(At(++tag));
+        Await(UIFormId::CapsuleDialog, "capsule");
+        Choose(button, UIFormId::CapsuleDialog);
+        StepSeconds(1.5);
+        EXPECT_TRUE(Cell(tag).BallEntity()->BallData().IsValidState());
+    }
+    EXPECT_THAT(Board(), ElementsAre(1, 1, 1, 1));
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "1,1");
+}
+
+TEST_F(HomeDialogsTest, TheSaucerRaisesTheIncomeForAMinuteAndMeanwhileOffersCapsules) {
+    StartWith({0, 1, 2, 3}, 6);
+    SetDiamonds(10);
+    CatchSaucer("saucer-income");
+    while (!Shows("金币收益5倍")) {
+        Choose("OnCloseClick", UIFormId::UFOForm);
+        CatchSaucer("saucer-income");
+    }
+    Choose("OnDiamondRewardClick", UIFormId::UFOForm);
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 5);
+
+    Open(UIFormId::UFOEntity);
+    CatchSaucer("saucer-capsules");
+    Choose("OnVideoRewardClick", UIFormId::UFOForm);
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "2,2,2,2");
+
+    StepSeconds(56);
+    EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 0);
+    EXPECT_FALSE(GameEntry::Setting().GetBool(Constant::UI::UFOSkill));
+}
+
+TEST_F(HomeDialogsTest, ASaucerThatIsLeftAloneFliesAway) {
+    StartEmpty();
+    Open(UIFormId::UFOEntity);
+    StepSeconds(25.2);
+    EXPECT_TRUE(IsOpen(UIFormId::UFOEntity));
+    StepSeconds(0.4);
+    EXPECT_FALSE(IsOpen(UIFormId::UFOEntity));
+}
+
+}  // namespace
+}  // namespace Tarvok
