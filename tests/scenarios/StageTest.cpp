@@ -140,7 +140,7 @@ TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
         const double before = Player().UserData().Gold;
         EXPECT_EQ(Collect(factor == 1 ? kCollect : kMultiply), diamonds * factor);
         // The board goes on earning meanwhile.
-        EXPECT_GE(Player().UserData().Gold - before, gold * factor);
+        EXPECT_NEAR(Player().UserData().Gold - before, gold * factor, gold / 2);
     }
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("14"));
 }
