@@ -14,6 +14,7 @@ class SkinRetroData : public Data<SkinRetroData>, public Object {
 public:
     // The lottery is on while the server's configuration holds this key; its value lists the balls on offer.
     static constexpr const char* kConfigurationKey = "SkinRetro";
+    static constexpr int kPiecesPerSpin = 10;
 
     std::string_view name() const override { return "SkinRetro"; }
 

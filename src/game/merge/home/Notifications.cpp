@@ -19,7 +19,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kPiecesPerLotteryTurn = 10;
 
 bool IsToday(int64_t timestamp) {
     return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
@@ -41,7 +40,7 @@ bool CanSignInToFestival() {
 }
 
 bool CanTurnSkinLottery() {
-    return SkinRetroData::Instance().IsRunning() && PieceData::Instance().LotteryPieces() >= kPiecesPerLotteryTurn;
+    return SkinRetroData::Instance().IsRunning() && PieceData::Instance().LotteryPieces() >= SkinRetroData::kPiecesPerSpin;
 }
 
 }  // namespace

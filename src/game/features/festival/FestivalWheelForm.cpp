@@ -1,0 +1,115 @@
+#include "game/features/festival/FestivalWheelForm.h"
+
+#include <array>
+
+#include "engine/ui/Canvas.h"
+#include "framework/EventComponent.h"
+#include "game/common/UIUtils.h"
+#include "game/features/wheel/EventGashaView.h"
+#include "game/features/wheel/EventPrizes.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/HintEvents.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+
+namespace Tarvok {
+
+TARVOK_COMPONENT(EventGashaForm)
+TARVOK_COMPONENT(EventTipForm)
+
+void FestivalWheelForm::OpenWheel() {
+    GashaView->OnOpen();
+    ShowSkinSlot();
+}
+
+bool FestivalWheelForm::RequireFestival(const char* endedMessage) {
+    const LiveEventState state = FestivalEventData::Instance().EventState;
+    if (state == LiveEventState::Running) return true;
+    UiManager::Instance().ShowMsgForm(state == LiveEventState::NotStarted ? "活动尚未开始" : endedMessage);
+    return false;
+}
+
+void FestivalWheelForm::GrantPrize(int slot, bool wasFree) {
+    FestivalEventData& festival = FestivalEventData::Instance();
+    // A day that began during the spin has brought new counters, with no charge to take yet.
+    if (wasFree && festival.GetGasha < festival.CanGasha) {
+        ++festival.GetGasha;
+        festival.Save();
+    }
+    EventPrizes::Give(PrizeOf(slot), [form = Ref<FestivalWheelForm>(this)] {
+        GameEntry::Event().Fire(form.Get(), EventHintEventArgs{});
+        if (!form) return;
+        form->ShowSkinSlot();
+        form->GashaView->RefreshGashaButton();
+        form->GashaView->SetButtonEnable(true);
+    });
+}
+
+// In the order of the slots of assets/pieces/Festival/Wheel.yaml.
+PrizeInfo FestivalWheelForm::PrizeOf(int slot) const {
+    using namespace EventPrizes;
+    if (slot == EventGashaView::JDCardID)
+        return {.PrizeType = PrizeKind::Physical,
+                .PrizeId = PrizeIds::kGiftCard,
+                .SubText = GashaView->CDKey,
+                .FastGet = true};
+    const std::array prizes = {
+        Diamonds(10),       OffersSkin() ? Skin(GashaView->PrizeBallId) : Diamonds(100),
+        SpeedUp(120),       ReviveProps(1),
+        HalfHourOfIncome(), Diamonds(50),
+        DoubleIncome(120),  LotteryPieces(5),
+    };
+    return prizes.at(slot);
+}
+
+bool FestivalWheelForm::OffersSkin() const {
+    return !PlayerService::Instance().HasSkin(GashaView->PrizeBallId);
+}
+
+void FestivalWheelForm::ShowSkinSlot() const {
+    GetGameObject("SkinOffer")->SetActive(OffersSkin());
+    GetGameObject("SkinSubstitute")->SetActive(!OffersSkin());
+}
+
+void EventGashaForm::Bind(Binder& binder) {
+    FestivalWheelForm::Bind(binder);
+    TARVOK_BIND(binder, GashaCanvas, ParticleRoot);
+    TARVOK_HANDLER(binder, OnGasha);
+    TARVOK_HANDLER(binder, OnTipButton);
+}
+
+void EventGashaForm::OnOpen(const UserData& userData) {
+    FestivalWheelForm::OnOpen(userData);
+    OpenWheel();
+}
+
+void EventGashaForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    FestivalWheelForm::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    UIUtils::SetParticleOrder(GashaCanvas->GetNode(), ParticleRoot, 1);
+}
+
+void EventGashaForm::OnGasha() {
+    if (!RequireFestival("活动已经结束")) return;
+    if (FestivalEventData::Instance().GetGasha < 1) return GashaView->OnGasha(true);
+    GameEntry::SDK().ShowAD(this, AdPlace::FestivalWheel, [this] { GashaView->OnGasha(false); });
+}
+
+void EventGashaForm::OnTipButton() {
+    UIExtension::OpenUIForm(UIFormId::EventTipForm);
+}
+
+void EventTipForm::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_HANDLER(binder, OnClickClose);
+}
+
+void EventTipForm::OnClickClose() {
+    SoundExtension::PlayUISound(UISoundId::Click);
+    Close(true);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/features/wheel/WheelForm.h"
+
+namespace Tarvok {
+
+struct PrizeInfo;
+
+// A form with the festival's wheel, whose prizes it grants.
+class FestivalWheelForm : public WheelForm {
+protected:
+    void OpenWheel();
+    void GrantPrize(int slot, bool wasFree);
+    // Whether the festival is on; tells the player when it is not.
+    static bool RequireFestival(const char* endedMessage);
+
+private:
+    PrizeInfo PrizeOf(int slot) const;
+    bool OffersSkin() const;
+    void ShowSkinSlot() const;
+};
+
+// The festival's wheel by itself: the day's first spin is free, and the others cost an advertisement.
+class EventGashaForm final : public FestivalWheelForm {
+public:
+    void Bind(Binder& binder) override;
+
+    void OnGasha();
+    void OnTipButton();
+
+private:
+    void OnOpen(const UserData& userData) override;
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+    // This form sets the wheel's flag on its free spin.
+    void OnGashaGet(int TargetReward, bool flag) override { GrantPrize(TargetReward, flag); }
+
+    Ref<Canvas> GashaCanvas;
+    Ref<Node> ParticleRoot;
+};
+
+// The rules of the festival.
+class EventTipForm final : public UGuiForm {
+public:
+    void Bind(Binder& binder) override;
+
+    void OnClickClose();
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,128 @@
+#include "game/features/skin_lottery/SkinRetroForm.h"
+
+#include <array>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/EventComponent.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/features/wheel/EventGashaView.h"
+#include "game/features/wheel/EventPrizes.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UiManager.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/HintEvents.h"
+#include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
+#include "game/player/SkinRetroData.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
+
+namespace Tarvok {
+namespace {
+
+std::vector<int> OfferedBalls() {
+    const PlayerService& player = PlayerService::Instance();
+    const bool isConfigured = !player.GetConfiguration(SkinRetroData::kConfigurationKey).empty();
+    if (isConfigured || !GameEntry::Config().IsInSkinRetroEventTest) return SkinRetroData::ConfiguredBallIds();
+    std::vector<int> ballIds;
+    for (const DRBall* ball : GameEntry::DataTable().GetDataTable<DRBall>()->GetAllDataRows())
+        if (ball->TypeMark == BallTypeMark::kLottery && !player.HasSkin(ball->Id)) ballIds.push_back(ball->Id);
+    return ballIds;
+}
+
+void SetMisses(int misses) {
+    SkinRetroData::Instance().GashaFailTimes = misses;
+    SkinRetroData::Instance().Save();
+}
+
+}  // namespace
+
+TARVOK_COMPONENT(SkinRetroForm)
+
+void SkinRetroForm::Bind(Binder& binder) {
+    WheelForm::Bind(binder);
+    TARVOK_BIND(binder, SkinPrizeId, PieceCount, SkinImage, OtherSkinImages);
+    TARVOK_HANDLER(binder, OnGasha);
+}
+
+void SkinRetroForm::OnInit(const UserData& userData) {
+    WheelForm::OnInit(userData);
+    SkinOriiginWeight = GashaView->WeightPrize.at(SkinPrizeId);
+}
+
+void SkinRetroForm::OnOpen(const UserData& userData) {
+    WheelForm::OnOpen(userData);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryOpened);
+    SkinRetroData& lottery = SkinRetroData::Instance();
+    lottery.RefreshDay();
+    lottery.FirstShow = true;
+    lottery.Save();
+    GashaView->OnOpen();
+    BallIdList = OfferedBalls();
+    ShowSkins();
+    RefreshPieceCount();
+}
+
+void SkinRetroForm::ShowSkins() {
+    const auto show = [this](Image* image, size_t index) {
+        image->SetActive(index < BallIdList.size());
+        if (index < BallIdList.size()) EventPrizes::ShowBallIcon(image, BallIdList[index]);
+    };
+    show(SkinImage, 0);
+    for (size_t i = 0; i < OtherSkinImages.size(); ++i) show(OtherSkinImages[i], i + 1);
+    GetGameObject("NoSkin")->SetActive(BallIdList.empty());
+}
+
+void SkinRetroForm::RefreshPieceCount() {
+    PieceCount->SetText(std::to_string(PieceData::Instance().LotteryPieces()));
+}
+
+void SkinRetroForm::OnGasha(bool IsAd) {
+    if (GashaView->IsRolling() || !RequireNetwork()) return;
+    PieceData& pieces = PieceData::Instance();
+    if (pieces.LotteryPieces() < SkinRetroData::kPiecesPerSpin) {
+        SoundExtension::PlayUISound(UISoundId::Refuse);
+        return UiManager::Instance().ShowMsgForm("购买失败：碎片不足");
+    }
+    SoundExtension::PlayUISound(UISoundId::Purchase);
+    pieces.LotteryPieces() -= SkinRetroData::kPiecesPerSpin;
+    pieces.Save();
+    RefreshPieceCount();
+    OfferSkin();
+    GashaView->OnGasha(IsAd);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryTurn);
+}
+
+void SkinRetroForm::OfferSkin() {
+    GashaView->PrizeBallId = EventGashaView::RandomGashaBall(BallIdList);
+    const bool hasSkin = GashaView->PrizeBallId != EventGashaView::kNone;
+    if (!hasSkin) SetMisses(0);
+    GashaView->WeightPrize.at(SkinPrizeId) = hasSkin ? SkinOriiginWeight + SkinRetroData::Instance().GashaFailTimes : 0;
+}
+
+void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
+    const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
+    EventPrizes::Give(PrizeOf(TargetReward), [wheel = GashaView, TargetReward, missedSkin] {
+        if (wheel) {
+            wheel->RefreshGashaButton();
+            wheel->SetButtonEnable(true);
+        }
+        GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryResult, std::to_string(TargetReward + 1));
+        GameEntry::Event().Fire(wheel.Get(), EventHintEventArgs{});
+        SetMisses(missedSkin ? SkinRetroData::Instance().GashaFailTimes + 1 : 0);
+    });
+}
+
+// In the order of the lamps of assets/pieces/SkinLottery/Lamps.yaml.
+PrizeInfo SkinRetroForm::PrizeOf(int slot) const {
+    using namespace EventPrizes;
+    const std::array prizes = {
+        Diamonds(10),       SpeedUp(60),  Diamonds(30),      ReviveProps(2),
+        HalfHourOfIncome(), Diamonds(60), DoubleIncome(120), Skin(GashaView->PrizeBallId),
+    };
+    return prizes.at(slot);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "game/features/wheel/WheelForm.h"
+
+namespace Tarvok {
+
+class Image;
+class Text;
+struct PrizeInfo;
+
+// The skin lottery: pieces from the tower pay for spins, and every spin that misses the skin makes it likelier.
+class SkinRetroForm final : public WheelForm {
+public:
+    void Bind(Binder& binder) override;
+
+    void OnGasha(bool IsAd);
+    void RefreshPieceCount();
+
+private:
+    static constexpr int kSkinPrize = 7;
+
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnGashaGet(int TargetReward, bool IsAd) override;
+
+    void ShowSkins();
+    void OfferSkin();
+    PrizeInfo PrizeOf(int slot) const;
+
+    std::vector<int> BallIdList;
+    int SkinPrizeId = kSkinPrize;  // the slot whose weight grows
+    int SkinOriiginWeight = 0;
+    Ref<Text> PieceCount;
+    Ref<Image> SkinImage;
+    std::vector<Ref<Image>> OtherSkinImages;
+};
+
+}  // namespace Tarvok

@@ -1,0 +1,62 @@
+#include "game/features/wheel/EventPrizes.h"
+
+#include "game/common/UIUtils.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/merge/board/SynthesisHelper.h"
+#include "game/player/CommonDao.h"
+#include "game/shell/rows/BallRows.h"
+
+namespace Tarvok::EventPrizes {
+namespace {
+
+PrizeInfo Doublable(PrizeKind kind, int id, int count) {
+    return {.PrizeType = kind, .PrizeId = id, .PrizeCount = count, .AdGetDouble = true};
+}
+
+}  // namespace
+
+PrizeInfo Diamonds(int count) {
+    return Doublable(PrizeKind::Diamonds, 0, count);
+}
+
+PrizeInfo ReviveProps(int count) {
+    return Doublable(PrizeKind::ReviveProps, 0, count);
+}
+
+PrizeInfo LotteryPieces(int count) {
+    return Doublable(PrizeKind::Pieces, 0, count);
+}
+
+PrizeInfo SpeedUp(int seconds) {
+    return Doublable(PrizeKind::Boost, PrizeIds::kSpeedUp, seconds);
+}
+
+PrizeInfo DoubleIncome(int seconds) {
+    return Doublable(PrizeKind::Boost, PrizeIds::kDoubleIncome, seconds);
+}
+
+PrizeInfo HalfHourOfIncome() {
+    PrizeInfo prize = Doublable(PrizeKind::Gold, PrizeIds::kIncomeGold, 30 * 60);
+    prize.MainText = "半小时收益";
+    return prize;
+}
+
+PrizeInfo Skin(int ballId) {
+    return {.PrizeType = PrizeKind::Skin, .PrizeId = ballId, .FastGet = true};
+}
+
+void Give(PrizeInfo prize, std::function<void()> onGranted) {
+    prize.OnGetFinish = [onGranted, kind = prize.PrizeType, id = prize.PrizeId](bool /*byAd*/) {
+        onGranted();
+        if (kind != PrizeKind::Skin) return;
+        SynthesisHelper::Instance().SetUserBall(id, false, true);
+    };
+    UIExtension::OpenUIForm(UIFormId::GetPrizeForm, std::move(prize));
+}
+
+void ShowBallIcon(Image* image, int ballId) {
+    if (const DRBall* ball = CommonDao::Instance().GetBallInfo(ballId))
+        UIUtils::UpdateImageInAtlas(image, "UIBallAtlas", ball->IconPath);
+}
+
+}  // namespace Tarvok::EventPrizes

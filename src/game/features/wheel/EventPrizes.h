@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/merge/PrizeInfo.h"
+
+namespace Tarvok {
+class Image;
+}
+
+// The prizes of the live events, as the prize pop-up takes them. An advertisement can double all but a skin.
+namespace Tarvok::EventPrizes {
+
+PrizeInfo Diamonds(int count);
+PrizeInfo ReviveProps(int count);
+PrizeInfo LotteryPieces(int count);
+PrizeInfo SpeedUp(int seconds);
+PrizeInfo DoubleIncome(int seconds);
+PrizeInfo HalfHourOfIncome();
+// Granted as the pop-up opens, and made the ball to play with.
+PrizeInfo Skin(int ballId);
+
+// Opens the pop-up. `onGranted` may run after the form that gave the prize has gone.
+void Give(PrizeInfo prize, std::function<void()> onGranted);
+
+void ShowBallIcon(Image* image, int ballId);
+
+}  // namespace Tarvok::EventPrizes

@@ -1,0 +1,34 @@
+#include "game/features/wheel/WheelForm.h"
+
+#include "engine/platform/Device.h"
+#include "game/features/wheel/EventGashaView.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UiManager.h"
+
+namespace Tarvok {
+
+void WheelForm::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, GashaView);
+    TARVOK_HANDLER(binder, OnClickClose);
+}
+
+void WheelForm::OnInit(const UserData& userData) {
+    UGuiForm::OnInit(userData);
+    GashaView->Init();
+    GashaView->OnGetPrize = [this](int prize, bool isAd) { OnGashaGet(prize, isAd); };
+}
+
+void WheelForm::OnClickClose() {
+    if (GashaView->IsRolling()) return;
+    SoundExtension::PlayUISound(UISoundId::Click);
+    Close(true);
+}
+
+bool WheelForm::RequireNetwork() {
+    if (Device::IsNetworkReachable()) return true;
+    UiManager::Instance().ShowMsgForm("请检查您的网络...");
+    return false;
+}
+
+}  // namespace Tarvok
