@@ -19,7 +19,6 @@
 namespace Tarvok {
 namespace {
 
-
 bool IsToday(int64_t timestamp) {
     return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
 }
@@ -40,7 +39,8 @@ bool CanSignInToFestival() {
 }
 
 bool CanTurnSkinLottery() {
-    return SkinRetroData::Instance().IsRunning() && PieceData::Instance().LotteryPieces() >= SkinRetroData::kPiecesPerSpin;
+    return SkinRetroData::Instance().IsRunning() &&
+           PieceData::Instance().LotteryPieces() >= SkinRetroData::kPiecesPerSpin;
 }
 
 }  // namespace
