@@ -16,7 +16,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr Color kSilhouette{0, 0, 0, 1};
 constexpr Color kEnabledOutline{83 / 255.0f, 46 / 255.0f, 0, 1};
 constexpr Color kDisabledOutline{68 / 255.0f, 68 / 255.0f, 68 / 255.0f, 1};
 
@@ -27,14 +26,16 @@ TARVOK_COMPONENT(SelectBallForm)
 
 void SelectBallItem::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, ScaleContent, SelectMark, BallImg, BallButton);
+    TARVOK_BIND(binder, ScaleContent, SelectMark, MysteryMark, BallImg, BallButton);
 }
 
 void SelectBallItem::Init(int index, SelectBallForm* form) {
     Id = form->IndexId2BallId(index);
     ResetSelectMark();
     BallDisplay::ShowIcon(BallImg, BallDisplay::Row(Id));
-    BallImg->SetColor(BallDisplay::IsUnlocked(Id) ? kWhite : kSilhouette);
+    const bool isUnlocked = BallDisplay::IsUnlocked(Id);
+    BallImg->SetColor(isUnlocked ? kWhite : BallDisplay::kSilhouette);
+    MysteryMark->SetActive(!isUnlocked);
     BallButton->onClick.Connect(form, [form, index] { form->ClickBall(index); });
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     Ref<Node> SelectMark;
+    Ref<Node> MysteryMark;
     Ref<Image> BallImg;
     Ref<Button> BallButton;
 };

@@ -26,7 +26,7 @@ constexpr float kHideSeconds = 0.35f;
 
 Color PreviewTint(const DRBall& ball, bool usable) {
     if (usable) return kWhite;
-    return ball.TypeMark == BallTypeMark::kAdvertisement ? TagSelectBallItem::kDimmed : TagSelectBallItem::kSilhouette;
+    return ball.TypeMark == BallTypeMark::kAdvertisement ? BallDisplay::kDimmed : BallDisplay::kSilhouette;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TARVOK_COMPONENT(TagSelectBallItem)
 
 void TagSelectBallItem::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, BallImg, SelectMark, Lock, GetPrice);
+    TARVOK_BIND(binder, BallImg, SelectMark, MysteryMark, Lock, GetPrice);
     TARVOK_HANDLER(binder, onClick);
     TARVOK_HANDLER(binder, OnAdUnlock);
     TARVOK_HANDLER(binder, OnBuyUnlock);
@@ -80,7 +80,9 @@ void TagSelectBallItem::RefleshUsable() {
         Lock.at(i)->SetActive(isShown);
         if (isShown) GetPrice.at(i)->SetText(PriceText(*BallData));
     }
-    BallImg->SetColor(Usable ? kWhite : BallData->TypeMark == BallTypeMark::kMerge ? kSilhouette : kDimmed);
+    const bool isMystery = !Usable && BallData->TypeMark == BallTypeMark::kMerge;
+    MysteryMark->SetActive(isMystery);
+    BallImg->SetColor(Usable ? kWhite : isMystery ? BallDisplay::kSilhouette : BallDisplay::kDimmed);
 }
 
 void TagSelectBallItem::onClick() {

@@ -14,10 +14,6 @@ struct DRBall;
 // One ball on a page of the tagged selection, with the button that unlocks it.
 class TagSelectBallItem : public Component {
 public:
-    // What a ball that is not owned is tinted with.
-    static constexpr Color kDimmed{0.3f, 0.3f, 0.3f, 1};
-    static constexpr Color kSilhouette{0, 0, 0, 1};
-
     void Bind(Binder& binder) override;
 
     // False when it shows that ball already.
@@ -34,6 +30,7 @@ private:
 
     Ref<Image> BallImg;
     Ref<Node> SelectMark;
+    Ref<Node> MysteryMark;
     std::vector<Ref<Node>> Lock;  // advertisements, gold, diamonds
     std::vector<Ref<Text>> GetPrice;
 
