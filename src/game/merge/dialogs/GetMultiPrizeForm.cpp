@@ -6,6 +6,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/common/WeightRandomUtility.h"
+#include "game/features/puzzle/Puzzles.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/BallDisplay.h"
 #include "game/player/FestivalEventData.h"
@@ -18,7 +19,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kPiecesInPuzzle = 12;
 constexpr int kFirstPiecePicture = 2;
 constexpr const char* kSubImage = "Prize/PrizeImage/SubImage";
 
@@ -91,7 +91,8 @@ void GetMultiPrizeForm::DrawPuzzlePieces(int draws) {
     for (int draw = 0; draw < draws; ++draw) {
         std::vector<int> weights;
         for (int puzzle = 0; puzzle < PieceData::kPuzzleCount; ++puzzle)
-            weights.push_back(held[puzzle] + std::ssize(*pieces.GetUniquePieceList(puzzle)) < kPiecesInPuzzle ? 1 : 0);
+            weights.push_back(held[puzzle] + std::ssize(*pieces.GetUniquePieceList(puzzle)) < Puzzles::kPieceCount ? 1
+                                                                                                                   : 0);
         const int drawn = WeightRandomUtility::WeightRandom(weights);
         if (drawn < 0) break;
         ++held[drawn];
