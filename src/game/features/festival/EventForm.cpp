@@ -216,7 +216,7 @@ void EventForm::OnGasha(bool IsAd) {
 
 void EventForm::Spin(bool isAd) {
     GameEntry::SDK().OnEvent(isAd ? AnalyticsEvent::FestivalWheelByAd : AnalyticsEvent::FestivalWheelPlain);
-    GashaView->OnGasha(isAd);
+    SpinWheel(isAd);
 }
 
 void EventForm::OnPuzzle() {

@@ -26,6 +26,12 @@ void FestivalWheelForm::OpenWheel() {
     ShowSkinSlot();
 }
 
+// A skin that has been won stays under the pointer until now.
+void FestivalWheelForm::SpinWheel(bool flag) {
+    ShowSkinSlot();
+    GashaView->OnGasha(flag);
+}
+
 bool FestivalWheelForm::RequireFestival(const char* endedMessage) {
     const LiveEventState state = FestivalEventData::Instance().EventState;
     if (state == LiveEventState::Running) return true;
@@ -43,7 +49,6 @@ void FestivalWheelForm::GrantPrize(int slot, bool wasFree) {
     EventPrizes::Give(PrizeOf(slot), [form = Ref<FestivalWheelForm>(this)] {
         GameEntry::Event().Fire(form.Get(), EventHintEventArgs{});
         if (!form) return;
-        form->ShowSkinSlot();
         form->GashaView->RefreshGashaButton();
         form->GashaView->SetButtonEnable(true);
     });
@@ -94,8 +99,8 @@ void EventGashaForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 
 void EventGashaForm::OnGasha() {
     if (!RequireFestival("活动已经结束")) return;
-    if (FestivalEventData::Instance().GetGasha < 1) return GashaView->OnGasha(true);
-    GameEntry::SDK().ShowAD(this, AdPlace::FestivalWheel, [this] { GashaView->OnGasha(false); });
+    if (FestivalEventData::Instance().GetGasha < 1) return SpinWheel(true);
+    GameEntry::SDK().ShowAD(this, AdPlace::FestivalWheel, [this] { SpinWheel(false); });
 }
 
 void EventGashaForm::OnTipButton() {

@@ -10,6 +10,7 @@ struct PrizeInfo;
 class FestivalWheelForm : public WheelForm {
 protected:
     void OpenWheel();
+    void SpinWheel(bool flag);
     void GrantPrize(int slot, bool wasFree);
     // Whether the festival is on; tells the player when it is not.
     static bool RequireFestival(const char* endedMessage);

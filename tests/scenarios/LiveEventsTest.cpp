@@ -1,0 +1,358 @@
+#include <fmt/format.h>
+
+#include "drive/TowerPlayer.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
+#include "game/features/wheel/EventGashaView.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/online/CommandHandler.h"
+#include "game/player/DataAccessManager.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
+#include "game/player/SkinRetroData.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "support/BoardTest.h"
+
+namespace Tarvok {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kSixHours = FestivalEventData::kSecondsPerCharge;
+
+// The record as the next run would find it, should this one crash now.
+template <class Record>
+std::unique_ptr<Record> Saved() {
+    auto record = std::make_unique<Record>();
+    DataAccessManager::ReadDocument(record->name(), [&](const Source& source) { Read(source, *record); });
+    record->OnAfterDeserialize();
+    return record;
+}
+
+class LiveEventTest : public BoardTest {
+protected:
+    static PlayerService& Player() { return PlayerService::Instance(); }
+    static int64_t Diamonds() { return Player().UserData().Diamond; }
+    static Node* NodeOf(UIFormId form, std::string_view name) {
+        return UIExtension::GetUIForm(form)->GetGameObject(name);
+    }
+
+    void AwaitText(const std::string& text) {
+        StepUntil([&] { return Shows(text); });
+    }
+    void AwaitPrize() {
+        StepUntil([&] { return IsOpen(UIFormId::GetPrizeForm); }, 1200);
+    }
+    void TakePrize() {
+        AwaitPrize();
+        Tap("OnGet");
+        AwaitClosed(UIFormId::GetPrizeForm);
+    }
+};
+
+class FestivalTest : public LiveEventTest {
+protected:
+    // The day counts from 1. The server's wheel always answers `lotteryValue`.
+    void StartOnDay(int day, int lotteryValue = 1) {
+        Configure(fmt::format(R"({{"IsInEventTest": true, "TestEventDayIndex": {}, "LocalServer": {{"notices": [],
+            "switches": [{{"id": 6, "_switch": 1}}], "lottery": [{{"value": {}, "weight": 1}}]}}}})",
+                              day, lotteryValue));
+        StartWith({0, 0, 0, 0});
+        AwaitOpen(UIFormId::EventForm);
+    }
+
+    void Leave() {
+        Tap("BackButton");
+        AwaitClosed(UIFormId::EventForm);
+    }
+    void Enter() {
+        Tap("EventButton");
+        AwaitOpen(UIFormId::EventForm);
+    }
+
+    // The caption of the slot under the pointer.
+    static std::string PointedAt() {
+        const auto captions = NodeOf(UIFormId::EventForm, "Table")->GetComponentsInChildren<Text>(Search::ActiveOnly);
+        return std::ranges::max(captions, {}, [](Text* text) { return text->GetNode()->Position().y; })->GetText();
+    }
+};
+
+TEST_F(FestivalTest, SevenDaysAreSignedAndTheSkinWaitsForTheMissedOne) {
+    StartOnDay(1);
+    const int64_t before = Diamonds();
+    for (int day = 1; day <= 6; ++day) {
+        if (day != 5) {
+            Tap("OnSign");
+            EXPECT_TRUE(Shows("已签到"));
+        }
+        Tap("NextDay");
+        EXPECT_FALSE(Find("GetButton")->enabled.value_or(true)) << "tomorrow cannot be signed";
+        Leave();
+        GameEntry::Config().TestEventDayIndex = day + 1;
+        Enter();
+    }
+    Tap("OnSign");
+    AwaitText("领取失败，请完成之前天数的补签");
+    EXPECT_FALSE(Player().HasSkin(116));
+
+    Settle();
+    Tap("Day5");
+    EXPECT_TRUE(Find("Day5/RedMark") && Find("Day5/On") && !Find("Day6/RedMark"));
+    Tap("补签");
+    AwaitText("已签到");
+    EXPECT_EQ(Diamonds() - before, 20 + 25 + 30 + 35 + 40 + 50);
+
+    Tap("NextDay");
+    Tap("NextDay");
+    Tap("OnSign");
+    TakePrize();
+    EXPECT_TRUE(Player().HasSkin(116));
+    EXPECT_EQ(Player().UserData().CurrentBallId, 116);
+    EXPECT_TRUE(std::ranges::all_of(Saved<FestivalEventData>()->Dailies(), &FestivalEventData::Daily::SingIn));
+}
+
+TEST_F(FestivalTest, AMakeUpSignsTheDayItWasAskedForOnce) {
+    StartOnDay(3);
+    const int64_t before = Diamonds();
+    Tap("PreviousDay");
+    Drive().SetAdOutcome(AdOutcome::Cancel);
+    Tap("补签");
+    Settle();
+    EXPECT_EQ(Diamonds(), before);
+
+    Drive().SetAdOutcome(AdOutcome::Never);
+    Tap("补签");
+    Tap("PreviousDay");
+    for (int i = 0; i < 2; ++i) Drive().Send("onVideoAdReward", "1#2#22");
+
+    EXPECT_EQ(Diamonds() - before, 25);
+    const auto saved = Saved<FestivalEventData>();
+    EXPECT_FALSE(saved->GetDaily(0)->SingIn);
+    EXPECT_TRUE(saved->GetDaily(1)->SingIn);
+    EXPECT_EQ(saved->GetDaily(1)->AdSign, 1);
+}
+
+TEST_F(FestivalTest, FreeSpinsRechargeEverySixHoursAndAnAdvertisementSpinCompletesATask) {
+    StartOnDay(3);
+    const int64_t before = Diamonds();
+    Tap("GashaButton");
+    Tap("BackButton");
+    Tap("PuzzleButton");
+    TakePrize();
+    ASSERT_TRUE(IsOpen(UIFormId::EventForm)) << "it cannot be left during a spin";
+    EXPECT_FALSE(IsOpen(UIFormId::PuzzleForm));
+    EXPECT_EQ(Saved<FestivalEventData>()->GetGasha, 1);
+    EXPECT_TRUE(Shows("05:59:5"));
+    EXPECT_FALSE(Find("Task4/DoneMark"));
+
+    Tap("AdGashaButton");
+    TakePrize();
+    EXPECT_EQ(Diamonds() - before, 20);
+    EXPECT_TRUE(Find("Task4/DoneMark"));
+
+    for (int charge = 2; charge <= 3; ++charge) {
+        Drive().Away(kSixHours - 60);
+        Settle();
+        EXPECT_FALSE(Shows("免费抽奖"));
+        Drive().Away(60);
+        AwaitText("免费抽奖");
+        while (IsOpen(UIFormId::OfflineForm)) UIExtension::GetUIForm(UIFormId::OfflineForm)->Close(true);
+        Tap("免费抽奖");
+        TakePrize();
+    }
+    EXPECT_TRUE(Find("AdGashaButton"));
+    EXPECT_FALSE(Find("TimerBox")) << "three a day";
+}
+
+TEST_F(FestivalTest, TheGiftCardIsShownToTheWinnerAndWrittenNowhere) {
+    StartOnDay(1, NetLotteryValue::kGiftCard);
+    Tap("GashaButton");
+    AwaitPrize();
+    EXPECT_EQ(PointedAt(), "购物卡");
+    const auto lines = Split(NodeOf(UIFormId::GetPrizeForm, "PrizeSubText")->GetComponent<Text>()->GetText(), '\n');
+    TakePrize();
+    Settle();
+
+    std::string written;
+    for (const LogLine& line : Drive().TakeLog()) written += line.text;
+    for (const NativeCall& call : Drive().TakeNativeCalls())
+        for (const NativeValue& argument : call.arguments)
+            if (const auto* text = std::get_if<std::string>(&argument)) written += *text;
+    ASSERT_THAT(written, HasSubstr("nationalDayLottery"));
+    EXPECT_THAT(written, Not(HasSubstr(ReplaceAll(lines.at(0), "卡号：", ""))));
+    EXPECT_THAT(written, Not(HasSubstr(ReplaceAll(lines.at(1), "卡密：", ""))));
+}
+
+TEST_F(FestivalTest, ASpinWhoseRequestIsDroppedStillEnds) {
+    StartOnDay(1, 6);
+    Drive().Down(Find("GashaButton")->rect.Center());
+    CommandHandler::Send(nullptr, Commands::Lottery, {0});
+    Drive().Up();
+    AwaitPrize();
+    EXPECT_EQ(PointedAt(), "钻石×10");
+    EXPECT_TRUE(Shows("钻石+10"));
+}
+
+TEST_F(FestivalTest, TheWheelByItselfHasOneFreeSpinADay) {
+    StartOnDay(1);
+    Leave();
+    Open(UIFormId::EventGashaForm);
+    Drive().SetAdOutcome(AdOutcome::Cancel);
+    Tap("GashaButton");
+    TakePrize();
+    Tap("GashaButton");
+    Settle();
+    EXPECT_FALSE(Find("ButtonMask"));
+    Drive().SetAdOutcome(AdOutcome::Watch);
+    Tap("GashaButton");
+    TakePrize();
+}
+
+TEST_F(FestivalTest, TwelvePiecesWinThePuzzlesSkinAndTheNextPuzzleFollows) {
+    StartOnDay(1);
+    Tap("PuzzleButton");
+    for (int piece = 1; piece <= 12; ++piece) {
+        Tap("OnAdGet");
+        AwaitText(fmt::format("{}/12", piece));
+        EXPECT_EQ(std::ssize(*Saved<PieceData>()->GetUniquePieceList(0)), piece);
+    }
+    Drive().TapAt(Find("CloseButton")->rect.Center());
+    TakePrize();
+    EXPECT_EQ(Player().UserData().CurrentBallId, 107);
+    EXPECT_TRUE(Player().HasSkin(107));
+
+    Tap("CloseButton");
+    Tap("PuzzleButton");
+    AwaitText("0/12");
+    PieceData::Instance().GetCommonPieceList(PieceData::kPuzzlePieces)->at(1) = 12;
+    EXPECT_EQ(EventGashaView::RandomPiece({50, 51, 52}, {0, 1, 2}), 52);
+    EXPECT_EQ(EventGashaView::RandomPiece({50, 51}, {0, 1}), EventGashaView::kNone);
+}
+
+struct WheelCase {
+    int serverValue;
+    const char* slot;
+    const char* prize;
+    bool isNonsense = false;
+};
+
+class FestivalWheelTest : public FestivalTest, public testing::WithParamInterface<WheelCase> {};
+
+TEST_P(FestivalWheelTest, StopsOnTheSlotThatIsPaid) {
+    StartOnDay(1, GetParam().serverValue);
+    Tap("GashaButton");
+    AwaitPrize();
+    EXPECT_EQ(PointedAt(), GetParam().slot);
+    EXPECT_TRUE(Shows(GetParam().prize));
+    EXPECT_EQ(TakeErrors().size(), GetParam().isNonsense ? 1u : 0u);
+}
+
+constexpr WheelCase kWheelCases[] = {
+    {2, "限定皮肤", "七夕之心"},      {3, "加速120秒", "收益加速120秒"}, {4, "复活×1", "复活道具+1"},
+    {5, "半小时收益", "半小时收益"},  {6, "钻石×50", "钻石+50"},         {7, "加倍120秒", "收益加倍120秒"},
+    {8, "碎片×5", "碎片+5"},          {0, "钻石×10", "钻石+10", true},   {9, "钻石×10", "钻石+10", true},
+    {77, "钻石×10", "钻石+10", true},
+};
+INSTANTIATE_TEST_SUITE_P(, FestivalWheelTest, testing::ValuesIn(kWheelCases),
+                         [](const auto& info) { return std::to_string(info.param.serverValue); });
+
+class SkinLotteryTest : public LiveEventTest {
+protected:
+    void StartOffering(std::string_view balls) {
+        Configure(fmt::format(R"({{"SkinRetroPercent": 0.6, "LocalServer": {{"notices": [],
+            "configuration": [{{"mKey": "SkinRetro", "mValue": "{}"}}]}}}})",
+                              balls));
+        StartWith({0, 0, 0, 0});
+    }
+
+    void Enter() {
+        Tap("SkinRetroButton");
+        AwaitOpen(UIFormId::SkinRetroEventForm);
+    }
+
+    static int32_t& Pieces() { return PieceData::Instance().LotteryPieces(); }
+    static std::vector<int>& Weights() {
+        return UIExtension::GetUIForm(UIFormId::SkinRetroEventForm)->GetComponent<EventGashaView>()->WeightPrize;
+    }
+    static int LitLamp() {
+        for (const Node* lamp : NodeOf(UIFormId::SkinRetroEventForm, "Lamps")->Children())
+            if (lamp->Require("ActiveImage")->IsActive()) return lamp->SiblingIndex();
+        return -1;
+    }
+};
+
+TEST_F(SkinLotteryTest, PiecesFromAStagePayForASpin) {
+    StartOffering("118");
+    Tap("OnPlayGame");
+    Settle();
+    ASSERT_TRUE(TowerPlayer(Drive()).Play());
+    const int pickedUp = SkinRetroData::Instance().TempPiece;
+    ASSERT_GT(pickedUp, 0);
+    AwaitOpen(UIFormId::BattleResultForm);
+    Tap("OnBtnClick");
+    TakePrize();
+    EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), pickedUp);
+
+    Pieces() += 9;
+    Enter();
+    Tap("GashaButton");
+    EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), pickedUp - 1);
+    TakePrize();
+}
+
+TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {
+    StartOffering("118");
+    Pieces() = 1000;
+    Enter();
+    const int baseWeight = Weights()[7];
+    const std::array prizes = {"钻石+10",    "收益加速60秒", "钻石+30",       "复活道具+2",
+                               "半小时收益", "钻石+60",      "收益加倍120秒", "小青龙"};
+    for (int misses = 0; !Player().HasSkin(118); ++misses) {
+        Tap("GashaButton");
+        Tap("BackButton");
+        EXPECT_EQ(Weights()[7], baseWeight + misses);
+        AwaitPrize();
+        EXPECT_EQ(Find("PrizeMainText")->text, prizes.at(LitLamp()));
+        TakePrize();
+    }
+    EXPECT_EQ(Player().UserData().CurrentBallId, 118);
+
+    Tap("GashaButton");
+    EXPECT_EQ(Weights()[7], 0) << "no skin is left to win";
+    TakePrize();
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 0);
+}
+
+TEST_F(SkinLotteryTest, ASpinNeedsTenPiecesAndTheNetwork) {
+    StartOffering("118");
+    Pieces() = 9;
+    Enter();
+    Tap("GashaButton");
+    AwaitText("购买失败：碎片不足");
+    Pieces() = 10;
+    Device::SetNetworkReachable(false);
+    Tap("GashaButton");
+    AwaitText("请检查您的网络...");
+    EXPECT_EQ(Pieces(), 10);
+}
+
+TEST_F(SkinLotteryTest, ASpinEndsWithNoBallOnOfferAndNoWeightToDrawBy) {
+    StartOffering(" 999 , x");
+    Pieces() = 10;
+    TakeErrors();
+    Enter();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("999"), "无法将x解析成int格式"));
+    Weights().assign(8, 0);
+    Tap("GashaButton");
+    AwaitPrize();
+    EXPECT_EQ(LitLamp(), 0);
+    EXPECT_EQ(Pieces(), 0);
+}
+
+}  // namespace
+}  // namespace Tarvok
