@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/UIUtils.h"
 #include "game/features/tasks/TaskIcons.h"
-#include "game/features/wheel/EventPrizes.h"
+#include "game/merge/BallDisplay.h"
 #include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
@@ -39,7 +39,7 @@ void EventTaskItem::ShowReward(const DREventSignin& reward) const {
     const bool isSkin = reward.RewardType == TaskRewardType::kSkin;
     RewardIcon->GetNode()->Parent()->SetActive(!isSkin);
     RewardSkin->SetActive(isSkin);
-    if (isSkin) return EventPrizes::ShowBallIcon(RewardSkin, reward.RewardCount);
+    if (isSkin) return BallDisplay::ShowIcon(RewardSkin, BallDisplay::Row(reward.RewardCount));
     const char* sprite = reward.RewardType == TaskRewardType::kDiamond ? "home_baoshi_1" : "home_jinbi_1";
     UIUtils::UpdateImageInAtlas(RewardIcon.Get(), "UIHomeAtlas", sprite, true);
     RewardText->SetText(std::to_string(reward.RewardCount));

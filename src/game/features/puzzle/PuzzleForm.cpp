@@ -16,6 +16,7 @@
 #include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/BallDisplay.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/player/HintEvents.h"
@@ -79,7 +80,7 @@ void PuzzleForm::ShowPicture() {
     const int skin = Puzzles::SkinOf(PuzzleId);
     UIUtils::UpdateImage(MainPuzzleImage.Get(), fmt::format("Activity/activity_qiupintu_{0}", PuzzleId + 1), true);
     UIUtils::UpdateImage(GetGameObject("PictureBall"), fmt::format("Balls/{}", skin));
-    EventPrizes::ShowBallIcon(Get<Image>("PrizeIcon"), skin);
+    BallDisplay::ShowIcon(Get<Image>("PrizeIcon"), BallDisplay::Row(skin));
 }
 
 int32_t& PuzzleForm::Waiting() const {

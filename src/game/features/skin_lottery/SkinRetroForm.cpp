@@ -10,6 +10,7 @@
 #include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/BallDisplay.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/HintEvents.h"
 #include "game/player/PieceData.h"
@@ -68,7 +69,7 @@ void SkinRetroForm::OnOpen(const UserData& userData) {
 void SkinRetroForm::ShowSkins() {
     const auto show = [this](Image* image, size_t index) {
         image->SetActive(index < BallIdList.size());
-        if (index < BallIdList.size()) EventPrizes::ShowBallIcon(image, BallIdList[index]);
+        if (index < BallIdList.size()) BallDisplay::ShowIcon(image, BallDisplay::Row(BallIdList[index]));
     };
     show(SkinImage, 0);
     for (size_t i = 0; i < OtherSkinImages.size(); ++i) show(OtherSkinImages[i], i + 1);

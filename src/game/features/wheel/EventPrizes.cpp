@@ -1,10 +1,7 @@
 #include "game/features/wheel/EventPrizes.h"
 
-#include "game/common/UIUtils.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
-#include "game/player/CommonDao.h"
-#include "game/shell/rows/BallRows.h"
 
 namespace Tarvok::EventPrizes {
 namespace {
@@ -52,11 +49,6 @@ void Give(PrizeInfo prize, std::function<void()> onGranted) {
         SynthesisHelper::Instance().SetUserBall(id, false, true);
     };
     UIExtension::OpenUIForm(UIFormId::GetPrizeForm, std::move(prize));
-}
-
-void ShowBallIcon(Image* image, int ballId) {
-    if (const DRBall* ball = CommonDao::Instance().GetBallInfo(ballId))
-        UIUtils::UpdateImageInAtlas(image, "UIBallAtlas", ball->IconPath);
 }
 
 }  // namespace Tarvok::EventPrizes

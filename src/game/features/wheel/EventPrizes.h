@@ -2,10 +2,6 @@
 
 #include "game/merge/PrizeInfo.h"
 
-namespace Tarvok {
-class Image;
-}
-
 // The prizes of the live events, as the prize pop-up takes them. An advertisement can double all but a skin.
 namespace Tarvok::EventPrizes {
 
@@ -20,7 +16,5 @@ PrizeInfo Skin(int ballId);
 
 // Opens the pop-up. `onGranted` may run after the form that gave the prize has gone.
 void Give(PrizeInfo prize, std::function<void()> onGranted);
-
-void ShowBallIcon(Image* image, int ballId);
 
 }  // namespace Tarvok::EventPrizes
