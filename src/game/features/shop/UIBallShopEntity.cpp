@@ -59,6 +59,7 @@ int AdvertisedBallLevel() {
 void UIBallShopEntity::OnInit(const UserData& userData) {
     ShopRowEntity::OnInit(userData);
     m_picture = Child<Image>("BallDisplay/BallImg");
+    m_secretMark = GetNode()->Require("BallDisplay/Secret");
     m_name = Child<Text>("BallName");
     m_level = Child<Text>("BallLevel");
     m_income = Child<Text>("BallProfit/BallProfitNumber");
@@ -87,6 +88,7 @@ void UIBallShopEntity::Describe(int BallId) {
     const bool isSecret = State == BuyState::Disable;
     const DRBallShop& listing = Listing(BallId);
     m_picture->SetColor(isSecret ? kSilhouette : kWhite);
+    m_secretMark->SetActive(isSecret);
     m_name->SetText(isSecret ? kSecret : Ball(BallId).BallName);
     m_level->SetText("LV." + std::to_string(listing.Level));
     m_income->SetText((isSecret ? kSecret : MathUtils::StringToUnit(listing.Output_Money, 1)) + "/秒");

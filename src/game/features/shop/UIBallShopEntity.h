@@ -27,6 +27,7 @@ private:
 
     BuyState State = BuyState::None;
     Ref<Image> m_picture;
+    Ref<Node> m_secretMark;
     Ref<Text> m_name;
     Ref<Text> m_level;
     Ref<Text> m_income;
