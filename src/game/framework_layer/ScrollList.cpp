@@ -8,8 +8,6 @@ namespace Tarvok {
 namespace {
 
 constexpr Vec2 kTopLeft{0, 1};
-// The content counts as pulled past its start from this far.
-constexpr float kPullThreshold = 0.1f;
 
 // How far from the start of some room a length begins: alignment 0 is the start, 1 the middle and 2 the end.
 float AlignedStart(int alignment, float room, float length, float marginBefore, float marginAfter) {
@@ -110,11 +108,11 @@ int ScrollList::LineCount() const {
     return (childCount + maxPerLine - 1) / maxPerLine;
 }
 
+// The first that is in view. The margin scrolls away before any line does.
 int ScrollList::CurrentLine() const {
     const Vec2 position = content->AnchoredPosition();
-    const float scrolled = Axis() == 1 ? position.y : -position.x;
-    if (scrolled <= -kPullThreshold) return 0;
-    return Saturate<int>(std::abs(scrolled) / (itemSize + Gap())[Axis()]);
+    const float scrolled = Axis() == 1 ? position.y - marginTop : -position.x - marginLeft;
+    return Saturate<int>(std::max(scrolled, 0.0f) / (itemSize + Gap())[Axis()]);
 }
 
 Vec2 ScrollList::FirstPosition() const {

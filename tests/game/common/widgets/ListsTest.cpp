@@ -74,12 +74,19 @@ TEST_F(ListsTest, ASidewaysScrollListKeepsItsMarginsAndRebuildsFromTheStart) {
                                        "marginLeft: 5, marginRight: 7, marginBottom: 30",
                                        20);
     EXPECT_EQ(Find("Content")->Size(), Vec2(5 + 7 + 2000 + 190, 500));
-    ScrollTo({-330, 0});
-    EXPECT_EQ(CornerOf(8), Vec2(555, -370));
+    ScrollTo({-340, 0});
+    EXPECT_EQ(CornerOf(8), Vec2(545, -370));
 
     list.SetMaxPerLine(2);
     EXPECT_EQ(CornerOf(1), Vec2(5, -370));
     EXPECT_EQ(ShownItems(), 12);
+}
+
+TEST_F(ListsTest, ALineBelowAWideMarginStaysUntilItIsOutOfView) {
+    BuildScrollList("", "marginTop: 60", 20);
+    ScrollTo({0, 150});
+    EXPECT_EQ(CornerOf(0), Vec2(0, 90));
+    EXPECT_EQ(CornerOf(5), Vec2(0, -410));
 }
 
 TEST_F(ListsTest, AScrollListWithoutContentIsInert) {
