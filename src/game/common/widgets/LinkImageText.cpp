@@ -33,6 +33,11 @@ std::vector<Rect> LinkImageText::BoxesOf(const HrefInfo& link) {
     return boxes;
 }
 
+const std::vector<HrefInfo>& LinkImageText::Links() {
+    GetOutputText();
+    return m_HrefInfos;
+}
+
 void LinkImageText::OnPointerClick(const PointerEvent& event) {
     const Vec2 point = GetNode()->InverseTransformPoint(Vec3(event.position, GetNode()->Position().z));
     for (const HrefInfo& link : Links()) {
@@ -43,18 +48,20 @@ void LinkImageText::OnPointerClick(const PointerEvent& event) {
 }
 
 void LinkImageText::Update() {
-    Markup();
+    GetOutputText();
     if (std::exchange(m_imagesStale, false)) FillImages();
     PlaceImages();
 }
 
-const LinkMarkup& LinkImageText::Markup() {
-    if (m_source != GetText()) {
-        m_source = GetText();
-        m_markup = ParseLinkMarkup(m_source, FontSize());
-        m_imagesStale = true;
-    }
-    return m_markup;
+const std::string& LinkImageText::GetOutputText() {
+    if (m_source == GetText()) return m_OutputText;
+    m_source = GetText();
+    LinkMarkup markup = ParseLinkMarkup(m_source, FontSize());
+    m_OutputText = std::move(markup.outputText);
+    m_HrefInfos = std::move(markup.links);
+    m_images = std::move(markup.images);
+    m_imagesStale = true;
+    return m_OutputText;
 }
 
 void LinkImageText::FillImages() {
@@ -63,17 +70,17 @@ void LinkImageText::FillImages() {
         for (Image* image : GetNode()->GetComponentsInChildren<Image>()) m_ImagesPool.emplace_back(image);
     for (const Ref<Image>& image : m_ImagesPool) image->SetEnabled(false);
 
-    for (size_t index = 0; index < m_markup.images.size(); ++index) {
+    for (size_t index = 0; index < m_images.size(); ++index) {
         Image* image = PooledImage(index);
-        image->SetSprite(LoadSprite(m_markup.images[index].name));
+        image->SetSprite(LoadSprite(m_images[index].name));
         image->SetEnabled(image->GetSprite() != nullptr);
     }
 }
 
 void LinkImageText::PlaceImages() {
-    for (size_t index = 0; index < m_markup.images.size(); ++index) {
+    for (size_t index = 0; index < m_images.size(); ++index) {
         if (!m_ImagesPool[index]) continue;
-        const TextLayout::Character& placeholder = Layout().characters.at(m_markup.images[index].index);
+        const TextLayout::Character& placeholder = Layout().characters.at(m_images[index].index);
         Node* node = m_ImagesPool[index]->GetNode();
         node->SetSize(Vec2(placeholder.size));
         node->SetLocalPosition(Vec3(BoxOf(placeholder, LayoutOrigin()).Center(), 0));

@@ -27,21 +27,24 @@ public:
 
     // Where a link can be clicked, in the node's space: one box for each line that it runs over.
     std::vector<Rect> BoxesOf(const HrefInfo& link);
-    const std::vector<HrefInfo>& Links() { return Markup().links; }
+    const std::vector<HrefInfo>& Links();
 
 private:
-    const std::string& ShownText() override { return Markup().outputText; }
+    const std::string& ShownText() override { return GetOutputText(); }
     void OnPointerClick(const PointerEvent& event) override;
     void Update() override;
 
-    const LinkMarkup& Markup();
+    // Reads the tags anew when the text has changed.
+    const std::string& GetOutputText();
     void FillImages();
     void PlaceImages();
     Image* PooledImage(size_t index);
     std::shared_ptr<Sprite> LoadSprite(const std::string& name) const;
 
-    std::string m_source;  // that the markup was read from
-    LinkMarkup m_markup;
+    std::string m_source;  // what the next three were read from
+    std::string m_OutputText;
+    std::vector<HrefInfo> m_HrefInfos;
+    std::vector<InlineImage> m_images;
     bool m_imagesStale = true;
     std::vector<Ref<Image>> m_ImagesPool;
 };

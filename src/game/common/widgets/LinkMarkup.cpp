@@ -101,10 +101,12 @@ private:
 LinkMarkup ParseLinkMarkup(std::string_view source, float fontSize) {
     MarkupWriter writer(fontSize);
     size_t written = 0;
+    size_t nameEnd = 0;
+    // A tag that opens inside a broken name ends where that one does, so the search goes on behind it.
     for (size_t open = source.find(kLinkOpen); open != kNone;
-         open = source.find(kLinkOpen, std::max(open + 1, written))) {
+         open = source.find(kLinkOpen, std::max(nameEnd, written))) {
         const size_t name = open + kLinkOpen.size();
-        const size_t nameEnd = source.find_first_of("> \t\r\n", name);
+        nameEnd = source.find_first_of("> \t\r\n", name);
         if (nameEnd == kNone) break;
         if (nameEnd == name || source[nameEnd] != '>') continue;
         const size_t close = source.find(kLinkClose, nameEnd);

@@ -31,6 +31,8 @@ TEST(LinkMarkup, TakesOutWellFormedLinksAndCountsCharacters) {
     EXPECT_THAT(markup.links, ElementsAre(HrefInfo{2, 5, "go"}, HrefInfo{6, 30, "b"}));
     EXPECT_THAT(markup.images, ElementsAre(InlineImage{6, "c d"}));
 
+    EXPECT_THAT(ParseLinkMarkup("<a href=<a href=x <a href=b>y</a>", 40).links, ElementsAre(HrefInfo{18, 19, "b"}));
+
     for (const std::string broken :
          {"<a href=>x</a>", "<a href=a b>x</a>", "<a href=a>x", "<a href=", "<quad name= />", "<quad name=/>",
           "<quad name=a size=1.2.3 width=1 />", "<quad name=a size=9 width=1"}) {
