@@ -39,7 +39,6 @@ public:
     void ChangeState() {
         ChangeState(typeid(Next));
     }
-    Procedure* CurrentProcedure() const { return m_current; }
     // Null unless the current procedure is a T.
     template <class T>
     T* Current() const {

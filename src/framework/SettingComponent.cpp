@@ -4,14 +4,6 @@
 
 namespace Tarvok {
 
-bool SettingComponent::HasSetting(std::string_view name) const {
-    return StoredSettings().HasKey(name);
-}
-
-void SettingComponent::RemoveSetting(std::string_view name) {
-    StoredSettings().DeleteKey(name);
-}
-
 bool SettingComponent::GetBool(std::string_view name, bool defaultValue) const {
     return GetInt(name, defaultValue) != 0;
 }

@@ -8,9 +8,6 @@ namespace Tarvok {
 // The player's settings, kept between runs. What a frame writes is saved at its end.
 class SettingComponent {
 public:
-    bool HasSetting(std::string_view name) const;
-    void RemoveSetting(std::string_view name);
-
     bool GetBool(std::string_view name, bool defaultValue = false) const;
     int GetInt(std::string_view name, int defaultValue = 0) const;
     float GetFloat(std::string_view name, float defaultValue = 0) const;

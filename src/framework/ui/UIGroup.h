@@ -18,10 +18,7 @@ public:
     virtual void SetDepth(int depth);
 
     int UIFormCount() const { return static_cast<int>(m_forms.size()); }
-    // Bottom first.
-    std::vector<UIFormLogic*> GetAllUIForms() const { return {m_forms.begin(), m_forms.end()}; }
-    // The top form, and the topmost made of that template; null when there is none.
-    UIFormLogic* CurrentUIForm() const { return m_forms.empty() ? nullptr : m_forms.back().Get(); }
+    // The topmost form made of that template; null when there is none.
     UIFormLogic* GetUIForm(std::string_view assetName) const;
 
 protected:

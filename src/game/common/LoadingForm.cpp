@@ -43,7 +43,7 @@ void LoadingForm::Start() {
     LoadingSlider->SetValue(0);
     GetComponent<Canvas>()->SetSortingOrder(kSortingOrder);
     GMNotification::Instance().AddNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
-    GMNotification::Instance().AddNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
+    GMNotification::Instance().AddNotification(EventId_DataReady, this, NotificationHandler{&LoadingForm::OnClose});
     GMNotification::Instance().AddNotification(EventId_SETTING, this, &LoadingForm::OnLoginResult);
     GameEntry::Event().Subscribe<LoadDataTableFailureEventArgs>(this, &LoadingForm::OnTableFailed);
 }
@@ -61,7 +61,7 @@ void LoadingForm::OnEventHandle(const GMEventArgs&) {
     UiManager::Instance().ShowBattleScene();
 }
 
-void LoadingForm::OnHideLoading(const GMEventArgs&) {
+void LoadingForm::OnClose(const GMEventArgs&) {
     const bool needsLogin = NeedsLogin();
     SynthesisHelper::Instance().IsHomeLayer = !needsLogin;
     if (needsLogin) {
@@ -69,7 +69,7 @@ void LoadingForm::OnHideLoading(const GMEventArgs&) {
         return ShowInPlaceOfBar(m_loginObjcet);
     }
 
-    GMNotification::Instance().RmoveNotification(EventId_DataReady, this, &LoadingForm::OnHideLoading);
+    GMNotification::Instance().RmoveNotification(EventId_DataReady, this, NotificationHandler{&LoadingForm::OnClose});
     SetActive(false);
     // Without the board the home screen only had to load, and now it would hide the tower.
     if (GameEntry::Config().IsNoSynthesis)

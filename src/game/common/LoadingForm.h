@@ -19,13 +19,16 @@ public:
     void Bind(Binder& binder) override;
 
 private:
+    using NotificationHandler = void (LoadingForm::*)(const GMEventArgs&);
+
     void Start() override;
     void Update() override;
 
     // The first tower stands.
     void OnEventHandle(const GMEventArgs& args);
     // The board, or the player's downloaded data, is ready.
-    void OnHideLoading(const GMEventArgs& args);
+    void OnClose(const GMEventArgs& args);
+    using UGuiForm::OnClose;
     void OnLoginResult(const GMEventArgs& args);
     void OnTableFailed(const LoadDataTableFailureEventArgs& args);
     bool NeedsLogin() const;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
 
@@ -42,6 +43,10 @@ std::string FormatLogEntry(LogType type, std::string_view message, std::string_v
     return stack.empty() ? entry + CurrentCallStack() + "\n" : entry.append(stack);
 }
 
+LoggerWriter& LoggerWriter::instance() {
+    return Run::Get<LoggerWriter>();
+}
+
 void LoggerWriter::GetLogPath(std::string_view logName) {
     const bool onCard = Device::GetPlatform() == Platform::Android;
     m_logPath = fmt::format("{}/{}.txt", onCard ? "mnt/sdcard" : Device::DataFolder().string(), logName);
@@ -75,7 +80,9 @@ void LoggerMono::Bind(Binder& binder) {
 }
 
 void LoggerMono::Awake() {
-    if (!GuangBi) LoggerWriter::Instance().InitWriter("工厂" + TimeStamp());
+    if (GuangBi) return;
+    logName = TimeStamp();
+    LoggerWriter::instance().InitWriter("工厂" + logName);
 }
 
 }  // namespace Tarvok

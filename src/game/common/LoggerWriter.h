@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
-#include "game/framework_layer/Singletons.h"
 
 namespace Tarvok {
 
@@ -15,8 +14,10 @@ std::string CurrentCallStack();
 std::string FormatLogEntry(LogType type, std::string_view message, std::string_view stack = {});
 
 // Appends every message of the engine log to the application's log file.
-class LoggerWriter : public Singleton<LoggerWriter> {
+class LoggerWriter : public Object {
 public:
+    static LoggerWriter& instance();
+
     const std::string& logPath() const { return m_logPath; }
     // Chooses the path for this platform; on a desktop it lies in the save folder.
     void GetLogPath(std::string_view logName);
@@ -41,6 +42,7 @@ protected:
 
 private:
     bool GuangBi = false;  // switches it off
+    std::string logName;
 };
 
 }  // namespace Tarvok

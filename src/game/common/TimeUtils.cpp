@@ -20,10 +20,6 @@ struct ServerTimeSnapshot {
     DateTime m_currentNetTime;
 };
 
-DateTime ServerEpoch() {
-    return DateTime(1970, 1, 1, 8);
-}
-
 DateTime RequireDate(std::string_view text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
     if (!date) throw std::invalid_argument(fmt::format("'{}' is not a date.", text));
@@ -86,7 +82,7 @@ bool GMTimeUtils::IsNewday() {
 }
 
 DateTime GMTimeUtils::GetDateTime(int64_t timestamp) {
-    return ServerEpoch().AddSeconds(static_cast<double>(timestamp));
+    return GameTimer::Timestamp2DateTime(static_cast<double>(timestamp));
 }
 
 DateTime GMTimeUtils::GetDateTime(std::string_view timestamp) {
@@ -95,7 +91,7 @@ DateTime GMTimeUtils::GetDateTime(std::string_view timestamp) {
 
 DateTime GMTimeUtils::GetConvertIntDateTime(std::string_view dateTimeStr) {
     const std::optional<DateTime> date = DateTime::Parse(dateTimeStr);
-    return date ? GetDateTime(Saturate<int64_t>(date->SecondsSince(ServerEpoch()))) : DateTime();
+    return date ? GetDateTime(GameTimer::DateTime2Timestamp(*date)) : DateTime();
 }
 
 std::string GMTimeUtils::GetShowTime(int64_t dateTime, int type) {
@@ -109,7 +105,7 @@ std::string GMTimeUtils::GetShowTime(std::string_view dateTimeStr, int type) {
 }
 
 DateTime GMTimeUtils::Now() {
-    return ServerEpoch();
+    return GetDateTime(0);
 }
 
 int64_t GMTimeUtils::CurrentTimeMillis() {

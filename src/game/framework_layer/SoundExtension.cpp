@@ -30,7 +30,7 @@ constexpr std::string DRBallSound::*kSlotColumns[] = {
 
 // The sound component with the game's groups, and the music that is playing.
 struct SoundLayer {
-    SoundComponent& sounds = Run::Get<SoundComponent>();
+    SoundComponent& sounds = GameEntry::Sound();
     std::optional<int> s_MusicSerialId;
 
     SoundLayer() {
@@ -46,7 +46,7 @@ SoundComponent& Sounds() {
 
 template <class Row>
 const Row* FindRow(int id) {
-    return Run::Get<DataTableComponent>().GetDataRow<Row>(id);
+    return GameEntry::DataTable().GetDataRow<Row>(id);
 }
 
 template <class Row>

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/GameUtility.h"
 #include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/DataNodeHelper.h"
@@ -95,8 +96,7 @@ void UGuiForm::WaitClose(float waitTime, std::function<void()> action) {
 }
 
 Routine UGuiForm::OpenWait(float waitTime, std::function<void()> action) {
-    co_await Seconds(waitTime);
-    if (action) action();
+    return GameUtility::WaitTimeRunAction(waitTime, std::move(action));
 }
 
 Node* UGuiForm::GetGameObject(std::string_view name) const {

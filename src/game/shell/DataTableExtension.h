@@ -35,7 +35,8 @@ inline constexpr std::array<const char*, 23> kTableNames = {"Entity",
                                                             "EventTask",
                                                             "AdDesInfo",
                                                             "WeightRandomItem",
-                                                            "HardMode"};
+                                                            "HardMode",
+};
 
 // Starts loading the table "Ball", or its variant "Ball_Variant". The outcome arrives as a
 // LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs; a name that fits no row class gives only a warning.

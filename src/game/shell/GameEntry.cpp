@@ -2,9 +2,11 @@
 
 #include "engine/core/Timer.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "framework/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/UIUtils.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -16,6 +18,7 @@ namespace Tarvok {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr float kTickSeconds = 1;
 
 // The device's clock is the player's to set, so without server time there is no stamp.
 void StoreOfflineTime() {
@@ -45,7 +48,8 @@ void GameEntry::OnDisable() {
 }
 
 void GameEntry::Start() {
-    Timer::Every(this, 1, [this] { TimeRepeat(); });
+    if (const Camera* camera = MainCamera()) Sound().Listener = camera->GetNode();
+    Timer::Every(this, kTickSeconds, [this] { TimeRepeat(); });
     DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
     Screen::SetTargetFrameRate(kFrameRate);
     TimeRepeat();

@@ -1,5 +1,7 @@
 #include "game/shell/ProcedureMain.h"
 
+#include <utility>
+
 #include "framework/entity/EntityComponent.h"
 #include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
@@ -18,7 +20,7 @@ void ProcedureMain::OnEnter(ProcedureComponent& /*owner*/) {
 }
 
 void ProcedureMain::OnUpdate(ProcedureComponent& /*owner*/, float elapseSeconds, float realElapseSeconds) {
-    CurrentGame->Update(elapseSeconds, realElapseSeconds);
+    if (CurrentGame) CurrentGame->Update(elapseSeconds, realElapseSeconds);
 }
 
 void ProcedureMain::OnLeave(ProcedureComponent& /*owner*/, bool /*isShutdown*/) {

@@ -14,7 +14,7 @@ using testing::HasSubstr;
 using LogFilesTest = RunTest;
 
 TEST_F(LogFilesTest, TheApplicationLogTakesEveryMessageAndSurvivesItsDeletion) {
-    LoggerWriter& writer = LoggerWriter::Instance();
+    LoggerWriter& writer = LoggerWriter::instance();
     writer.InitWriter("log");
     GMDebug::Log("plain");
     GMDebug::LogWarning("odd");

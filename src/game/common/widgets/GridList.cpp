@@ -16,10 +16,16 @@ TARVOK_COMPONENT(UIVertical)
 TARVOK_COMPONENT(UIHorizontal)
 
 void GridList::Init(int width, int height, int columns, int rows) {
-    m_itemSize = Vec2(width, height);
+    itemWidth = width;
+    itemHeight = height;
     columnCount = columns;
     rowCount = rows;
     InitData();
+}
+
+void GridList::SetOffset(int x, int y) {
+    offsetX = x;
+    offsetY = y;
 }
 
 void GridList::InitData() {
@@ -57,7 +63,7 @@ void GridList::Rebind(int count, UpdateListItemEvent updateItem) {
 
     Vec2 cells(CellsPerLine());
     cells[m_axis] = static_cast<float>((m_listCount + CellsPerLine() - 1) / CellsPerLine());
-    itemParent->SetSizeDelta(glm::max(cells * (m_itemSize + m_offset) - m_offset, Vec2(0)));
+    itemParent->SetSizeDelta(glm::max(cells * Pitch() - Vec2(offsetX, offsetY), Vec2(0)));
     HideOutside(0, 0);
     ShowWindow();
 }
@@ -69,7 +75,7 @@ void GridList::OnValueChange() {
 // The first in view, or an earlier one near the end, so that every item has an entry.
 int GridList::FirstEntry() const {
     const Vec2 scrolled = itemParent->AnchoredPosition() * Vec2(-1, 1);
-    const double lines = std::floor((scrolled / (m_itemSize + m_offset))[m_axis]);
+    const double lines = std::floor((scrolled / Pitch())[m_axis]);
     return std::clamp(Saturate<int>(lines * CellsPerLine()), 0, std::max(m_listCount - m_createCount, 0));
 }
 
@@ -100,7 +106,7 @@ void GridList::ShowEntry(int index) {
     item->SetLocalScale(Vec3(1));
     item->SetAnchors(kTopLeft, kTopLeft);
     item->SetPivot(kTopLeft);
-    item->SetAnchoredPosition(cell * (m_itemSize + m_offset) * Vec2(1, -1));
+    item->SetAnchoredPosition(cell * Pitch() * Vec2(1, -1));
     item->SetActive(true);
     if (m_updateItem) m_updateItem(item, index);
 }

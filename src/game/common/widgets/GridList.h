@@ -18,7 +18,7 @@ class GridList : public Component {
 public:
     // The size of a cell, and how many are in view at once. The larger count gets two more as a margin.
     void Init(int width, int height, int columns, int rows);
-    void SetOffset(int x, int y) { m_offset = Vec2(x, y); }
+    void SetOffset(int x, int y);
 
     // Shows the entries from the first.
     void InitList(int count, UpdateListItemEvent updateItem);
@@ -34,14 +34,18 @@ private:
     void Rebind(int count, UpdateListItemEvent updateItem);
     void OnValueChange();
     int CellsPerLine() const { return m_axis == 1 ? columnCount : rowCount; }
+    // From one cell to the next.
+    Vec2 Pitch() const { return Vec2(itemWidth + offsetX, itemHeight + offsetY); }
     int FirstEntry() const;
     void ShowWindow();
     void HideOutside(int start, int end);
     void ShowEntry(int index);
 
     int m_axis;
-    Vec2 m_itemSize{0};
-    Vec2 m_offset{0};
+    int itemWidth = 0;
+    int itemHeight = 0;
+    int offsetX = 0;  // between cells
+    int offsetY = 0;
     int columnCount = 0;
     int rowCount = 0;
     int m_createCount = 0;

@@ -20,13 +20,16 @@ void UVChainLightning::Bind(Binder& binder) {
     TARVOK_BIND(binder, detail, displacement, start, target, yOffset);
 }
 
+void UVChainLightning::Awake() {
+    _lineRender = GetComponent<LineRenderer>();
+}
+
 void UVChainLightning::Update() {
-    LineRenderer* line = GetComponent<LineRenderer>();
-    if (Clock::TimeScale() == 0 || !line || !start || !target) return;
+    if (Clock::TimeScale() == 0 || !_lineRender || !start || !target) return;
     const Vec3 end = target->Position() + kUp * yOffset;
-    line->positions.clear();
-    Collect(start->Position() + kUp * yOffset, end, displacement, line->positions);
-    line->positions.push_back(end);
+    _lineRender->positions.clear();
+    Collect(start->Position() + kUp * yOffset, end, displacement, _lineRender->positions);
+    _lineRender->positions.push_back(end);
 }
 
 void UVChainLightning::Collect(Vec3 from, Vec3 to, float reach, std::vector<Vec3>& points) const {

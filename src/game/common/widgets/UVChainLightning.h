@@ -4,6 +4,8 @@
 
 namespace Tarvok {
 
+class LineRenderer;
+
 // Makes the line on its node a bolt between two nodes, with fresh kinks in every frame.
 class UVChainLightning final : public Component {
 public:
@@ -16,8 +18,11 @@ public:
     void Bind(Binder& binder) override;
 
 private:
+    void Awake() override;
     void Update() override;
     void Collect(Vec3 from, Vec3 to, float reach, std::vector<Vec3>& points) const;
+
+    Ref<LineRenderer> _lineRender;
 };
 
 }  // namespace Tarvok
