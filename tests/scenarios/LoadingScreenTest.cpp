@@ -2,17 +2,18 @@
 
 #include "engine/core/Assets.h"
 #include "engine/platform/Saves.h"
-#include "game/common/StringUtils.h"
+#include "game/common/GMNotification.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/player/GMDictionaryData.h"
+#include "game/shell/AssetUtility.h"
 #include "game/shell/Constant.h"
 #include "support/GameTest.h"
+#include "support/TestAssets.h"
 
 namespace Tarvok {
 namespace {
-
-namespace fs = std::filesystem;
 
 class LoadingScreenTest : public GameTest {
 protected:
@@ -22,13 +23,6 @@ protected:
     }
     static bool IsUp() { return Find("Logo").has_value(); }
     static int LoginState() { return GMDictionaryData::Instance().GetInt(Constant::DataKey::LoginStaus, 0); }
-
-    // Has the game read a copy of the assets, and gives the folder of its tables.
-    fs::path CopyAssets() {
-        fs::copy(PathExtension::Assets2SystemPath("Assets"), Home() / "Assets", fs::copy_options::recursive);
-        Assets::SetRoot(Home());
-        return Home() / "Assets/GameMain/DataTables";
-    }
 };
 
 TEST_F(LoadingScreenTest, WithoutAPanelThePlayerBecomesAGuest) {
@@ -50,17 +44,46 @@ TEST_F(LoadingScreenTest, ThePanelWaitsForALoginAndIsOfferedToAGuestAgain) {
         EXPECT_EQ(LoginState(), 1000);
         Reopen();
     }
+}
 
-    GMDictionaryData::Instance().SetValue(Constant::DataKey::LoginStaus, 1001);
+TEST_F(LoadingScreenTest, AnAccountLoginIsAskedForOnlyOnce) {
+    Configure(R"({"IsHaveLoginView": true})");
+    LaunchUntilDataIsReady();
+    Tap("账号登录");
+    EXPECT_EQ(std::ranges::count(Drive().TakeNativeCalls(), "onLogin", &NativeCall::method), 1);
+    Drive().Send("UserLoginData", R"({"openid": "someone", "type": 2})");
+    StepUntil([] { return !IsUp(); });
+    EXPECT_EQ(LoginState(), 1001);
+
+    Reopen();
     LaunchUntilDataIsReady();
     EXPECT_FALSE(IsUp());
 }
 
+TEST_F(LoadingScreenTest, AFailedLoginIsToldOnThePanel) {
+    Configure(R"({"IsHaveLoginView": true, "ServerUrl": "http://127.0.0.1:9/"})");
+    LaunchUntilDataIsReady();
+    EXPECT_FALSE(Shows("登录失败"));
+    Tap("游客登录");
+    StepUntil([] { return Shows("登录失败"); });
+    EXPECT_TRUE(IsUp());
+}
+
+TEST_F(LoadingScreenTest, OnlyTheFirstTowerOpensTheScreensBehindIt) {
+    Start();
+    EXPECT_TRUE(IsOpen(UIFormId::HomeLayer) && IsOpen(UIFormId::TweetForm));
+    UIExtension::CloseUIForm(UIExtension::GetUIForm(UIFormId::HomeLayer));
+    GMNotification::Instance().Push(nullptr, Constant::Notification::EventId_TowerReady, "HideLoading");
+    Step(5);
+    EXPECT_FALSE(IsOpen(UIFormId::HomeLayer) || IsOpen(UIFormId::BattleSceneForm));
+}
+
 TEST_F(LoadingScreenTest, NamesTablesThatAreTruncatedCorruptOrMissing) {
-    const fs::path tables = CopyAssets();
-    fs::resize_file(tables / "Ball.bytes", fs::file_size(tables / "Ball.bytes") - 3);
-    std::ofstream(tables / "Level.bytes") << std::string(64, '\xff');
-    fs::remove(tables / "Music.bytes");
+    const TestAssets assets(TestAssets::Contents::Baked);
+    const auto fileOf = [](const char* table) { return AssetUtility::GetDataTableAsset(table, LoadType::Bytes); };
+    assets.Write(fileOf("Ball"), Assets::ReadBytes(fileOf("Ball")).substr(0, 10));
+    assets.Write(fileOf("Level"), std::string(64, '\xff'));
+    assets.Remove(fileOf("Music"));
 
     Drive().Launch();
     Step(60);

@@ -1,4 +1,9 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/data_table/DataTableComponent.h"
@@ -174,6 +179,59 @@ TEST_F(FormsTest, ANumberRollsUpAndEndsExactly) {
     Step(32);
     EXPECT_EQ(form->Get<Text>("Number")->GetText(), "x110");
     EXPECT_THROW(form->GetGameObject("Nothing"), std::runtime_error);
+}
+
+using FormHelpersTest = RunTest;
+
+TEST_F(FormHelpersTest, PicturesArriveLaterAndAFailedLoadKeepsTheOldOne) {
+    const auto* form = BuildYaml("{name: Form, ProbeForm: {}, children: [{name: Icon, size: 7, Image: {}}]}")
+                           ->GetComponent<UGuiForm>();
+    Image* icon = form->Get<Image>("Icon");
+    form->ChangeSourceImage("Icon", "Title/logo");
+    EXPECT_FALSE(icon->GetSprite());
+    Step();
+    const auto coin = icon->GetSprite();
+    EXPECT_TRUE(coin);
+    EXPECT_EQ(icon->GetNode()->Size(), Vec2(7));
+
+    form->UpdataImage("Icon", "None");
+    UGuiForm::UpdateAtlasImage(icon->GetNode(), "UIBallAtlas", "None");
+    Step();
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(icon->GetSprite(), coin);
+
+    form->UpdataImage("Icon", "Title/clouds");
+    Step();
+    EXPECT_NE(icon->GetSprite(), coin);
+    EXPECT_EQ(icon->GetNode()->Size(), icon->NativeSize());
+}
+
+TEST_F(FormHelpersTest, OnlyALoopThatIsPlayingIsNotStartedAgain) {
+    Node* node = BuildYaml("{name: Star, Animator: {clips: {Spin: {length: 1, loop: true}, Pop: {length: 1}}}}");
+    for (const auto& [state, goesOn] : {std::pair{"Spin", true}, {"Pop", false}}) {
+        UGuiForm::PlayAnimator(node, state);
+        Step(10);
+        UGuiForm::PlayAnimator(node, state);
+        EXPECT_EQ(node->GetComponent<Animator>()->NormalizedTime() > 0, goesOn) << state;
+    }
+    UGuiForm::PlayAnimator(node, "Spin");
+    node->SetActive(false);
+    UGuiForm::PlayAnimator(node, "Spin");
+    EXPECT_TRUE(node->GetComponent<Animator>()->IsPlaying());
+}
+
+TEST_F(FormHelpersTest, GlidesStartFromThePresentValueAndEndExactly) {
+    Node* node = BuildYaml("{name: Panel, scale: 2, CanvasGroup: {}, Slider: {}}");
+    auto* group = node->GetComponent<CanvasGroup>();
+    auto* slider = node->GetComponent<Slider>();
+    group->StartRoutine(FadeToAlpha(group, 0, 1));
+    group->StartRoutine(SclaeTo(group, 4, 1));
+    group->StartRoutine(SmoothValue(slider, 0.5f, 1));
+    const auto values = [&] { return Vec3(group->Alpha(), node->LocalScale().z, slider->Value()); };
+    Step(29);
+    EXPECT_LT(glm::distance(values(), Vec3(0.5f, 3, 0.25f)), 0.05f);
+    Step(35);
+    EXPECT_EQ(values(), Vec3(0, 4, 0.5f));
 }
 
 }  // namespace
