@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tarvok {
+
+void MeasureFrames();
+
+}  // namespace Tarvok
