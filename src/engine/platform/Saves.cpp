@@ -90,7 +90,13 @@ void Saves::Open(const fs::path& folder) {
     }
 }
 
+void Saves::WipePreferences() {
+    m_preferencesWiped = true;
+    Flush();
+}
+
 void Saves::Flush() {
+    if (m_preferencesWiped) Store(StoreId::Preferences).DeleteAll();
     const std::vector<SavedEntry> changes = UnsavedEntries();
     if (changes.empty()) return;
     try {

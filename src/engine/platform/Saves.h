@@ -24,6 +24,8 @@ public:
     void Open(const std::filesystem::path& folder);
     // Writes what is unsaved now, without waiting for the end of the frame or the next retry.
     void Flush();
+    // Empties the preference store and keeps it empty, whatever the rest of the run writes to it.
+    void WipePreferences();
 
     KeyValueStore& Store(StoreId id) { return m_stores.at(static_cast<size_t>(id)); }
     std::optional<SaveNotice> TakeNotice();
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<FolderLock> m_lock;
     std::optional<SaveFile> m_file;
     std::deque<SaveNotice> m_notices;
+    bool m_preferencesWiped = false;
     bool m_failing = false;
     float m_secondsUntilRetry = 0;
 };
