@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/StringUtils.h"
+#include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -67,7 +68,7 @@ void HomeLayer::HandOverTouch() {
         board.DoTouchMoved(Vec2(GameEntry::UICamera()->ScreenToWorldPoint({pointer, 0})));
     } else if (Input::PointerReleased()) {
         board.DoTouchEnded(pointer);
-        // PENDING(SetMenuView): if (m_setMenuView->IsShow) m_setMenuView->ShowMenu();
+        if (m_setMenuView->IsShow) m_setMenuView->ShowMenu();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/GMDebug.h"
 #include "game/common/widgets/CanvasOrder.h"
+#include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/CurrencyView.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -31,7 +32,7 @@ void HomeLayer::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
     TARVOK_BIND(binder, UserBallRotateSpeed, AccelerateEffect, MoneyEffect);
     TARVOK_BIND(binder, m_EndlessButton, m_EDes1Text, m_EDes2Text, m_EDes3Text, m_EndlessImage, m_TimeText);
-    // PENDING(SetMenuView): TARVOK_BIND(binder, m_setMenuView); the piece goes under LeftNode of HomeLayer.yaml
+    TARVOK_BIND(binder, m_setMenuView);
     binder.Handle("OnPlayGame", [this] { OnPlayGame(); });
     TARVOK_HANDLER(binder, OnPlayHardGame);
     TARVOK_HANDLER(binder, OnEndlessGame);

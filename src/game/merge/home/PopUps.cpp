@@ -9,6 +9,7 @@
 #include "framework/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/common/TimeUtils.h"
+#include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/FlyEvents.h"
@@ -166,8 +167,8 @@ void HomeLayer::CheckNotice(bool preset, bool StartPop) {
 }
 
 void HomeLayer::CheckMail() {
-    CommandHandler::Send(this, Commands::CheckMail, [this]([[maybe_unused]] const NetIntValue* reply) {
-        // PENDING(SetMenuView): if (reply && reply->value == 1) m_setMenuView->SetRedStatus(true);
+    CommandHandler::Send(this, Commands::CheckMail, [this](const NetIntValue* reply) {
+        if (reply && reply->value == 1) m_setMenuView->SetRedStatus(true);
     });
 }
 
