@@ -142,6 +142,7 @@ private:
     void StoreSkillTime(SkillID sId, int seconds);
     void CountDown(SkillID sId);
     void CheckUfoSkill();
+    void DropStrayUfoSkill();
 
     void OnDownload(const AllUserData* reply);
     void Merge(const AllUserData& copy);
@@ -160,6 +161,8 @@ private:
     bool m_isGetSwitch = false;
     bool m_isGetingConfiguration = false;
     bool m_isCheckMyScore = false;
+    // A login has changed the user, whose copy has not come down yet. An upload now would replace it with another's.
+    bool m_isUserCopyUnseen = false;
     std::map<std::string, std::deque<std::string>> m_pushNotification;
     std::vector<Completion> OnInitConfigurationComplete;
 };

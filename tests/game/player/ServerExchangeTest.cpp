@@ -1,5 +1,6 @@
 #include "desktop/server/LocalServer.h"
 #include "engine/core/Strings.h"
+#include "framework/SettingComponent.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
 #include "game/player/PlayerTest.h"
@@ -156,6 +157,35 @@ TEST_F(ServerExchangeTest, ADownloadReplacesOnlyTheStoresThatItHolds) {
     Download(R"({"dataType":1,"mDictionaryData":{"m_list":[{"m_key":"LoginStaus","m_value":"0"}]}})");
     EXPECT_EQ(Player().GetResurgenceCount(), 0);
     EXPECT_EQ(GMDictionaryData::Instance().GetInt("LoginStaus", 0), 1001);
+}
+
+TEST_F(ServerExchangeTest, AGuestsProgressNeverReplacesAnAccountsCopyThatHasNotComeDown) {
+    Player().UserData().UserId = "guest";
+    Download(R"({"dataType":0})");
+    GMDictionaryData::Instance().SetValue("LoginStaus", 1000);
+    const auto uploads = [this] {
+        Player().SendUpodataUserData();
+        Step(kExchangeFrames);
+        return std::exchange(m_requestCounts["upDataUserData"], 0);
+    };
+    m_replies = {{"userLogin", R"({"value":"guest"})"}};
+    Player().RequestUserLogin(PlayerService::kTouristLogin);
+    Step(kExchangeFrames);
+    EXPECT_EQ(uploads(), 1) << "the same user needs no download";
+
+    m_replies = {{"userLogin", R"({"value":"account"})"}};
+    LogInWithAccount();
+    EXPECT_EQ(uploads(), 0);
+    Download(R"({"dataType":0})");
+    EXPECT_EQ(uploads(), 1);
+}
+
+TEST_F(ServerExchangeTest, ADownloadedFlyingBonusStaysOnlyWhereSomethingWillEndIt) {
+    for (const bool isOnHere : {false, true}) {
+        GameEntry::Setting().SetBool("UFOSkill", isOnHere);
+        Download(R"({"dataType":1,"mDictionaryData":{"m_list":[{"m_key":"Skill_103","m_value":"5"}]}})");
+        EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), isOnHere ? 6 : 1);
+    }
 }
 
 TEST_F(ServerExchangeTest, SwitchesAreAskedForEveryTenSecondsUntilThereAreSome) {

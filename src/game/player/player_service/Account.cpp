@@ -3,6 +3,7 @@
 #include "game/common/GMNotification.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/CommandHandler.h"
+#include "game/online/SDKComponent.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
 #include "game/player/PlayerService.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr int kTutorialDone = 100;
 constexpr size_t kShortestUserId = 3;
-
-bool HasLoggedInBefore() {
-    return GMDictionaryData::Instance().GetInt(Constant::DataKey::LoginStaus, 0) >=
-           static_cast<int>(GMLoginStatus::GM_GUEST);
-}
 
 void StoreLoginStatus(GMLoginStatus status) {
     GMDictionaryData::Instance().SetValue(Constant::DataKey::LoginStaus, static_cast<int>(status));
@@ -47,6 +43,7 @@ void PlayerService::RequestUserLogin(const UserInfoData& userInfoData) {
 void PlayerService::RequestUserLogin(int type) {
     CommandHandler::Send(this, Commands::UserLogin, m_userData, [this, type](const NetStringValue* reply) {
         if (!reply || reply->value.empty()) return AnnounceLogin(this, Constant::Notification::LoginFial);
+        if (!m_userData.UserId.empty() && m_userData.UserId != reply->value) m_isUserCopyUnseen = true;
         m_userData.UserId = reply->value;
         LoginStatus = type == kTouristLogin ? GMLoginStatus::GM_GUEST : GMLoginStatus::GM_DOUYIN;
         RequesFindUserData();
@@ -54,7 +51,7 @@ void PlayerService::RequestUserLogin(int type) {
 }
 
 void PlayerService::RequesFindUserData() {
-    if (HasLoggedInBefore() && LoginStatus == GMLoginStatus::None) LoginStatus = GMLoginStatus::GM_DOUYIN;
+    if (GameEntry::SDK().IsLoginStatus() && LoginStatus == GMLoginStatus::None) LoginStatus = GMLoginStatus::GM_DOUYIN;
     const auto onReply = [this](const AllUserData* reply) { OnDownload(reply); };
     CommandHandler::Send(this, Commands::UserData, onReply, m_userData.UserId);
 }
@@ -66,6 +63,7 @@ void PlayerService::OnDownload(const AllUserData* reply) {
         GMDebug::Log("get all user data fial");
         return AnnounceLogin(this, Constant::Notification::LoginFial);
     }
+    m_isUserCopyUnseen = false;
     if (reply->dataType == AllUserData::kNothingHeld) {
         StoreLoginStatus(LoginStatus);
     } else {
@@ -96,16 +94,17 @@ void PlayerService::PlayOnMergedData() {
     SynthesisHelper::Instance().UpDataGridAndBall();
     StoreLoginStatus(LoginStatus);
     resetSkillData();
+    DropStrayUfoSkill();
     if (m_userData.Level > 0 || m_userData.GameLevel > 1 || m_userData.BallLevel > 1) SkipTutorial();
     Notify(Constant::Notification::UpDataAllData);
 }
 
 bool PlayerService::IsCanUpData() const {
-    return m_userData.UserId.size() >= kShortestUserId && HasLoggedInBefore();
+    return m_userData.UserId.size() >= kShortestUserId && GameEntry::SDK().IsLoginStatus();
 }
 
 void PlayerService::SendUpodataUserData(int type) {
-    if (!IsCanUpData()) return;
+    if (!IsCanUpData() || m_isUserCopyUnseen) return;
     AllUserData copy;
     copy.dataType = type;
     if (type == AllUserData::kEveryStore) {

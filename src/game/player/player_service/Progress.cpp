@@ -16,6 +16,7 @@ namespace {
 
 // The levels before it come during the tutorial, which a dialog would interrupt.
 constexpr int kFirstCelebratedLevel = 3;
+constexpr const char* kHardStageLeaderboard = "HardStage";
 
 const char* ScoreLeaderboard(GameMode mode) {
     if (mode == GameMode::Time) return Constant::Leaderboard::InfiniteScore;
@@ -97,7 +98,7 @@ void PlayerService::SetGameLevel(int value, GameMode mode, bool isAdd) {
     const bool isHard = mode == GameMode::Hard;
     int32_t& stage = isHard ? m_userData.HardGameLevel : m_userData.GameLevel;
     stage = isAdd ? SaturatingAdd(stage, value) : value;
-    GameEntry::SDK().ReportScore(stage, isHard ? "HardStage" : Constant::Leaderboard::BestStage);
+    GameEntry::SDK().ReportScore(stage, isHard ? kHardStageLeaderboard : Constant::Leaderboard::BestStage);
     SaveUserData();
 }
 

@@ -136,6 +136,12 @@ void PlayerService::CheckUfoSkill() {
     Timer::After(this, static_cast<float>(secondsLeft), [this] { EndUfoSkill(); });
 }
 
+// A copy that was uploaded during the flying bonus brings the bonus along, but not the setting that would end it.
+void PlayerService::DropStrayUfoSkill() {
+    const bool willEnd = m_skillTime[SkillID::INCOME2] > 0 || GameEntry::Setting().GetBool(Constant::UI::UFOSkill);
+    if (!willEnd && GetBaseSkillProperty(SkillID::INCOME2) > 0) StoreSkill(SkillID::INCOME2, 0);
+}
+
 void PlayerService::EndUfoSkill() {
     SetSkillProperty(SkillID::INCOME2, -kUfoIncomeBonus);
     GameEntry::Setting().SetBool(Constant::UI::UFOSkill, false);
