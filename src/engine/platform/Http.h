@@ -18,12 +18,15 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+    static constexpr int kFirstErrorStatus = 400;
+
     int status = 0;
     std::string body;
     std::string error;  // why the transfer did not complete
 
     // Whatever the status.
     bool Completed() const { return error.empty(); }
+    bool Succeeded() const { return Completed() && status < kFirstErrorStatus; }
 };
 
 // Transfers that never block a frame.

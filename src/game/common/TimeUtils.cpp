@@ -105,7 +105,7 @@ std::string GMTimeUtils::GetShowTime(std::string_view dateTimeStr, int type) {
 }
 
 DateTime GMTimeUtils::Now() {
-    return GetDateTime(0);
+    return GameTimer::mTimestampStartDateTime;
 }
 
 int64_t GMTimeUtils::CurrentTimeMillis() {

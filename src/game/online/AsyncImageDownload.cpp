@@ -35,12 +35,13 @@ struct Download : Object {
 
 }  // namespace
 
-AsyncImageDownload& AsyncImageDownload::Instance() {
+AsyncImageDownload& AsyncImageDownload::GetInstance() {
     return Run::Get<AsyncImageDownload>();
 }
 
-AsyncImageDownload::AsyncImageDownload() : placeholder(Sprite::Named("placeholder")) {
+void AsyncImageDownload::Init() {
     std::filesystem::create_directories(path());
+    if (!placeholder) placeholder = Sprite::Named("placeholder");
 }
 
 std::filesystem::path AsyncImageDownload::path() const {
@@ -80,7 +81,7 @@ Routine AsyncImageDownload::Fetch(std::string url) {
     Log::Info("downloading new image :{}{}", path().string(), HashOf(url));
     Download download(url);
     co_await Until([&download] { return download.response.has_value(); });
-    if (download.response->Completed() && download.response->status < 400) Keep(url, download.response->body);
+    if (download.response->Succeeded()) Keep(url, download.response->body);
 }
 
 void AsyncImageDownload::Keep(const std::string& url, const std::string& picture) {

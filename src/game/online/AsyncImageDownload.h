@@ -15,8 +15,12 @@ struct Sprite;
 // Downloads pictures, each only once: they are kept as PNG files in the save folder.
 class AsyncImageDownload : public Object {
 public:
-    static AsyncImageDownload& Instance();
-    AsyncImageDownload();
+    static AsyncImageDownload& GetInstance();
+    static AsyncImageDownload& Instance() { return GetInstance(); }
+    AsyncImageDownload() { Init(); }
+
+    // Makes the cache folder and loads the placeholder, where they are missing.
+    void Init();
 
     // The cache folder, and an address's file in it.
     std::filesystem::path path() const;

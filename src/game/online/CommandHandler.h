@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/framework_layer/Singletons.h"
+#include "game/online/CommandDelegate.h"
 #include "game/online/Commands.h"
 #include "game/online/NetData.h"
 
@@ -19,26 +21,27 @@ namespace Tarvok {
 //
 // The callback runs at most once, in a later frame, and not after its owner is gone. Its reply is null when the
 // command failed or timed out. While a command is pending, sending it again does nothing and calls nothing back.
-class CommandHandler {
+class CommandHandler : public TKInstance<CommandHandler>, public CommandDelegate {
 public:
     template <class Reply>
     using OnReply = std::type_identity_t<std::function<void(const Reply* reply)>>;
 
     template <class Reply>
     static void Send(Owner owner, Command<Reply> command, OnReply<Reply> onReply, std::string userId = {}) {
-        AddCommand(MakeRequest<Reply>(owner, command.name, {}, std::move(onReply), std::move(userId)));
+        Instance().AddCommand(MakeRequest<Reply>(owner, command.name, {}, std::move(onReply), std::move(userId)));
     }
 
     template <class Reply, class Payload>
     requires(!std::is_void_v<Payload>) static void Send(Owner owner, Command<Reply, Payload> command,
                                                         const std::type_identity_t<Payload>& payload,
                                                         OnReply<Reply> onReply = {}, std::string userId = {}) {
-        AddCommand(MakeRequest<Reply>(owner, command.name, ToJson(payload), std::move(onReply), std::move(userId)));
+        Instance().AddCommand(
+            MakeRequest<Reply>(owner, command.name, ToJson(payload), std::move(onReply), std::move(userId)));
     }
 
-    static void AddCommand(NetData request);
-    // Decodes the data of a reply into the request's ResponseData. Throws when they are not the command's record.
-    static void ExecuteCommand(NetData& request, std::string_view data);
+    void InitData() override { SetDelegate(this); }
+    void AddCommand(NetData request);
+    void ExecuteCommand(NetData& request, std::string_view data) override;
 
 private:
     template <class Reply>

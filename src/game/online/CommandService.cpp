@@ -6,8 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
+#include "game/common/GMDebug.h"
 #include "game/common/TimeUtils.h"
-#include "game/online/CommandHandler.h"
+#include "game/online/CommandDelegate.h"
 #include "game/online/NetService.h"
 
 namespace Tarvok {
@@ -32,7 +33,10 @@ std::string KeyOf(const JsonValue& envelope) {
 
 bool Decode(NetData& request, const std::string& data) {
     try {
-        CommandHandler::ExecuteCommand(request, data);
+        if (CommandDelegate* decoder = CommandDelegate::Delegate())
+            decoder->ExecuteCommand(request, data);
+        else
+            GMDebug::Log("CommandDelegate.Delegate is null");
         return true;
     } catch (const std::runtime_error&) {
         // The reason is left out: it may quote a secret.

@@ -1,7 +1,9 @@
 #include "game/online/GameTimer.h"
 
+#include <stdexcept>
+
 #include "engine/core/Clock.h"
-#include "engine/core/Json.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
@@ -14,15 +16,26 @@
 namespace Tarvok {
 namespace {
 
-DateTime Epoch() {
-    return DateTime(1970, 1, 1, 8);
-}
+// What the time endpoint answers.
+struct TimeMsg {
+    struct ResponseMsg {
+        struct Data {
+            JsonValue value;  // a number, or its text: the "time" command, which shares the path, answers that
+            TARVOK_FIELDS(value)
+        } data;
+        TARVOK_FIELDS(data)
+    } responseMsg;
+    TARVOK_FIELDS(responseMsg)
+};
 
-// 0 when the body holds no time. The "time" command shares the endpoint's path and answers the number as text.
+// 0 when the body holds no time.
 int64_t SecondsIn(const std::string& body) {
-    const JsonValue value = JsonValue::TryParse(body).value_or(JsonValue())["responseMsg"]["data"]["value"];
-    if (value.IsString()) return ParseNumber<int64_t>(value.AsString()).value_or(0);
-    return value.IsNumber() ? value.AsInteger() : 0;
+    try {
+        const JsonValue value = FromJson<TimeMsg>(body).responseMsg.data.value;
+        return value.IsString() ? ParseNumber<int64_t>(value.AsString()).value_or(0) : value.AsInteger();
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
 }
 
 }  // namespace
@@ -45,7 +58,7 @@ void GameTimer::Fetch() {
 }
 
 void GameTimer::OnReply(const HttpResponse& response) {
-    const int64_t seconds = response.Completed() && response.status < 400 ? SecondsIn(response.body) : 0;
+    const int64_t seconds = response.Succeeded() ? SecondsIn(response.body) : 0;
     if (seconds == 0) {
         Fetch();
         return;
@@ -63,11 +76,11 @@ DateTime GameTimer::Now() const {
 }
 
 int64_t GameTimer::DateTime2Timestamp(DateTime dateTime) {
-    return Saturate<int64_t>(dateTime.SecondsSince(Epoch()));
+    return Saturate<int64_t>(dateTime.SecondsSince(mTimestampStartDateTime));
 }
 
 DateTime GameTimer::Timestamp2DateTime(double seconds) {
-    return Epoch().AddSeconds(seconds);
+    return mTimestampStartDateTime.AddSeconds(seconds);
 }
 
 bool GameTimer::IsSameDay(DateTime first, DateTime second, int hour) {

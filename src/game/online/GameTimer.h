@@ -10,9 +10,11 @@ namespace Tarvok {
 struct HttpResponse;
 
 // The server's clock: asked for once, on first use, and kept running on real time from then on.
-// Timestamps are seconds since 1970-01-01 08:00.
 class GameTimer : public Object {
 public:
+    // Timestamps are seconds since then.
+    static inline const DateTime mTimestampStartDateTime{1970, 1, 1, 8};
+
     static GameTimer& Instance();
     GameTimer();
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Http.h"
 #include "framework/EventComponent.h"
 #include "framework/WebRequestComponent.h"
 #include "game/common/GMDebug.h"
@@ -16,7 +17,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
 constexpr std::string_view kErrorData = R"({"error":0})";
 constexpr std::string_view kMask = "***";
 // The two members of a lottery reply, and the labels that the same values have in the winner's mail.
@@ -127,7 +127,7 @@ void NetService::OnWebRequestSuccess(const WebRequestSuccessEventArgs& args) {
     CommandService& commands = CommandService::Instance();
     if (HasEnvelope(body))
         commands.AddExecuteCommand(body);
-    else if (args.Status >= kFirstErrorStatus)  // a gateway's error page must not pass for a success
+    else if (args.Status >= HttpResponse::kFirstErrorStatus)  // a gateway's error page must not pass for a success
         commands.AddExecuteCommand(Wrap(*sent, kErrorData));
     else if (!body.empty())
         commands.AddExecuteCommand(Wrap(*sent, body));

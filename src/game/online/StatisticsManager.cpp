@@ -6,6 +6,7 @@
 #include "game/common/GMDebug.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/GameService.h"
+#include "game/player/NumberText.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/EconomyRows.h"
@@ -37,7 +38,7 @@ void StatisticsManager::TeaEndPlay(int ectype_id, const std::string& result, flo
     const int64_t score = PlayerService::Instance().GetCurScore(RoadHelper::Mode());
     SendStageEvent(
         "gt_end_play", ectype_id,
-        {{"result", result}, {"score", std::to_string(score)}, {"time", fmt::format("{}", time)}, {"kill_num", ""}});
+        {{"result", result}, {"score", std::to_string(score)}, {"time", NumberText(time)}, {"kill_num", ""}});
 }
 
 void StatisticsManager::TeaRevive(int ectype_id, bool ByAd) {

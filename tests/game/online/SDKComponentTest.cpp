@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "desktop/native/DesktopNativeLayer.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/NativeLayer.h"
 #include "framework/EventComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -32,11 +33,10 @@ class SDKComponentTest : public GameTest {
 protected:
     SDKComponentTest() { BootQuietly(); }
 
-    // What start-up logs and calls is for its own tests to judge.
+    // What start-up calls is for its own tests to judge.
     void BootQuietly() {
         Boot();
         StepSeconds(1);
-        TakeErrors();
         Drive().SetAdOutcome(AdOutcome::Never);
         Drive().TakeNativeCalls();
     }
@@ -137,6 +137,10 @@ TEST_F(SDKComponentTest, SmallServicesFollowTheirSettings) {
 
     GMDictionaryData::Instance().SetValue("LoginStaus", 1000);
     EXPECT_TRUE(Sdk().IsLoginStatus() && Sdk().IsVisitor());
+
+    EXPECT_FALSE(Sdk().IsIpad());
+    Device::SetModel(" iPad7,5");
+    EXPECT_TRUE(Sdk().IsIpad());
 }
 
 TEST_F(SDKComponentTest, AnswersReachThoseWhoWait) {
@@ -151,6 +155,24 @@ TEST_F(SDKComponentTest, AnswersReachThoseWhoWait) {
 
     Drive().Send("UserLoginData", R"({"accessToken":"TOKEN)");
     EXPECT_THAT(TakeErrors(), ElementsAre(Not(testing::HasSubstr("TOKEN"))));
+}
+
+TEST_F(SDKComponentTest, OnlyAnIPhoneSignsInToTheLeaderboards) {
+    struct Leaderboards : NativeLayer {
+        explicit Leaderboards(std::string answer) : user(std::move(answer)) {}
+        NativeValue Call(const NativeCall&) override { return user; }
+        std::string user;
+    };
+    const auto signsIn = [this](Platform platform, const char* user) {
+        Device::SetPlatform(platform);
+        NativeLayer::Install(std::make_unique<Leaderboards>(user));
+        Sdk().LocalUserAuthenticate(&m_owner, Note("signed in"));
+        return !std::exchange(m_notes, {}).empty();
+    };
+    EXPECT_TRUE(signsIn(Platform::IPhone, R"({"userName":"Ada"})"));
+    EXPECT_FALSE(signsIn(Platform::IPhone, "{}"));
+    EXPECT_FALSE(signsIn(Platform::IPhone, "no answer"));
+    EXPECT_FALSE(signsIn(Platform::Linux, R"({"userName":"Ada"})"));
 }
 
 TEST_F(SDKComponentTest, TheDesktopLogsInWithAnAccount) {

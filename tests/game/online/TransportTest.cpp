@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/online/AsyncImageDownload.h"
 #include "game/online/GameTimer.h"
+#include "game/online/NetService.h"
 #include "support/OnlineTest.h"
 
 namespace Tarvok {
@@ -103,6 +104,17 @@ TEST_F(TransportTest, ARequestIsExactToTheByte) {
               "%22%5ba%23%5b%20%e5%a5%bd%2b~*%22%7d%2c%22deviceId%22%3a%22" +
                   Device::UniqueIdentifier() + "%22%2c%22version%22%3a%22" + Device::Version() +
                   "%22%2c%22dataType%22%3a0%7d");
+}
+
+TEST_F(TransportTest, ARequestGivenAsTextIsPostedOnlyWhenItHasABody) {
+    for (const char* text : {"note#a=b", "fetch#", "none", "too#many#parts"}) {
+        NetService::Instance().HttpUrl(text);
+        StepOnline(3);
+    }
+    const std::vector<HttpRequest> requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(std::tie(requests[0].url, requests[0].body), testing::FieldsAre("/note.action", "a%3db"));
+    EXPECT_THAT(std::tie(requests[1].url, requests[1].body), testing::FieldsAre("/fetch.action", std::nullopt));
 }
 
 TEST_F(TransportTest, EveryKindOfReplyEndsInOneCallback) {
@@ -230,7 +242,8 @@ TEST_F(TransportTest, TheClockAsksUntilItHasATimeAndThenRunsOn) {
     EXPECT_EQ(clock.Now().Format(), "1970-01-01 08:00:01");
 
     Device::SetNetworkReachable(true);
-    for (const char* body : {"", "<html>", R"({"responseMsg":{}})", R"({"responseMsg":{"data":{"value":0}}})"}) {
+    for (const char* body : {"", "<html>", "[]", R"({"responseMsg":{}})", R"({"responseMsg":{"data":"soon"}})",
+                             R"({"responseMsg":{"data":{"value":0}}})"}) {
         AnswerWith(200, body);
         StepOnline(3);
         EXPECT_FALSE(clock.timeGot()) << body;

@@ -1,0 +1,90 @@
+#include "desktop/native/DesktopNativeLayer.h"
+#include "desktop/server/LocalServer.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "game/framework_layer/UIFormId.h"
+#include "game/online/SDKComponent.h"
+#include "game/player/AllUserData.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/GameEntry.h"
+#include "support/BoardTest.h"
+
+namespace Tarvok {
+namespace {
+
+// The whole game with the desktop's own native layer and a real server, or none.
+class OnlinePlayTest : public BoardTest {
+protected:
+    OnlinePlayTest() { Configure(R"({"LocalServer": {"notices": []}})"); }
+
+    static void UseDesktopLayer() { NativeLayer::Install(std::make_unique<DesktopNativeLayer>()); }
+    static const GMUserData& Record() { return PlayerService::Instance().UserData(); }
+};
+
+TEST_F(OnlinePlayTest, AnAdvertisementCoversTheHomeScreenAndPaysOnce) {
+    StartWith({0, 0, 1, kEmpty});
+    UseDesktopLayer();
+    Tap("OnDiamondAd");
+    Step(30);
+    Shot("advertisement");
+    Drag(At(1), At(2));
+    EXPECT_EQ(Record().Diamond, 0);
+
+    StepUntil([] { return Record().Diamond > 0; });
+    const int64_t paid = Record().Diamond;
+    StepSeconds(4);
+    EXPECT_EQ(Record().Diamond, paid);
+    EXPECT_THAT(Board(), testing::ElementsAre(0, 0, 1, kEmpty));
+}
+
+TEST_F(OnlinePlayTest, LoggingInDuringTheTutorialBringsAnotherInstallationsGame) {
+    AllUserData copy;
+    copy.mUserData = {.Diamond = 77, .Level = 6, .BallLevel = 8, .GameLevel = 12, .CurrentBallId = 5};
+    copy.mGridDataList.emplace();
+    const std::vector<int> balls = {7, kEmpty, 5, 5, 2, kEmpty};
+    for (const int ballId : balls) copy.mGridDataList->AddData({.BallId = ballId}, false);
+    ServerState server;
+    server.uploads.push_back({"account-local-" + Device::UniqueIdentifier(), "other", JsonValue::Parse(ToJson(copy))});
+    WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
+
+    Start();
+    AwaitOpen(UIFormId::GuideForm);
+    UseDesktopLayer();
+    GameEntry::SDK().Login(3);
+    AwaitClosed(UIFormId::GuideForm);
+    Settle();
+    Shot("downloaded");
+    EXPECT_EQ(Board(), balls);
+    EXPECT_EQ(Record().Diamond, 77);
+    ExpectInStep();
+
+    // Once this installation has uploaded, the copy is its own and does not come back.
+    StepSeconds(31);
+    PlayerService::Instance().AddDiamond(int64_t{1});
+    Restart();
+    StepSeconds(1);
+    EXPECT_EQ(Record().Diamond, 78);
+}
+
+TEST_F(OnlinePlayTest, WithTheServerDownTheBoardPlaysAndIsSaved) {
+    Configure(R"({"ServerUrl": "http://127.0.0.1:1/"})");
+    StartWith({0, 0, 1, kEmpty});
+    DragBall(1, 2);
+    StepSeconds(6);
+    const std::vector<int> board = Board();
+    EXPECT_EQ(std::ranges::count(board, 1), 2);
+    KillAndReopen();
+    EXPECT_EQ(SavedBoard(), board);
+}
+
+TEST_F(OnlinePlayTest, TheBackgroundSavesTheRecordsInUse) {
+    Boot();
+    GashaponData::Instance().count = 4;
+    Drive().Away(1);
+    EXPECT_EQ(FromJson<GashaponData>(Preferences().GetString("Gashapon")).count, 4);
+    EXPECT_FALSE(Preferences().HasKey("Piece"));
+}
+
+}  // namespace
+}  // namespace Tarvok
