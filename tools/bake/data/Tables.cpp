@@ -49,12 +49,6 @@ std::vector<std::string> FindMissingAssets(const Bake& bake, const TableSet& tab
     return missing;
 }
 
-void ReportMissingAssets(Bake&, const std::vector<std::string>& missing) {
-    // PENDING(bake): make this an error
-    if (!missing.empty())
-        fmt::print(stderr, "warning: {} assets named by tables are missing, such as {}\n", missing.size(), missing[0]);
-}
-
 // True when there were none.
 bool ReportFaults(Bake& bake, const TableSet& tables) {
     for (const std::string& fault : tables.Faults()) bake.Fail(fault);
@@ -73,7 +67,7 @@ void BakeTables(Bake& bake) {
     CheckTableRules(tables);
     if (!ReportFaults(bake, tables)) return;
 
-    ReportMissingAssets(bake, FindMissingAssets(bake, tables));
+    for (const std::string& missing : FindMissingAssets(bake, tables)) bake.Fail(missing);
     MeasureBricks(bake, tables);
     for (const std::string name : DataTableExtension::kTableNames)
         WriteFile(Baked(bake, GetDataTableAsset(name, LoadType::Bytes)), tables.Get(name).ToBytes());
