@@ -14,29 +14,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "support/BuildYaml.h"
-#include "support/Process.h"
+#include "support/DisplayTest.h"
 
 namespace Tarvok {
 namespace {
 
-// A real window on a virtual display of its own, worked by real events.
-class WindowTest : public testing::Test {
-protected:
-    WindowTest() {
-        if (!Eventually([this] { return m_server.Output().ends_with('\n'); }))
-            throw std::runtime_error(m_server.Errors());
-        setenv("DISPLAY", (":" + std::string(Trim(m_server.Output()))).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-    static std::vector<std::string> Xdotool(const std::string& commands) {
-        return Split("xdotool search --sync --onlyvisible --name ^Tarvok$ " + commands, ' ');
-    }
-
-    TemporaryFolder m_home;
-    Process m_server{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"}};
-};
+using WindowTest = DisplayTest;
 
 struct Witness : Component {
     std::function<void(bool)> onPause;
