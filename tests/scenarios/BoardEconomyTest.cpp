@@ -115,6 +115,25 @@ TEST_F(BoardEconomyTest, ShopPurchasesChargeTheirOwnCurrencyOrRefuse) {
     EXPECT_EQ(BuyCount(), 1);
 }
 
+TEST_F(BoardEconomyTest, ABallEarnedWhileItsCellWasTakenWaitsForRoom) {
+    StartWith({0, 0, 0, kEmpty});
+    Helper().AdBuyBall(1);
+    Helper().AddBall(0, BallStatus::BS_CAPSULE);
+    Settle();
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "1");
+
+    ReplaceBoard({0, 0, 0, kEmpty});
+    Settle();
+    Tap("OnBuyBall");
+    AwaitOpen(UIFormId::FreeUpdataDialog);
+    ReplaceBoard({2, 2, 2, 2});
+    Tap("OnVideo");
+    Settle();
+    EXPECT_THAT(Board(), ElementsAre(2, 2, 2, 2));
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "1,0");
+    ExpectInStep();
+}
+
 TEST_F(BoardEconomyTest, BallsPayOnTheirClockAlsoBehindAClosedHomeScreen) {
     StartWith({0, kEmpty, kEmpty, kEmpty});
     Helper().AddBall(2, BallStatus::BS_CAPSULE);

@@ -232,12 +232,35 @@ TEST_F(HomeDialogsTest, ANewBallIsRevealedAndBecomesTheBallToPlayWith) {
     EXPECT_EQ(Player().GetCurrentBallId(), 3);
 }
 
+TEST_F(HomeDialogsTest, ALevelUpWaitsUnderTheNewBallOfTheSameMerge) {
+    StartWith({2, 2, kEmpty, kEmpty});
+    SetDiamonds(0);
+    Player().UserData().Level = 2;
+    Player().UserData().Experience = Player().GetLevelupInfo(true)->TargerExp - 1;
+    DragBall(1, 2);
+    ASSERT_TRUE(IsOpen(UIFormId::PlayerLevelupDialog));
+    Choose("OnReceive", UIFormId::GetBallLayer);
+    Choose("OnTeceive", UIFormId::PlayerLevelupDialog);
+    EXPECT_GT(Diamonds(), 0);
+}
+
+TEST_F(HomeDialogsTest, AnOverriddenGetButtonRunsItsActionAndGrantsNothing) {
+    StartEmpty();
+    int runs = 0;
+    Open(UIFormId::GetPrizeForm,
+         PrizeInfo{.OverrideGetButton = true, .OverrideGetText = "去看看", .OnOverrideGet = [&] { ++runs; }});
+    Choose("去看看", UIFormId::GetPrizeForm);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(HomeDialogsTest, SpeedUpsAddUpWhetherBoughtOrWatched) {
     StartEmpty();
     SetDiamonds(10);
     for (const char* button : {"OnBuy", "OnVideo"}) {
         Tap("OnSpeed");
         Await(UIFormId::IncomeSpeedDialog, "speed-up");
+        EXPECT_TRUE(Shows("+3分钟"));
         Choose(button, UIFormId::IncomeSpeedDialog);
     }
     EXPECT_EQ(Diamonds(), 0);

@@ -58,6 +58,19 @@ TEST_F(HomeScreenTest, EachPlayButtonStartsItsModeOnceItIsUnlocked) {
     }
 }
 
+TEST_F(HomeScreenTest, AStageStartedWhileTheButtonsLeaveCallsOffTheBallSelection) {
+    StartWith({0, kEmpty, kEmpty, kEmpty});
+    const Vec2 cell = At(1);
+    Tap("ChangeBallButton");
+    Tap("PlayButton");
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(UIFormId::TagSelectBallForm));
+    ReturnAtStage(1);
+    EXPECT_EQ(At(1), cell);
+    DragBall(1, 2);
+    EXPECT_THAT(Board(), testing::ElementsAre(kEmpty, 0, kEmpty, kEmpty));
+}
+
 TEST_F(HomeScreenTest, WithoutPlaysEndlessCostsAnAdvertisementOrAWait) {
     StartWith({0, kEmpty, kEmpty, kEmpty});
     GMDictionaryData::Instance().SetValue(Constant::DataKey::EndlessPlayables, 0);

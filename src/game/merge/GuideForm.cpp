@@ -1,6 +1,5 @@
 #include "game/merge/GuideForm.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -23,25 +22,6 @@
 namespace Tarvok {
 namespace {
 
-struct GuideData {
-    Vec3 PointerRotation;
-    const char* DescribeStr;
-    Vec2 TextPos;
-};
-
-// By step, from 1.
-const std::array<GuideData, 9> guideDataList{{
-    {{0, 0, 20}, "躲开黑墙！撞到会失败\n连续消除积木可以进入无敌", {0, 0}},
-    {{540, 1200, 200}, "躲开黒墙！撞到会失败\n连续消除积木可以进入无敌", {0, -200}},
-    {{0, 0, 180}, "使用快捷购买轻松买球", {0, -350}},
-    {{0, 0, 0}, "拖动同级小球合成更高级的小球", {0, 250}},
-    {{0, 0, 0}, "不需要的球，可以拖到回收桶  ", {0, -600}},
-    {{0, 0, 0}, "从这里选择使用的小球", {0, 0}},
-    {{0, 0, 0}, "从这里可以开始球球玩法！", {0, 350}},
-    {{0, 0, 20}, "躲开黑墙！撞到会失败\n连续消除积木可以进入无敌", {0, 0}},
-    {{0, 0, 20}, "继续合成功能，快来试一下吧！", {0, 0}},
-}};
-
 constexpr Color kShown{1, 1, 1, 1};
 constexpr Color kFaded{1, 1, 1, 0};
 const Vec4 kMargins{60};
@@ -56,6 +36,10 @@ const Vec2 kOverBin{70, -100};
 const Vec2 kSidewaysFrom{-100, -50};
 constexpr float kSidewaysToX = 170;
 const Vec3 kFirstCell{410, 940, 0};
+
+// The light on a wide button, and on a square one or a cell.
+const Vec2 kWideLight{520, 310};
+const Vec2 kSquareLight{330, 330};
 
 }  // namespace
 
@@ -85,6 +69,22 @@ void GuideForm::OnInit(const UserData& userData) {
     TextBox = Get<VerticalLayoutGroup>("TextBox");
     SkinMark = GetGameObject("TextBox/SkinMark");
     Pointer = Get<Image>("Finger/FingerAni/Pointer");
+    m_spotlight = GetGameObject("Spotlight");
+    InitGuideData();
+}
+
+void GuideForm::InitGuideData() {
+    guideDataList = {
+        {{0, 0, 20}, "躲开黑墙！撞到会失败\n连续消除积木可以进入无敌", {0, 0}},
+        {{540, 1200, 200}, "躲开黒墙！撞到会失败\n连续消除积木可以进入无敌", {0, -200}},
+        {{0, 0, 180}, "使用快捷购买轻松买球", {0, -350}},
+        {{0, 0, 0}, "拖动同级小球合成更高级的小球", {0, 250}},
+        {{0, 0, 0}, "不需要的球，可以拖到回收桶  ", {0, -600}},
+        {{0, 0, 0}, "从这里选择使用的小球", {0, 0}},
+        {{0, 0, 0}, "从这里可以开始球球玩法！", {0, 350}},
+        {{0, 0, 20}, "躲开黑墙！撞到会失败\n连续消除积木可以进入无敌", {0, 0}},
+        {{0, 0, 20}, "继续合成功能，快来试一下吧！", {0, 0}},
+    };
 }
 
 void GuideForm::OnOpen(const UserData& userData) {
@@ -122,6 +122,17 @@ void GuideForm::ShowGuide(int progress) {
     const bool hasMark = progress == GuideStep::kRecycle;
     SkinMark->SetActive(hasMark);
     TextBox->SetPadding(hasMark ? kMarginsWithMark : kMargins);
+
+    // The tower has to be seen whole.
+    const int step = viewData.GuideIndex;
+    m_spotlight->SetActive(step != GuideStep::kBlackPieces);
+    const bool isWide = step == GuideStep::kQuickBuy || step == GuideStep::kPlay;
+    Light(viewData.PointerPos, viewData.PointerPos, isWide ? kWideLight : kSquareLight);
+}
+
+void GuideForm::Light(Vec2 from, Vec2 to, Vec2 room) const {
+    m_spotlight->SetPosition(Vec3((from + to) / 2.0f, 0));
+    m_spotlight->SetSize(glm::abs(to - from) + room);
 }
 
 Tween GuideForm::ShowTap() {
@@ -143,6 +154,8 @@ Tween GuideForm::ShowMerge() {
     const bool hasTwo = cells.size() >= 2;
     const Vec2 from = hasTwo ? PointAt(cells[0]->GetNode()->Position()) : kSidewaysFrom + kGrip;
     const Vec2 to = hasTwo ? PointAt(cells[1]->GetNode()->Position()) : Vec2(kSidewaysToX, from.y);
+    const Node* space = fingerAni->GetNode();
+    Light(space->TransformPoint(Vec3(from - kGrip, 0)), space->TransformPoint(Vec3(to - kGrip, 0)), kSquareLight);
     return ShowDrag(from, to, /*moveSeconds*/ 0.75f, /*holdSeconds*/ 0.7f, /*fadeOutSeconds*/ 0.3f);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Tween.h"
@@ -24,6 +26,13 @@ inline constexpr int kRecycle = 5;
 inline constexpr int kChooseBall = 6;
 inline constexpr int kPlay = 7;
 }  // namespace GuideStep
+
+// How one step looks.
+struct GuideData {
+    Vec3 PointerRotation;
+    std::string DescribeStr;
+    Vec2 TextPos;
+};
 
 // What the tutorial form is opened with.
 struct GuideViewData {
@@ -57,7 +66,10 @@ protected:
     void OnClose(const UserData& userData) override;
 
 private:
+    void InitGuideData();
     void ShowGuide(int progress);
+    // Leaves a hole in the veil that takes in both points of the world, with that much room around them.
+    void Light(Vec2 from, Vec2 to, Vec2 room) const;
     Tween ShowTap();
     Tween ShowMerge();
     Tween ShowRecycle();
@@ -71,6 +83,8 @@ private:
     GuideViewData viewData;
     Ref<VerticalLayoutGroup> TextBox;
     Ref<Node> SkinMark;
+    std::vector<GuideData> guideDataList;  // by step, from 1
+    Ref<Node> m_spotlight;
     Ref<Image> Pointer;
     Tween sequence;
 };

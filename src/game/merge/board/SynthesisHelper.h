@@ -38,6 +38,9 @@ public:
     // Builds the board again from the stores, which a download has replaced.
     void UpDataGridAndBall();
     void OpenCell();
+    // Whether the board hears of the entities that have shown.
+    void SubscribeEvent();
+    void UnsubscribeEvent();
     // The shown cells in board order, and those of them that are not empty.
     std::vector<UICellEntity*> Cells() const;
     std::vector<UICellEntity*> GetActiveUIBallEntity() const;
@@ -122,10 +125,10 @@ private:
     bool IsHomeActive() const;
     void ReadStoredValues();
 
-    void SubscribeEvent();
     void OnShowEntitySuccess(const ShowEntitySuccessEventArgs& args);
     void OnShowEntityFailure(const ShowEntityFailureEventArgs& args);
     void ShowStoredCells();
+    void SetCellLayout();
     void ResPosition();
     void PutBackBall(UICellEntity& cell);
     void CheckLoaded();
@@ -140,6 +143,7 @@ private:
     void OpenGiftCapsule(const UIBallEntity& capsule);
     void CanSynthesizePrompts(int ballId) const;
     void CancelSynthesisPrompt() const;
+    void ShowOverBin(bool isOver) const;
     void Drop(Collider2D& target);
     void DropOnCell(UICellEntity& target);
     void Move(UICellEntity& target);
@@ -162,7 +166,9 @@ private:
     Timer m_buttonsReturn;
 
     std::vector<int> m_cellEntityIDList;  // the cell at index i has the tag i + 1
-    bool m_isLoading = false;             // cells or stored balls are still on their way
+    int m_cellNum = 4;
+    std::vector<Vec2> m_cellList;  // the cells' places, in the same order
+    bool m_isLoading = false;      // cells or stored balls are still on their way
     std::vector<std::string> m_cacheBall;
     int m_UserBallEntityID = 0;
 

@@ -17,7 +17,8 @@ namespace Tarvok {
 namespace {
 
 constexpr const char* kAtlas = "UIBallAtlas";
-constexpr float kSelectedAlpha = 0.45f;
+constexpr Color m_color1{1, 1, 1, 0.45f};  // while its copy is dragged
+constexpr Color m_color2 = kWhite;
 const Vec3 kInCell{0, 0, 1};
 const Vec3 kCapsuleStart{0, 150, 1};
 constexpr float kCapsuleFallSeconds = 0.5f;
@@ -106,11 +107,11 @@ void UIBallEntity::RestAnimation() {
 }
 
 void UIBallEntity::SelectedStatus() {
-    m_ballIamge->SetAlpha(kSelectedAlpha);
+    m_ballIamge->SetColor(m_color1);
 }
 
 void UIBallEntity::UncheckStatus() {
-    m_ballIamge->SetAlpha(1);
+    m_ballIamge->SetColor(m_color2);
 }
 
 void UIBallEntity::RemoveBall() {
@@ -121,7 +122,11 @@ void UIBallEntity::RemoveBall() {
 void UIBallEntity::ToTouchBegan(Vec3 point) {
     GetNode()->SetLocalPosition(point);
     m_collider->SetEnabled(true);
-    CachedAnimation->Play("ui_ball_lift");
+    ShowShrunk(false);
+}
+
+void UIBallEntity::ShowShrunk(bool isShrunk) {
+    CachedAnimation->Play(isShrunk ? "ui_ball_shrink" : "ui_ball_lift");
 }
 
 void UIBallEntity::ToTouchMoved(Vec2 point) {

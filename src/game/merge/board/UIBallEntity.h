@@ -58,6 +58,8 @@ public:
     // As the drag copy: it is lifted, and from then on reports what it touches.
     void ToTouchBegan(Vec3 point);
     void ToTouchMoved(Vec2 point);
+    // Over the bin it makes itself small, so that the open lid is seen.
+    void ShowShrunk(bool isShrunk);
     // Reports what it touches now, without waiting for the next physics step.
     void RefreshContacts() const { m_collider->ReportContacts(); }
     void OnTriggerEnter2D(Collider2D& other) override;

@@ -1,9 +1,20 @@
 #include "game/merge/dialogs/IncomeSpeedDialog.h"
 
+#include <fmt/format.h>
+
+#include "engine/ui/Text.h"
+#include "game/player/CommonDao.h"
+#include "game/player/PlayerService.h"
+#include "game/shell/rows/EconomyRows.h"
+
 namespace Tarvok {
 namespace {
 
 constexpr int kDiamondPrice = 10;
+
+std::string PeriodText(int seconds) {
+    return seconds % 60 == 0 ? fmt::format("+{}分钟", seconds / 60) : fmt::format("+{}秒", seconds);
+}
 
 }  // namespace
 
@@ -14,6 +25,12 @@ void IncomeSpeedDialog::Bind(Binder& binder) {
     TARVOK_HANDLER(binder, OnBuy);
     TARVOK_HANDLER(binder, OnVideo);
     binder.Handle("OnClose", [this] { OnClose(); });
+}
+
+void IncomeSpeedDialog::OnInit(const UserData& userData) {
+    OfferDialog::OnInit(userData);
+    if (const DRSkillInfo* speedUp = CommonDao::Instance().GetSkillInfo(static_cast<int>(SkillID::SPEED_UP)))
+        Get<Text>("TimeText1")->SetText(PeriodText(speedUp->Time));
 }
 
 void IncomeSpeedDialog::OnOpen(const UserData& userData) {

@@ -16,6 +16,7 @@ public:
 
 protected:
     using OfferDialog::OnClose;
+    void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
 #include "game/common/UIUtils.h"
+#include "game/merge/BallDisplay.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/player/CommonDao.h"
@@ -96,7 +97,7 @@ void HomeLayer::UpdateQuickPurchase() {
     SynthesisHelper& board = SynthesisHelper::Instance();
     const int ballId = board.GetQuickPurchaseBallId();
     if (const DRBall* ball = CommonDao::Instance().GetBallInfo(ballId))
-        UIUtils::UpdateImageInAtlas(m_buyBallImage.Get(), "UIBallAtlas", ball->IconPath, true);
+        BallDisplay::ShowIcon(m_buyBallImage, *ball, true);
     m_buyText->SetText(Amount(board.GetBallPrice(ballId, BuyType::Gold)));
 }
 

@@ -18,6 +18,9 @@ class ParticleSystem;
 class SetMenuView;
 class Slider;
 class Text;
+struct FlyCoinEventArgs;
+struct FlyDiamondEventArgs;
+struct FlyExpEventArgs;
 struct GMEventArgs;
 struct PrizeInfo;
 struct UIData;
@@ -28,6 +31,9 @@ class HomeLayer : public UGuiForm {
 public:
     enum class PlayChoice { Level, Endless, Hard };
     enum class RecyclingStatus { Shut, Open, Recycled };
+
+    // How long the player is left alone before a finger shows what to do.
+    static constexpr float kIdleTipSeconds = 15;
 
     HomeLayer();
     ~HomeLayer() override;
@@ -107,8 +113,6 @@ protected:
     void OnDisable() override { UnsubscribeNotification(); }
 
 private:
-    static constexpr float kIdleTipSeconds = 15;
-
     void FindWidgets();
     void ShowModelPicture();
     void CloseOrReportFirstOpen();
@@ -125,6 +129,9 @@ private:
     void SubscribeNotification();
     void UnsubscribeNotification();
     void OnListeningotification(const GMEventArgs& args);
+    void HandleEvent(const FlyCoinEventArgs& fly);
+    void HandleEvent(const FlyExpEventArgs& fly);
+    void HandleEvent(const FlyDiamondEventArgs& fly);
     void TaskHintChange();
     void GashaponHintChange();
     void EventHintChange();

@@ -53,12 +53,10 @@ void HomeLayer::SubscribeNotification() {
     events.Subscribe<TaskHintChangeEventArgs>(this, [this](TaskHintChangeEventArgs) { TaskHintChange(); });
     events.Subscribe<GashaponHintChangeEventArgs>(this, [this](GashaponHintChangeEventArgs) { GashaponHintChange(); });
     events.Subscribe<EventHintEventArgs>(this, [this](EventHintEventArgs) { EventHintChange(); });
-    events.Subscribe<FlyCoinEventArgs>(
-        this, [this](const FlyCoinEventArgs& fly) { mCurrencyView->AddCoin(1, fly.mWorldPos); });
-    events.Subscribe<FlyExpEventArgs>(this,
-                                      [this](const FlyExpEventArgs& fly) { mCurrencyView->AddExp(1, fly.mWorldPos); });
-    events.Subscribe<FlyDiamondEventArgs>(
-        this, [this](const FlyDiamondEventArgs& fly) { mCurrencyView->AddDiamond(fly.Count, fly.mWorldPos); });
+    const auto fly = [this](const auto& args) { HandleEvent(args); };
+    events.Subscribe<FlyCoinEventArgs>(this, fly);
+    events.Subscribe<FlyExpEventArgs>(this, fly);
+    events.Subscribe<FlyDiamondEventArgs>(this, fly);
 }
 
 void HomeLayer::UnsubscribeNotification() {
@@ -80,6 +78,18 @@ void HomeLayer::OnListeningotification(const GMEventArgs& args) {
     UpdateAll();
     SynthesisHelper::Instance().SetUserBall(PlayerService::Instance().GetCurrentBallId(), true);
     CheckMail();
+}
+
+void HomeLayer::HandleEvent(const FlyCoinEventArgs& fly) {
+    mCurrencyView->AddCoin(1, fly.mWorldPos);
+}
+
+void HomeLayer::HandleEvent(const FlyExpEventArgs& fly) {
+    mCurrencyView->AddExp(1, fly.mWorldPos);
+}
+
+void HomeLayer::HandleEvent(const FlyDiamondEventArgs& fly) {
+    mCurrencyView->AddDiamond(fly.Count, fly.mWorldPos);
 }
 
 void HomeLayer::TaskHintChange() {

@@ -100,6 +100,7 @@ void TagSelectBallForm::ShowTag(int tagId) {
 void TagSelectBallForm::ShowBall(const DRBall& ball, bool usable) const {
     BallDisplay::ShowIcon(MainImage, ball);
     MainImage->SetColor(PreviewTint(ball, usable));
+    GetGameObject("MainLock")->SetActive(!usable);
     BallName->SetText(ball.BallName);
     BallProfile->SetText(StringUtils::Wrap(usable ? ball.Describe : ball.SpecialDesc));
     SkillDescription->SetText(ball.SkillDescription);

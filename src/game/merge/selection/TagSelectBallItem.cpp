@@ -1,5 +1,7 @@
 #include "game/merge/selection/TagSelectBallItem.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/ui/Image.h"
@@ -49,7 +51,7 @@ TARVOK_COMPONENT(TagSelectBallItem)
 
 void TagSelectBallItem::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, BallImg, SelectMark, MysteryMark, Lock, GetPrice);
+    TARVOK_BIND(binder, BallImg, SelectMark, MysteryMark, m_caption, Lock, GetPrice);
     TARVOK_HANDLER(binder, onClick);
     TARVOK_HANDLER(binder, OnAdUnlock);
     TARVOK_HANDLER(binder, OnBuyUnlock);
@@ -82,6 +84,7 @@ void TagSelectBallItem::RefleshUsable() {
     }
     const bool isMystery = !Usable && BallData->TypeMark == BallTypeMark::kMerge;
     MysteryMark->SetActive(isMystery);
+    m_caption->SetText(isMystery ? fmt::format("Lv.{}", BallData->Level) : BallData->BallName);
     BallImg->SetColor(Usable ? kWhite : isMystery ? BallDisplay::kSilhouette : BallDisplay::kDimmed);
 }
 

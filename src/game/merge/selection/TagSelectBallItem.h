@@ -31,6 +31,7 @@ private:
     Ref<Image> BallImg;
     Ref<Node> SelectMark;
     Ref<Node> MysteryMark;
+    Ref<Text> m_caption;          // a lock's button covers it
     std::vector<Ref<Node>> Lock;  // advertisements, gold, diamonds
     std::vector<Ref<Text>> GetPrice;
 

@@ -24,7 +24,6 @@ namespace Tarvok {
 namespace {
 
 constexpr const char* kCacheBallKey = "cacheBall";
-constexpr float kIdleSecondsBeforeTip = 15;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ int SynthesisHelper::AddBall(int ballId, BallStatus status, UICellEntity* cell) 
     if (cell) cell->Expect(data->Id(), ballId);
     const int entityId = EntityExtension::ShowUIBall(data);
     if (TipType == TipKind::QuickBuy && IsPlayingTip() && !CheckCellIsEmpty(false))
-        m_HomeLayer->ResetTipTime(kIdleSecondsBeforeTip);
+        m_HomeLayer->ResetTipTime(HomeLayer::kIdleTipSeconds);
     return entityId;
 }
 

@@ -71,11 +71,22 @@ void SynthesisHelper::ShowStoredCells() {
         else
             Log::Error("grid data is null{}", tag);
     }
+    SetCellLayout();
+}
+
+void SynthesisHelper::SetCellLayout() {
+    m_cellNum = static_cast<int>(m_cellEntityIDList.size());
+    m_cellList = BoardRules::CellPositions(m_cellNum);
 }
 
 void SynthesisHelper::SubscribeEvent() {
     GMNotification::SubscribeNotification<ShowEntitySuccessEventArgs>(this, &SynthesisHelper::OnShowEntitySuccess);
     GMNotification::SubscribeNotification<ShowEntityFailureEventArgs>(this, &SynthesisHelper::OnShowEntityFailure);
+}
+
+void SynthesisHelper::UnsubscribeEvent() {
+    GMNotification::UnsubscribeNotification<ShowEntitySuccessEventArgs>(this, &SynthesisHelper::OnShowEntitySuccess);
+    GMNotification::UnsubscribeNotification<ShowEntityFailureEventArgs>(this, &SynthesisHelper::OnShowEntityFailure);
 }
 
 void SynthesisHelper::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& args) {
@@ -93,14 +104,13 @@ void SynthesisHelper::OnShowEntityFailure(const ShowEntityFailureEventArgs& args
 // Once every cell has shown: lays them out and puts back the stored balls that are not on the board.
 void SynthesisHelper::ResPosition() {
     const std::vector<UICellEntity*> cells = Cells();
-    if (cells.size() < m_cellEntityIDList.size()) return;
+    if (std::ssize(cells) < m_cellNum) return;
     Node* board = m_HomeLayer->GetGameObject("SynthesisNode");
-    const std::vector<Vec2> positions = BoardRules::CellPositions(static_cast<int>(cells.size()));
-    for (int index = 0; index < std::ssize(positions); ++index) {
+    for (int index = 0; index < std::ssize(m_cellList); ++index) {
         Node* node = cells[index]->GetNode();
         if (node->Parent() != board) node->SetParent(board);
         node->SetLocalScale(Vec3(1));
-        node->SetLocalPosition(Vec3(positions[index], 1));
+        node->SetLocalPosition(Vec3(m_cellList[index], 1));
         cells[index]->InitData(index + 1);
         PutBackBall(*cells[index]);
     }
@@ -116,7 +126,7 @@ void SynthesisHelper::PutBackBall(UICellEntity& cell) {
 void SynthesisHelper::CheckLoaded() {
     if (!m_isLoading) return;
     const std::vector<UICellEntity*> cells = Cells();
-    if (cells.size() == m_cellEntityIDList.size() && std::ranges::none_of(cells, &UICellEntity::IsExpecting))
+    if (std::ssize(cells) == m_cellNum && std::ranges::none_of(cells, &UICellEntity::IsExpecting))
         InitBallDataFnished();
 }
 

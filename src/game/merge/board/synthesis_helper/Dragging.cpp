@@ -1,12 +1,12 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "framework/EventComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
@@ -16,7 +16,6 @@
 #include "game/player/TaskEventArgs.h"
 #include "game/player/UIData.h"
 #include "game/shell/ConfigComponent.h"
-#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
@@ -27,7 +26,6 @@ using RecyclingStatus = HomeLayer::RecyclingStatus;
 constexpr const char* kCellTag = "GM_CellTag";
 constexpr const char* kBinTag = "GM_DeleTag";
 constexpr const char* kModelTag = "GM_3DBallTag";
-constexpr int kFirstRecyclingStep = 5;  // of the tutorial
 constexpr int kGiftBalls = 4;
 
 Vec2 WorldPoint(Vec2 screenPoint) {
@@ -39,7 +37,7 @@ bool HasTag(const Collider2D* collider, const char* tag) {
 }
 
 bool CanRecycle() {
-    return Preferences().GetInt(Constant::DataKey::guideIndex, 1) >= kFirstRecyclingStep;
+    return GuideForm::Progress() >= GuideStep::kRecycle;
 }
 
 bool CanMerge(const UIBallEntity& first, const UIBallEntity& second) {
@@ -121,7 +119,7 @@ void SynthesisHelper::DoTouchMoved(Vec2 worldPoint) {
 
 void SynthesisHelper::OnTriggerEnter2D(Collider2D& other) {
     m_targetCollider = &other;
-    if (HasTag(&other, kBinTag)) m_HomeLayer->ChangeRecyclingImageStatus(RecyclingStatus::Open);
+    if (HasTag(&other, kBinTag)) ShowOverBin(true);
 }
 
 void SynthesisHelper::OnTriggerStay2D(Collider2D& other) {
@@ -129,8 +127,13 @@ void SynthesisHelper::OnTriggerStay2D(Collider2D& other) {
 }
 
 void SynthesisHelper::OnTriggerExit2D(Collider2D& other) {
-    if (HasTag(&other, kBinTag)) m_HomeLayer->ChangeRecyclingImageStatus(RecyclingStatus::Shut);
+    if (HasTag(&other, kBinTag)) ShowOverBin(false);
     m_targetCollider = nullptr;
+}
+
+void SynthesisHelper::ShowOverBin(bool isOver) const {
+    m_HomeLayer->ChangeRecyclingImageStatus(isOver ? RecyclingStatus::Open : RecyclingStatus::Shut);
+    if (m_touchBallEntity) m_touchBallEntity->ShowShrunk(isOver);
 }
 
 void SynthesisHelper::DoTouchEnded(Vec2 screenPoint) {

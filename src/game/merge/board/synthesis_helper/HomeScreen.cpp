@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
-#include "engine/platform/Preferences.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/player/DataNodeHelper.h"
@@ -68,9 +68,9 @@ void SynthesisHelper::ShowMoneyEffect(bool play) {
 }
 
 void SynthesisHelper::CloseGuide(int step, bool warp) {
-    const int reached = Preferences().GetInt(Constant::DataKey::guideIndex);
+    const int reached = GuideForm::Progress();
     if (reached < step && warp)
-        Preferences().SetInt(Constant::DataKey::guideIndex, step);
+        GuideForm::SetProgress(step);
     else if (reached != step)
         return;
     UGuiForm* guide = UIExtension::GetUIForm(UIFormId::GuideForm);
