@@ -1,12 +1,18 @@
 #include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "bench/Speed.h"
+#include "engine/core/Files.h"
 
 namespace Tarvok {
 namespace {
@@ -21,6 +27,10 @@ struct BenchCommand {
 
 constexpr BenchCommand kCommands[] = {
     {"frames", "what a frame costs in a stage and on a full board", MeasureFrames},
+    {"hitches", "the worst frame when a stage is built and when each form first opens", MeasureHitches},
+    {"launch", "the time from launch to the home screen", MeasureLaunch},
+    {"memory", "resident memory, over 200 stages and every form", MeasureMemory},
+    {"minimised", "processor time while the window is minimised", MeasureMinimised},
 };
 
 void PrintUsage() {
@@ -43,6 +53,16 @@ std::vector<BenchCommand> Choose(const std::vector<std::string_view>& names) {
     return chosen;
 }
 
+// In a new process, which owes neither memory nor warm caches to the command before it.
+bool RunApart(const BenchCommand& command) {
+    std::string program = ExecutablePath(), name(command.name);
+    char* const arguments[] = {program.data(), name.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    return posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+           waitpid(child, &status, 0) == child && status == 0;
+}
+
 }  // namespace
 }  // namespace Tarvok
 
@@ -52,7 +72,10 @@ int main(int count, char** arguments) try {
     if (names.size() == 1 && (names[0] == "--help" || names[0] == "-h")) return PrintUsage(), EXIT_SUCCESS;
 
     std::signal(SIGPIPE, SIG_IGN);
-    for (const BenchCommand& command : Choose(names)) command.run();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const std::vector<BenchCommand> chosen = Choose(names);
+    if (chosen.size() > 1) return std::ranges::count(chosen, false, RunApart) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    chosen.front().run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "tarvok-bench: {}\n", error.what());

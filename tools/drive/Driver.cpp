@@ -48,8 +48,7 @@ void Driver::Launch() {
 }
 
 int Driver::Start() {
-    return StepThroughStartUp([] { return LoadingScreen() && !LoadingScreen()->IsActive(); },
-                              "the loading screen is still there");
+    return StepThroughStartUp(HasLoaded, "the loading screen is still there");
 }
 
 int Driver::Boot() {
@@ -64,10 +63,18 @@ void Driver::Quit() {
     m_launched = false;
 }
 
+bool Driver::HasLoaded() {
+    return LoadingScreen() && !LoadingScreen()->IsActive();
+}
+
+void Driver::AwaitTransfers() {
+    Http::Current().AwaitTransfers(kTransferSeconds);
+}
+
 void Driver::Step(int frames) {
     RequireLaunched();
     for (int frame = 0; frame < frames; ++frame) {
-        Http::Current().AwaitTransfers(kTransferSeconds);
+        AwaitTransfers();
         m_game->App().Step();
     }
 }

@@ -37,7 +37,13 @@ public:
     // Ends the run as closing the window does. The log and the native calls can still be read.
     void Quit();
 
+    // The loading screen has come and gone.
+    static bool HasLoaded();
+    Application& App() { return m_game.value().App(); }
+
     void Step(int frames = 1);
+    // What Step does before each frame: gives new HTTP transfers the time to finish.
+    static void AwaitTransfers();
     // False when it still does not hold after that many frames.
     bool StepUntil(const std::function<bool()>& condition, int mostFrames);
     // To the background and back.
