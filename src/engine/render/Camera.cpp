@@ -54,14 +54,20 @@ Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(GetNode()->Rotation())), -GetNode()->Position());
 }
 
+// In radians.
+float Camera::FittedFieldOfView() const {
+    const float needed = 2 * std::atan(std::tan(glm::radians(leastFieldAcross) / 2) / Aspect());
+    return std::max(glm::radians(fieldOfView), std::min(needed, glm::radians(mostFieldOfView)));
+}
+
 Mat4 Camera::ProjectionMatrix() const {
-    if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+    if (!orthographic) return glm::perspectiveLH_NO(FittedFieldOfView(), Aspect(), nearClip, farClip);
     const Vec2 half = HalfExtentAt(0);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
 Vec2 Camera::HalfExtentAt(float distance) const {
-    return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
+    return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : distance * std::tan(FittedFieldOfView() / 2));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -94,7 +100,7 @@ bool Camera::Sees(Vec3 center, float radius) const {
 
 void Camera::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, orthographic, fieldOfView, orthographicSize, nearClip, farClip, depth, cullingMask, clear,
+    TARVOK_BIND(binder, orthographic, fieldOfView, leastFieldAcross, mostFieldOfView, orthographicSize, nearClip, farClip, depth, cullingMask, clear,
                 backgroundColor);
 }
 

@@ -31,6 +31,8 @@ public:
 
     bool orthographic = false;
     float fieldOfView = 60;      // from bottom to top
+    float leastFieldAcross = 0;  // on a picture too narrow to show this much, the field of view grows...
+    float mostFieldOfView = 90;  // ...but no further than this
     float orthographicSize = 5;  // half the height that it sees
     float nearClip = 0.3f;
     float farClip = 1000;
@@ -59,6 +61,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    float FittedFieldOfView() const;
     Vec2 HalfExtentAt(float distance) const;
 };
 
