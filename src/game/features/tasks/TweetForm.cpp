@@ -7,6 +7,7 @@
 #include "game/features/tasks/TaskIcons.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"
+#include "game/tower/GameHelper.h"
 
 namespace Tarvok {
 namespace {
@@ -15,6 +16,14 @@ int TakeFirst(std::queue<int>& ids) {
     const int id = ids.front();
     ids.pop();
     return id;
+}
+
+// In play the top of the screen belongs to the level bar or the bomb, so the banner comes in from the bottom edge.
+void ChooseEdge(Node& item) {
+    const bool fromBottom = GameHelper::Instance().PlayState == PlayState::Start;
+    const Vec3 mirror{1, fromBottom ? -1 : 1, 1};
+    item.Parent()->Parent()->SetLocalScale(mirror);
+    item.SetLocalScale(mirror);
 }
 
 }  // namespace
@@ -84,6 +93,7 @@ void TweetView::ShowTask(int id) {
 
 void TweetView::Drop(Ref<Node> item) {
     mIsShowing = true;
+    ChooseEdge(*item);
     item->SetLocalPosition({0, mStartPosition, 0});
     item->SetActive(true);
     TweenLocalY(item, mEndPosition, mSlideTime).OnComplete([this, item] { Stay(item); });
