@@ -9,6 +9,7 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/tower/FinishStageTrigger.h"
 #include "game/tower/GameHelper.h"
 #include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
@@ -143,6 +144,18 @@ TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
         EXPECT_NEAR(Player().UserData().Gold - before, gold * factor, gold / 2);
     }
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("14"));
+}
+
+TEST_F(StageTest, APrizeLevelWithNothingFoundOnlyLeadsHome) {
+    StartAt(5);
+    Enter(kLevelButton);
+    Road().HideAllRoadEntity();
+    Road().BreakTotalRoad = Road().CurrentCount;
+    Road().FinishTrigger()->Finish();
+    StepSeconds(1);
+    Shot("prize-empty");
+    EXPECT_FALSE(Find(kMultiply));
+    EXPECT_EQ(Collect("返回主页"), 0);
 }
 
 TEST_F(StageTest, AnEndlessStageRunsFromItsTutorialToItsResult) {

@@ -6,17 +6,21 @@
 #include "engine/core/Frame.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/EventComponent.h"
 #include "game/framework_layer/EntityExtension.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
 #include "game/tower/BattleEvents.h"
+#include "game/tower/FinishStageTrigger.h"
 #include "game/tower/GameHelper.h"
 #include "game/tower/PropEntity.h"
 #include "game/tower/SceneObjectEntity.h"
@@ -244,6 +248,51 @@ TEST_F(TowerTest, AnEndlessTowerKeepsComingAndPlacesTheTimePropsItOwes) {
     Shot("tower-endless-deep");
     EXPECT_THAT(Road().RoadEntityIDList.size(), testing::AnyOf(29, 30));
     EXPECT_NEAR(GameEntry::MainCamera()->GetNode()->Position().y, Height() + 3, 0.5f);
+}
+
+TEST_F(TowerTest, APropIsWithinReachForFiveFloorsAndGoneAfterFifteen) {
+    const struct {
+        int floorsPassed, collected;
+        bool isShown;
+    } cases[] = {{5, 1, true}, {6, 0, true}, {15, 0, false}};
+    for (const auto& [floorsPassed, collected, isShown] : cases) {
+        SCOPED_TRACE(floorsPassed);
+        Preferences().SetInt(Constant::DataKey::EndlessGuide, 2);  // puts a clock on floor 1, short of the ball
+        BeginStage(GameMode::Time, 31);
+        Road().EndlessGuideState = 0;
+        while (Road().BreakTotalRoad < 1 + floorsPassed) Road().BreakFloor(Road().BreakTotalRoad);
+        const Ref<PropEntity> clock = Road().FirstPropOf(1);
+        StepSeconds(1);
+        EXPECT_EQ(Road().GetPropCount(PropType::Time), collected);
+        EXPECT_EQ(clock->GetNode()->IsActiveSelf(), isShown);
+    }
+}
+
+TEST_F(TowerTest, AScoreSkillAddsItsShareOnlyInEndlessPlay) {
+    for (const auto& [mode, score] : {std::pair{GameMode::Time, 10}, {GameMode::Survival, 8}}) {
+        BeginStage(mode, 31);
+        Road().BallSkillId = BallSkillId::kEndlessScore;
+        Road().BallSkillValue = 25;
+        for (int floor = 0; floor < 8; ++floor) Road().AddScore(1);
+        EXPECT_EQ(Score(), score);
+    }
+}
+
+TEST_F(TowerTest, AGaugeThatIsStillLoadingAtTheFinishDoesNotStay) {
+    BeginStage(GameMode::Time, 31);
+    Game().BallMoveState = BallMoveState::Move;
+    UIExtension::OpenUIForm(UIFormId::TimerForm);
+    Road().FinishTrigger()->Finish();
+    AwaitOpen(UIFormId::BattleResultForm);
+    EXPECT_FALSE(IsOpen(UIFormId::TimerForm));
+}
+
+TEST_F(TowerTest, ATallerWindowShowsTheTowerJustAsWide) {
+    BeginStage(GameMode::Survival, 1);
+    const auto rim = [] { return GameEntry::MainCamera()->WorldToViewportPoint({2, 0, 0}).x; };
+    const float usual = rim();
+    Screen::SetWindowSize({540, 1170});
+    EXPECT_NEAR(rim(), usual, 0.005f);
 }
 
 TEST_F(TowerTest, SkinsComeFromABagAndARepeatedLevelKeepsItsOwn) {

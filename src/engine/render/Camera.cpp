@@ -100,8 +100,8 @@ bool Camera::Sees(Vec3 center, float radius) const {
 
 void Camera::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, orthographic, fieldOfView, leastFieldAcross, mostFieldOfView, orthographicSize, nearClip, farClip, depth, cullingMask, clear,
-                backgroundColor);
+    TARVOK_BIND(binder, orthographic, fieldOfView, leastFieldAcross, mostFieldOfView, orthographicSize, nearClip,
+                farClip, depth, cullingMask, clear, backgroundColor);
 }
 
 void Camera::OnEnable() {

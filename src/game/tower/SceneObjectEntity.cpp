@@ -1,5 +1,6 @@
 #include "game/tower/SceneObjectEntity.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "framework/entity/EntityComponent.h"
@@ -22,6 +23,10 @@ TARVOK_COMPONENT(KeepLevelWithCamera)
 
 SceneObjectEntity* SceneObjectEntity::Instance() {
     return GameEntry::Entity().GetEntity<SceneObjectEntity>(Constant::EntitySerialId::NewSceneObject);
+}
+
+void SceneObjectEntity::FadeIn() {
+    GetNode()->Require("Curtain")->GetComponent<Animator>()->Play("Lift");
 }
 
 void SceneObjectEntity::OnInit(const UserData& userData) {

@@ -28,6 +28,8 @@ public:
     static SceneObjectEntity* Instance();
 
     void SetInvincibleMask(bool active) { InvincibleMask->SetActive(active); }
+    // Covers a rebuild of the tower, and fades the new one in.
+    void FadeIn();
 
 private:
     void OnInit(const UserData& userData) override;

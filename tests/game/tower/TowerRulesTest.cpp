@@ -52,7 +52,7 @@ TEST_F(TowerRulesTest, EveryFloorHasAWayThrough) {
 TEST_F(TowerRulesTest, PropsStandOnClearPiecesAndAreReachedInFront) {
     const FloorCache floor{{.IsObs = 1}, {}, {.IsObs = 1}, {}};
     for (const auto& [draw, angle] : {std::pair{0.0f, 45.0f}, {0.25f, 90}, {0.75f, 270}, {1, 315}})
-        EXPECT_FLOAT_EQ(ClearPlace(floor, draw), angle) << draw;
+        EXPECT_FLOAT_EQ(ReadyRandomPos(floor, draw), angle) << draw;
 
     EXPECT_FLOAT_EQ(CurveTime(90, 8), 0.5f);
     EXPECT_FLOAT_EQ(CurveTime(22.5f, 8), 1);

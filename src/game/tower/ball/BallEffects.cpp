@@ -75,6 +75,7 @@ void BallEntity::FindEffects() {
 // The sphere keeps its scale, which the death burst under it takes on.
 void BallEntity::SetBallActive(bool active) {
     m_SphereTransActive = active;
+    m_SphereTrans->SetLocalScale(m_OriginalScale);
     m_SphereTrans->GetComponent<MeshRenderer>()->SetEnabled(active);
     Trail->SetActive(active);
 }

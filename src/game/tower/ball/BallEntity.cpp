@@ -84,7 +84,7 @@ void BallEntity::OnShow(const UserData& userData) {
     // A splash stays where it was played.
     FeiJianEffect.front()->GetNode()->SetParent(GetNode()->Parent());
     const float size = PlayerDataHelper::GetBallGScale();
-    m_SphereTrans->SetLocalScale(m_templateSphereScale * size);
+    m_OriginalScale = m_templateSphereScale * size;
     Trail->widthMultiplier = OriginTrailWidth * size;
     SetBallActive(true);
     GameEntry::Event().Subscribe<BattleEventArgs>(this, &BallEntity::BattleEvent);

@@ -102,6 +102,7 @@ private:
     Effects InvincibleTrailEffect;
     Effects InvincibleStartEffect;
     Vec3 m_templateSphereScale{1};
+    Vec3 m_OriginalScale{1};  // of the sphere, at the size of the current ball
     float OriginTrailWidth = 0;
     Color m_mainColor = kWhite;
     std::optional<int> invincibleSoundId;

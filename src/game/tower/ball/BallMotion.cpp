@@ -17,6 +17,7 @@
 namespace Tarvok {
 namespace {
 
+constexpr float m_MoveSpeed = Constant::Player::BallMoveSpeed;
 constexpr float kBounceHeight = 1.1f;
 constexpr double kBounceRate = 6;  // radians a second; a bounce is half a turn
 constexpr float kSquash = 0.15f;
@@ -139,7 +140,7 @@ void BallEntity::SetVelocityZero() {
 }
 
 void BallEntity::ResetVelocity() {
-    if (_clicked) m_Rigidbody->velocity = -kUp * Constant::Player::BallMoveSpeed;
+    if (_clicked) m_Rigidbody->velocity = -kUp * m_MoveSpeed;
 }
 
 // What it is touching is reported again in the next step.

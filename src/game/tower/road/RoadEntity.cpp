@@ -97,10 +97,15 @@ void RoadEntity::RefreshMesh(std::shared_ptr<Mesh> mesh) {
     m_renderer->GetNode()->SetLocalEulerAngles({0, RoadHelper::Instance()->BrickAngleOffset, 0});
 }
 
-void RoadEntity::Refresh() {
-    const RoadHelper& road = *RoadHelper::Instance();
+// It may have flown off another floor before.
+void RoadEntity::ResetState() {
     m_Rigidbody->velocity = m_Rigidbody->angularVelocity = Vec3(0);
     m_Rigidbody->SetFrozen(true);
+}
+
+void RoadEntity::Refresh() {
+    const RoadHelper& road = *RoadHelper::Instance();
+    ResetState();
     GameEntry::Entity().AttachEntity(Id(), Constant::EntitySerialId::NewSceneObject, m_CachedData->Parent);
     const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale;
     m_renderer->GetNode()->SetLocalScale({scale, 1, scale});
@@ -120,7 +125,7 @@ void RoadEntity::SetColor(Color baseColor) {
 // A floor's last piece sees to the shadow. One that is still loading will place itself.
 void RoadEntity::SetRoadShadow() {
     RoadHelper& road = *RoadHelper::Instance();
-    if (road.RoadEntityIDList.at(CurrentLevel).back() != Id()) return;
+    if (road.RoadEntityIDList.at(CurrentLevel)->back() != Id()) return;
     int& shadowId = road.RoadShadowEntityIDList[CurrentLevel];
     if (auto* shadow = GameEntry::Entity().GetEntity<RoadShadowEntity>(shadowId)) return shadow->Refresh(CurrentLevel);
     if (GameEntry::Entity().IsLoadingEntity(shadowId)) return;
@@ -139,14 +144,19 @@ void RoadEntity::OnContactBegin(Collider& other) {
 }
 
 void RoadEntity::Smash(int score) {
-    BallEntity* ball = BallEntity::Instance();
     Vibrate(Vibration::Short);
     RoadHelper::Instance()->AddScore(score);
-    if (ball) ball->LastDiePos = std::min(ball->LastDiePos, GetNode()->Position().y);
+    SetBallPos();
     RoadHelper::Instance()->BreakFloor(CurrentLevel);
     DataNodeHelper::Instance().AddDataNodeOnceBreakRoadCount();
     if (GameHelper::Instance().BallBattleState == BallBattleState::Normal) CountTowardsGauge();
-    if (ball) ball->ResetHitState();
+    if (BallEntity* ball = BallEntity::Instance()) ball->ResetHitState();
+}
+
+// From now on the ball bounces from this floor's height.
+void RoadEntity::SetBallPos() const {
+    if (BallEntity* ball = BallEntity::Instance())
+        ball->LastDiePos = std::min(ball->LastDiePos, GetNode()->Position().y);
 }
 
 void RoadEntity::BallHitObs() {
@@ -158,7 +168,7 @@ void RoadEntity::BallHitObs() {
 // The whole floor throbs once, to warn the player.
 void RoadEntity::OnScale() {
     if (std::exchange(m_IsScale, true)) return;
-    const std::vector<int>& ids = RoadHelper::Instance()->RoadEntityIDList.at(CurrentLevel);
+    const std::vector<int>& ids = *RoadHelper::Instance()->RoadEntityIDList.at(CurrentLevel);
     for (size_t index = 0; index < ids.size(); ++index) {
         const Entity* piece = EntityExtension::GetGameEntity(ids[index]);
         if (!piece) {

@@ -46,10 +46,12 @@ private:
     void OnShow(const UserData& userData) override;
     void OnHide(const UserData& userData) override;
     void RefreshMesh(std::shared_ptr<Mesh> mesh);
+    void ResetState();
     void Refresh();
     void SetRoadShadow();
 
     void Smash(int score);
+    void SetBallPos() const;
     void BallHitObs();
     void OnScale();
 

@@ -29,8 +29,9 @@ namespace Tarvok {
 namespace {
 
 constexpr int kEndlessGuideSteps = 2;
-constexpr float kFinishLift = 0.1f;  // above the last floor
-constexpr float kVisibleRim = 0.2f;  // how far in one sees between two floors
+constexpr float kFinishLift = 0.1f;   // above the last floor
+constexpr float kVisibleRim = 0.23f;  // how far in one sees between two floors...
+constexpr int kWholeFloors = 4;       // ...but for the top ones, which the camera sees from lower down
 constexpr float kQuietBreak = 0.3f;
 constexpr float kPitchFallPerStep = 0.022f;
 
@@ -146,7 +147,8 @@ void RoadHelper::PlaceFinishStage() {
 
 // Of a floor under another only the rim can be seen, so only that is drawn.
 void RoadHelper::HollowCoveredFloors() {
-    const float underTop = TowerRules::FloorHeight(BreakTotalRoad) - Constant::Player::SpaceBetweenRoadGroup / 2;
+    const float underTop =
+        TowerRules::FloorHeight(BreakTotalRoad + kWholeFloors) + Constant::Player::SpaceBetweenRoadGroup / 2;
     const float radius = LeastOuterRadius(*GetMesh(BrickID)) - kVisibleRim;
     for (const std::shared_ptr<Material>& material : m_floorMaterials) {
         material->SetFloat("_HollowBelow", underTop);

@@ -27,6 +27,9 @@ struct DRLevel;
 struct Material;
 struct Mesh;
 
+using RoadMeshDictionary = std::map<int, std::shared_ptr<Mesh>>;
+using RoadCurveDictionary = std::map<int, Curve>;
+
 // The tower, on its turning root. It lays out a whole stage in advance and shows its highest unbroken floors.
 class RoadHelper final : public Component {
 public:
@@ -48,10 +51,10 @@ public:
     float BrickAngleOffset = 0;
     int BallSkillId = 0;
     int BallSkillValue = 0;
-    // Entity ids by floor.
-    std::map<int, std::vector<int>> RoadEntityIDList;
+    // Entity ids by floor. The lists are ListPool's.
+    std::map<int, std::vector<int>*> RoadEntityIDList;
     std::map<int, int> RoadShadowEntityIDList;
-    std::map<int, std::vector<int>> PropEntityIDList;
+    std::map<int, std::vector<int>*> PropEntityIDList;
 
     bool ResetCurrentLevel = false;  // builds show the last layout again
     bool RefleshEndlessLevel = true;
@@ -142,8 +145,8 @@ private:
     std::vector<std::shared_ptr<Texture>> BeiJingTextureArray;
     std::shared_ptr<Material> baseMaterial;
     std::vector<std::shared_ptr<Material>> m_floorMaterials;
-    std::map<int, std::shared_ptr<Mesh>> RoadMeshDic;
-    std::map<int, Curve> RoadCurveDic;
+    RoadMeshDictionary RoadMeshDic;
+    RoadCurveDictionary RoadCurveDic;
 
     const DRLevel* drLevel = nullptr;
     ColorSkinSetting colorSkinSetting;

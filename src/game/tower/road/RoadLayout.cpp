@@ -11,8 +11,9 @@ namespace Tarvok {
 namespace {
 
 constexpr float kChangeSizeChance = 0.3f;
-constexpr int kLongestSizeLoop = 50;
-constexpr int kShortestSizeLoop = 30;  // never drawn
+// The draw counts down from the first, and never reaches the second.
+constexpr int MinSizeLoopLevel = 50;
+constexpr int MaxSizeLoopLevel = 30;
 constexpr float kKeepEndlessLevelChance = 0.8f;
 constexpr int kEndlessFloorsAhead = 70;
 constexpr int kEmptyFloorsInGuide = 2;
@@ -46,7 +47,7 @@ void RoadHelper::NewLayout() {
         ApplyHardMode();
     else
         SetProtectTime(DefaultProtectTime);
-    SizeLoopLevel = Random::Range(kLongestSizeLoop, kShortestSizeLoop);
+    SizeLoopLevel = Random::Range(MinSizeLoopLevel, MaxSizeLoopLevel);
     BaseFloorScaleOffset = Random::Range(0, SizeLoopLevel);
     InitOriginalVisibleRoad();
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "game/framework_layer/EntityExtension.h"
+#include "game/framework_layer/Pools.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/SkinRetroData.h"
 #include "game/shell/ConfigComponent.h"
@@ -77,13 +78,15 @@ void RoadHelper::SetEventPiece(const FloorCache& floorData, int floorLevel) {
 }
 
 void RoadHelper::QueueAtClearPlace(PropType type, const FloorCache& floorData, int floorLevel) {
-    m_PropDataList.push_back({type, TowerRules::ClearPlace(floorData, Random::Value()), floorLevel});
+    m_PropDataList.push_back({type, TowerRules::ReadyRandomPos(floorData, Random::Value()), floorLevel});
 }
 
 void RoadHelper::ShowProps(int floorLevel) {
     while (!m_PropDataList.empty() && m_PropDataList.front().CurrentLevel == floorLevel) {
         const PropCahceData& prop = m_PropDataList.front();
-        PropEntityIDList[floorLevel].push_back(EntityExtension::ShowProp(
+        std::vector<int>*& ids = PropEntityIDList[floorLevel];
+        if (!ids) ids = &ListPool<int>::Spawn();
+        ids->push_back(EntityExtension::ShowProp(
             PropEntityData::Spawn(PropEntityData::kTypeId, prop.TypeId, prop.PosAngel, floorLevel)));
         m_PropDataList.pop_front();
     }
@@ -91,7 +94,7 @@ void RoadHelper::ShowProps(int floorLevel) {
 
 PropEntity* RoadHelper::FirstPropOf(int floorLevel) const {
     const auto ids = PropEntityIDList.find(floorLevel);
-    return ids == PropEntityIDList.end() ? nullptr : GameEntry::Entity().GetEntity<PropEntity>(ids->second.front());
+    return ids == PropEntityIDList.end() ? nullptr : GameEntry::Entity().GetEntity<PropEntity>(ids->second->front());
 }
 
 int RoadHelper::GetPropCount(PropType propId) const {

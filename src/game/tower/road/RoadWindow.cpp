@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/EventComponent.h"
 #include "game/framework_layer/EntityExtension.h"
+#include "game/framework_layer/Pools.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskEventArgs.h"
@@ -32,9 +33,11 @@ void HideAndDespawn(int entityId) {
 }
 
 template <class Data>
-void HideAll(std::map<int, std::vector<int>>& idsByFloor) {
-    for (const auto& [floor, ids] : std::exchange(idsByFloor, {}))
-        for (int id : ids) HideAndDespawn<Data>(id);
+void HideAll(std::map<int, std::vector<int>*>& idsByFloor) {
+    for (const auto& [floor, ids] : std::exchange(idsByFloor, {})) {
+        for (int id : *ids) HideAndDespawn<Data>(id);
+        ListPool<int>::Despawn(*ids);
+    }
 }
 
 }  // namespace
@@ -60,8 +63,8 @@ FloorCache RoadHelper::TakeEndlessFloor(int floorLevel) {
 }
 
 void RoadHelper::ShowFloor(const FloorCache& floorData, int floorLevel) {
-    std::vector<int>& ids = RoadEntityIDList[floorLevel];
-    ids.reserve(floorData.size());
+    std::vector<int>& ids = ListPool<int>::Spawn();
+    RoadEntityIDList[floorLevel] = &ids;
     for (const RoadCacheData& piece : floorData)
         ids.push_back(EntityExtension::ShowRoad(
             RoadEntityData::Spawn(BrickID, GetNode(), piece, floorLevel == CurrentCount - 1, floorLevel)));
@@ -70,7 +73,7 @@ void RoadHelper::ShowFloor(const FloorCache& floorData, int floorLevel) {
 std::vector<RoadEntity*> RoadHelper::PiecesOf(int floorLevel) const {
     std::vector<RoadEntity*> pieces;
     if (const auto ids = RoadEntityIDList.find(floorLevel); ids != RoadEntityIDList.end())
-        for (int id : ids->second)
+        for (int id : *ids->second)
             if (auto* piece = GameEntry::Entity().GetEntity<RoadEntity>(id)) pieces.push_back(piece);
     return pieces;
 }
@@ -89,8 +92,9 @@ void RoadHelper::RemoveShadow(int floorLevel) {
 void RoadHelper::BreakFloor(int floorLevel) {
     const auto floor = RoadEntityIDList.extract(floorLevel);
     if (!floor) return;
-    for (size_t index = 0; index < floor.mapped().size(); ++index) {
-        const int id = floor.mapped()[index];
+    std::vector<int>& ids = *floor.mapped();
+    for (size_t index = 0; index < ids.size(); ++index) {
+        const int id = ids[index];
         if (auto* piece = GameEntry::Entity().GetEntity<RoadEntity>(id)) {
             piece->BreakRoadProcess();
         } else {
@@ -98,13 +102,14 @@ void RoadHelper::BreakFloor(int floorLevel) {
             HideAndDespawn<RoadEntityData>(id);
         }
     }
+    ListPool<int>::Despawn(ids);
     RotateAngleSpeed = LevelToSpeed(++BreakTotalRoad);
     HollowCoveredFloors();
     BallEntity::RefreshZOffset();
     if (GameHelper::Instance().PlayState != PlayState::Success) RewardBreak();
     RemoveShadow(floorLevel);
     if (const auto props = PropEntityIDList.find(floorLevel); props != PropEntityIDList.end())
-        for (int id : props->second)
+        for (int id : *props->second)
             if (auto* prop = GameEntry::Entity().GetEntity<PropEntity>(id)) prop->OnReachFloor();
 }
 

@@ -12,9 +12,9 @@ constexpr int kFirstRepeatingRow = 18;
 constexpr int kRepeatingRows = 4;
 constexpr int kFirstBricks = 5;
 constexpr int kLevelsPerBrick = 5;
-constexpr float kMinFloorSize = 0.75f;
-constexpr float kMaxFloorSize = 1.25f;
-constexpr float kTouchAngle = 10;
+constexpr float MinFloorSize = 0.75f;
+constexpr float MaxFloorSize = 1.25f;
+constexpr float TouchAngle = 10;
 
 constexpr float kEasyDepth = 0.5f;
 constexpr int kFewestPiecesForSecondGap = 4;
@@ -60,7 +60,7 @@ float ColorProgress(GameMode mode, int floor, int floorCount) {
 }
 
 float WaveScale(int floor, int halfPeriod) {
-    return Lerp(kMinFloorSize, kMaxFloorSize, PingPong(static_cast<float>(floor) / halfPeriod));
+    return Lerp(MinFloorSize, MaxFloorSize, PingPong(static_cast<float>(floor) / halfPeriod));
 }
 
 ObstacleMask DrawObstacleMask(int pieces, int fill, float depth) {
@@ -74,7 +74,7 @@ ObstacleMask DrawObstacleMask(int pieces, int fill, float depth) {
     return mask;
 }
 
-float ClearPlace(const FloorCache& floor, float draw) {
+float ReadyRandomPos(const FloorCache& floor, float draw) {
     float left = draw * std::ranges::count(floor, 0, &RoadCacheData::IsObs);
     for (size_t piece = 0; piece < floor.size(); ++piece) {
         if (floor[piece].IsObs) continue;
@@ -91,7 +91,7 @@ float CurveTime(float angle, int pieces) {
 }
 
 bool FacesBall(float towerYaw, float propAngle) {
-    return std::abs(Repeat(towerYaw + propAngle, 360) - 180) < kTouchAngle;
+    return std::abs(Repeat(towerYaw + propAngle, 360) - 180) < TouchAngle;
 }
 
 }  // namespace Tarvok::TowerRules

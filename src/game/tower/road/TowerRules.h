@@ -50,7 +50,7 @@ float WaveScale(int floor, int halfPeriod);
 // `fill` is each piece's chance in percent. One piece always stays clear, and two in the upper half of the tower.
 ObstacleMask DrawObstacleMask(int pieces, int fill, float depth);
 // The angle, against the floor's turn, of the place that a draw from 0 to 1 picks among the clear pieces.
-float ClearPlace(const FloorCache& floor, float draw);
+float ReadyRandomPos(const FloorCache& floor, float draw);
 // Where an angle against the floor's turn lies across its piece; 0.5 is the centre line.
 float CurveTime(float angle, int pieces);
 // Whether a prop at that angle on the tower has come round to the ball.

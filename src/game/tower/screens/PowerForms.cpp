@@ -37,6 +37,11 @@ bool IsInvincible() {
     return GameHelper::Instance().BallBattleState == BallBattleState::Invincible;
 }
 
+// It may end while a form is loading, and then nothing else would close that form.
+bool HasStageEnded() {
+    return GameHelper::Instance().PlayState != PlayState::Start;
+}
+
 void SetBallAflame(bool aflame) {
     if (BallEntity* ball = BallEntity::Instance()) ball->PlayInvincibleEffect(aflame);
 }
@@ -54,6 +59,7 @@ void TimerForm::Bind(Binder& binder) {
 
 void TimerForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
+    if (HasStageEnded()) return CloseTimerForm();
     m_InvincibleTimer = 0;
     CountDownImage->SetFillAmount(0);
     CountDownImage->SetColor(IsInvincible() ? kRed : kWhite);
@@ -135,8 +141,7 @@ void TimerForm::CloseTimerForm() {
 
 void InvincibleForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
-    // The stage may have ended while the form was loading, and then nothing else would close it.
-    if (GameHelper::Instance().PlayState != PlayState::Start) return Close(true);
+    if (HasStageEnded()) return Close(true);
 
     const bool isSweetheart = PlayerService::Instance().GetCurrentBallId() == kSweetheartBall;
     const auto effects =

@@ -13,9 +13,11 @@
 #include "game/shell/GameEntry.h"
 #include "game/tower/BattleEvents.h"
 #include "game/tower/GameHelper.h"
+#include "game/tower/SceneObjectEntity.h"
 #include "game/tower/road/RoadHelper.h"
 #include "game/tower/screens/BattleFlyEvents.h"
 #include "game/tower/screens/BattleSceneForm.h"
+#include "game/tower/screens/StageRewards.h"
 
 namespace Tarvok {
 namespace {
@@ -44,7 +46,9 @@ void BattleSceneForm::Update() {
 void BattleSceneForm::ReadyGameStart() {
     PlayingState = State::Ready;
     PlayTimeText->SetText(PlayClockText(0));
+    CurrentScoreText->SetActive(true);
     SetStartGroupActive(true);
+    if (SceneObjectEntity* root = SceneObjectEntity::Instance()) root->FadeIn();
     if (IsEndless()) ResetBomb();
     ShowEndlessGuide();
 }
@@ -82,6 +86,8 @@ void BattleSceneForm::GameFinish() {
     if (PlayingState == State::Playing) GameStopTime = Clock::Time();
     PlayingState = State::Finished;
     DiamondGO->SetActive(!GameEntry::Config().IsNoSynthesis);
+    // The other results show the score themselves, and their title stands in its place.
+    CurrentScoreText->SetActive(StageRewards::PaysOnlyDiamonds(RoadHelper::Mode()));
     if (!IsEndless()) return;
     BombBurningEffect->Stop();
     SoundExtension::StopSound(spillSoundId);
