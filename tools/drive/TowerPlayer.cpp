@@ -86,10 +86,15 @@ void TowerPlayer::Wait() {
 
 void TowerPlayer::Hold() {
     if (!m_releaseAt && !IsSafelyInvincible() && SeesBlack(m_skill.floorsInSight, 1))
-        m_releaseAt = Clock::Time() + m_skill.reactionSeconds * (1 + m_chance.Range(-1.0f, 1.0f) * m_skill.unevenness);
+        m_releaseAt = Clock::Time() + DrawReaction();
     // A release before the first floor would hurry the ball on to a piece that was not aimed at.
     if (m_pressedOn == RoadHelper::Instance()->BreakTotalRoad) return;
     if (m_oneFloorOnly || (m_releaseAt && Clock::Time() >= *m_releaseAt)) Release();
+}
+
+float TowerPlayer::DrawReaction() {
+    const float reaction = m_skill.reactionSeconds * (1 + m_chance.Range(-1.0f, 1.0f) * m_skill.unevenness);
+    return m_skill.lapseSeconds > 0 ? reaction - m_skill.lapseSeconds * std::log(1 - m_chance.Value()) : reaction;
 }
 
 bool TowerPlayer::SeesBlack(int floors, float margin) const {

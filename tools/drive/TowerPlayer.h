@@ -16,6 +16,7 @@ bool MeetsBlack(int floorsBelowTop, float margin = 0);
 struct TowerSkill {
     float reactionSeconds = 0.2f;
     float unevenness = 0.2f;  // each reaction is up to this share shorter or longer
+    float lapseSeconds = 0;   // the mean of a delay on top of that, mostly short and now and then long
     int floorsInSight = 4;
     uint64_t seed = 0;
 };
@@ -40,6 +41,7 @@ private:
     void Hold();
     void Press();
     void Release();
+    float DrawReaction();
     bool SeesBlack(int floors, float margin) const;
 
     Driver& m_driver;

@@ -1,0 +1,118 @@
+#include "bench/balance/Balance.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "bench/balance/Forecast.h"
+#include "bench/balance/NewGame.h"
+#include "bench/balance/Trials.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/common/MathUtils.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
+#include "game/shell/rows/EconomyRows.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kPlayedBallLevel = 15;
+constexpr int kBoardPlayers = 3;
+constexpr int kStageTries = 60;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+constexpr int kDiamondBallGap = 2;  // the shop's best ball for diamonds is this far under the highest
+
+std::string Minutes(double seconds) {
+    const int whole = RoundTo<int>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+void PrintBoard() {
+    std::vector<std::vector<double>> climbs;
+    for (int seed = 1; seed <= kBoardPlayers; ++seed) climbs.push_back(Trials::ClimbBoard(kPlayedBallLevel, seed));
+    NewGame game(0);
+    game.driver.Boot();
+    const Forecast::Climb calculated = Forecast::InOneSitting(kPlayedBallLevel);
+
+    fmt::print("The board in one sitting, {} players, minutes:seconds. Level 2 is the first merge.\n", kBoardPlayers);
+    fmt::print("level  reached     took  earliest   latest  calculated\n");
+    double before = 0;
+    for (int level = 2; level <= kPlayedBallLevel; ++level) {
+        std::vector<double> times;
+        double mean = 0;
+        for (const std::vector<double>& climb : climbs) mean += times.emplace_back(climb[level - 1]) / kBoardPlayers;
+        fmt::print("{:5} {:>8} {:>8} {:>9} {:>8} {:>11}\n", level, Minutes(mean), Minutes(mean - before),
+                   Minutes(std::ranges::min(times)), Minutes(std::ranges::max(times)),
+                   Minutes(calculated[level - 1].seconds));
+        before = mean;
+    }
+}
+
+void PrintMonths() {
+    NewGame game(0);
+    game.driver.Boot();
+    const Forecast::Climb climb = Forecast::InDailyPlay(GameEntry::Config().BallCount);
+    fmt::print("Daily play, calculated from the tables: {} sittings of {} minutes, offline income and cards.\n",
+               Forecast::kSittingsPerDay, Forecast::kMinutesPerSitting);
+    fmt::print("level     day  took  player level  cards\n");
+    for (size_t index = 9; index < climb.size(); ++index) {
+        const auto& [seconds, playerLevel, incomeFactor] = climb[index];
+        fmt::print("{:5} {:7.2f} {:5.2f} {:13.0f} {:5.1f}x\n", index + 1, seconds / kSecondsPerDay,
+                   (seconds - climb[index - 1].seconds) / kSecondsPerDay, playerLevel, incomeFactor);
+    }
+}
+
+void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> stages) {
+    for (const int stage : stages) {
+        const Trials::StageRecord record = Trials::PlayStage(mode, stage, kStageTries);
+        fmt::print("{:7} {:5} {:6.0f}% {:8.1f} {:6}\n", name, stage, 100.0 * record.passes / record.tries,
+                   record.secondsOfPasses / std::max(record.passes, 1), record.scoreOfTries / record.tries);
+        std::fflush(stdout);
+    }
+}
+
+void PrintStages() {
+    fmt::print("The tower, {} first tries at each stage, reacting in 250 ms on average.\n", kStageTries);
+    fmt::print("mode    stage  passed  seconds  score\n");
+    PrintStagesOf(GameMode::Survival, "level", {1, 2, 3, 4, 5, 8, 12, 16, 21, 28, 29, 30, 31, 32, 48, 71});
+    PrintStagesOf(GameMode::Hard, "hard", {1, 5, 10, 20, 40, 65});
+}
+
+void PrintDiamonds() {
+    NewGame game(0);
+    game.driver.Boot();
+    const double day = Forecast::DailyTaskDiamonds() + Forecast::SignInDiamonds();
+    fmt::print("A day pays {:.0f} diamonds: {:.0f} for tasks and {:.0f} for signing in.\n", day,
+               Forecast::DailyTaskDiamonds(), Forecast::SignInDiamonds());
+    fmt::print("price  days  purchase\n");
+    const auto print = [day](double price, const std::string& purchase) {
+        fmt::print("{:5.0f} {:5.1f}  {}\n", price, price / day, purchase);
+    };
+    const DataTableComponent& tables = GameEntry::DataTable();
+    for (int level = 10; level <= GameEntry::Config().BallCount; level += 10)
+        print(tables.GetDataRow<DRBallShop>(level - 1 - kDiamondBallGap)->BaseBuyDiamond,
+              fmt::format("the shop's best ball at ball level {}", level));
+    for (const DRShop* card : tables.GetDataTable<DRShop>()->GetAllDataRows())
+        print(MathUtils::ScientificNotation(card->Price), card->IconName);
+    for (const DRBall* ball : tables.GetDataTable<DRBall>()->GetAllDataRows())
+        if (ball->TypeMark == BallTypeMark::kDiamond) print(ball->GetTime, fmt::format("skin {}", ball->Id));
+}
+
+}  // namespace
+
+void PrintBalance(const std::vector<std::string>& sections) {
+    const std::vector<std::pair<std::string, void (*)()>> known = {
+        {"board", PrintBoard}, {"months", PrintMonths}, {"stages", PrintStages}, {"diamonds", PrintDiamonds}};
+    for (const std::string& section : sections)
+        if (std::ranges::none_of(known, [&](const auto& entry) { return entry.first == section; }))
+            throw std::runtime_error(fmt::format("the balance has no section '{}'", section));
+
+    for (const auto& [name, print] : known) {
+        if (!sections.empty() && std::ranges::count(sections, name) == 0) continue;
+        print();
+        fmt::print("\n");
+    }
+}
+
+}  // namespace Tarvok

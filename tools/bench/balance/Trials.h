@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/tower/GameMode.h"
+
+// Measurements in the real game on the stepped clock. Each begins a run of its own, on a new save.
+namespace Tarvok::Trials {
+
+// The seconds from the launch until each ball level is reached, from level 1 up to the one asked for.
+std::vector<double> ClimbBoard(int ballLevel, uint64_t seed);
+
+struct StageRecord {
+    int tries = 0;
+    int passes = 0;
+    double secondsOfPasses = 0;
+    int64_t scoreOfTries = 0;
+};
+// First tries at that stage, each on a new tower, by a player who reacts in 250 ms on average and never revives.
+StageRecord PlayStage(GameMode mode, int stage, int tries);
+
+}  // namespace Tarvok::Trials
