@@ -14,7 +14,7 @@
 #include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
 
-namespace Tarvok {
+namespace Tarvok::Balance {
 namespace {
 
 constexpr int kPlayedBallLevel = 15;
@@ -27,6 +27,17 @@ std::string Minutes(double seconds) {
     const int whole = RoundTo<int>(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
+
+void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> stages) {
+    for (const int stage : stages) {
+        const Trials::StageRecord record = Trials::PlayStage(mode, stage, kStageTries);
+        fmt::print("{:7} {:5} {:6.0f}% {:8.1f} {:6}\n", name, stage, 100.0 * record.passes / record.tries,
+                   record.secondsOfPasses / std::max(record.passes, 1), record.scoreOfTries / record.tries);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
 
 void PrintBoard() {
     std::vector<std::vector<double>> climbs;
@@ -63,15 +74,6 @@ void PrintMonths() {
     }
 }
 
-void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> stages) {
-    for (const int stage : stages) {
-        const Trials::StageRecord record = Trials::PlayStage(mode, stage, kStageTries);
-        fmt::print("{:7} {:5} {:6.0f}% {:8.1f} {:6}\n", name, stage, 100.0 * record.passes / record.tries,
-                   record.secondsOfPasses / std::max(record.passes, 1), record.scoreOfTries / record.tries);
-        std::fflush(stdout);
-    }
-}
-
 void PrintStages() {
     fmt::print("The tower, {} first tries at each stage, reacting in 250 ms on average.\n", kStageTries);
     fmt::print("mode    stage  passed  seconds  score\n");
@@ -99,20 +101,11 @@ void PrintDiamonds() {
         if (ball->TypeMark == BallTypeMark::kDiamond) print(ball->GetTime, fmt::format("skin {}", ball->Id));
 }
 
-}  // namespace
-
-void PrintBalance(const std::vector<std::string>& sections) {
-    const std::vector<std::pair<std::string, void (*)()>> known = {
-        {"board", PrintBoard}, {"months", PrintMonths}, {"stages", PrintStages}, {"diamonds", PrintDiamonds}};
-    for (const std::string& section : sections)
-        if (std::ranges::none_of(known, [&](const auto& entry) { return entry.first == section; }))
-            throw std::runtime_error(fmt::format("the balance has no section '{}'", section));
-
-    for (const auto& [name, print] : known) {
-        if (!sections.empty() && std::ranges::count(sections, name) == 0) continue;
+void PrintAll() {
+    for (const auto print : {PrintBoard, PrintMonths, PrintStages, PrintDiamonds}) {
         print();
         fmt::print("\n");
     }
 }
 
-}  // namespace Tarvok
+}  // namespace Tarvok::Balance

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
+// The figures by which the tables are tuned; see docs/balance.md.
+namespace Tarvok::Balance {
 
-namespace Tarvok {
+void PrintBoard();
+void PrintMonths();
+void PrintStages();
+void PrintDiamonds();
+void PrintAll();
 
-// Prints the sections named: "board", "months", "stages" and "diamonds"; all four when none is. See docs/balance.md.
-void PrintBalance(const std::vector<std::string>& sections);
-
-}  // namespace Tarvok
+}  // namespace Tarvok::Balance
