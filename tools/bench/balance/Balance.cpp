@@ -23,6 +23,10 @@ constexpr int kStageTries = 60;
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr int kDiamondBallGap = 2;  // the shop's best ball for diamonds is this far under the highest
 
+// Both react in 250 ms on average, with the long tail of slow reactions that people have. It is the tail that kills.
+constexpr TowerSkill kCasualPlayer{.reactionSeconds = 0.195f, .lapseSeconds = 0.055f};  // standard deviation 59 ms
+constexpr TowerSkill kSteadyPlayer{.reactionSeconds = 0.215f, .lapseSeconds = 0.035f};  // 43 ms
+
 std::string Minutes(double seconds) {
     const int whole = RoundTo<int>(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
@@ -30,9 +34,11 @@ std::string Minutes(double seconds) {
 
 void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> stages) {
     for (const int stage : stages) {
-        const Trials::StageRecord record = Trials::PlayStage(mode, stage, kStageTries);
-        fmt::print("{:7} {:5} {:6.0f}% {:8.1f} {:6}\n", name, stage, 100.0 * record.passes / record.tries,
-                   record.secondsOfPasses / std::max(record.passes, 1), record.scoreOfTries / record.tries);
+        const Trials::StageRecord casual = Trials::PlayStage(mode, stage, kCasualPlayer, kStageTries);
+        const Trials::StageRecord steady = Trials::PlayStage(mode, stage, kSteadyPlayer, kStageTries);
+        fmt::print("{:7} {:5} {:6}% {:6}% {:8.1f} {:6}\n", name, stage, 100 * casual.passes / casual.tries,
+                   100 * steady.passes / steady.tries, casual.secondsOfPasses / std::max(casual.passes, 1),
+                   casual.scoreOfTries / casual.tries);
         std::fflush(stdout);
     }
 }
@@ -75,8 +81,9 @@ void PrintMonths() {
 }
 
 void PrintStages() {
-    fmt::print("The tower, {} first tries at each stage, reacting in 250 ms on average.\n", kStageTries);
-    fmt::print("mode    stage  passed  seconds  score\n");
+    fmt::print("Stages passed, of {} first tries, by two players who react in 250 ms on average.\n", kStageTries);
+    fmt::print("Every fifth stage of level play is a prize level, which has no black pieces.\n");
+    fmt::print("mode    stage  casual  steady  seconds  score\n");
     PrintStagesOf(GameMode::Survival, "level", {1, 2, 3, 4, 5, 8, 12, 16, 21, 28, 29, 30, 31, 32, 48, 71});
     PrintStagesOf(GameMode::Hard, "hard", {1, 5, 10, 20, 40, 65});
 }

@@ -20,7 +20,7 @@ constexpr float kUnevenness = 0.3f;
 constexpr int kPatienceFrames = 600;
 
 constexpr std::pair<UIFormId, const char*> kFreeAnswers[] = {
-    {UIFormId::GetPrizeForm, "OnClickClose"}, {UIFormId::PlayerLevelupDialog, "OnTeceive"},
+    {UIFormId::GetPrizeForm, "OnGet"}, {UIFormId::PlayerLevelupDialog, "OnTeceive"},
     {UIFormId::GetBallLayer, "OnReceive"},    {UIFormId::CapsuleDialog, "OnTeceive"},
     {UIFormId::FreeUpdataDialog, "OnClose"},  {UIFormId::UFOForm, "OnCloseClick"}};
 

@@ -18,9 +18,6 @@ constexpr double kLongestClimbSeconds = 12 * 60 * 60;
 constexpr int kSettleFrames = 60;
 constexpr int kPatienceFrames = 600;
 
-// A standard deviation of 43 ms, with the long tail of slow reactions that people have.
-constexpr TowerSkill kHumanSkill{.reactionSeconds = 0.215f, .unevenness = 0.2f, .lapseSeconds = 0.035f};
-
 const char* ButtonOf(GameMode mode) {
     if (mode == GameMode::Time) return "OnEndlessGame";
     return mode == GameMode::Hard ? "OnPlayHardGame" : "OnPlayGame";
@@ -61,7 +58,7 @@ std::vector<double> ClimbBoard(int ballLevel, uint64_t seed) {
     return reached;
 }
 
-StageRecord PlayStage(GameMode mode, int stage, int tries) {
+StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {
     NewGame game(stage, R"({"EndlessLevelLimit": 0, "HardModeLimit": 0, "EndlessCount": 10000, "SkinRetroPercent": 0,
                             "LocalServer": {"notices": []}})");
     GuideForm::SetProgress(std::numeric_limits<int>::max());
@@ -77,7 +74,6 @@ StageRecord PlayStage(GameMode mode, int stage, int tries) {
         game.driver.Tap(ButtonOf(mode));
         game.driver.Step(kSettleFrames);
 
-        TowerSkill skill = kHumanSkill;
         skill.seed = Random::Cosmetic().Bits();
         const double start = Clock::Time();
         if (!TowerPlayer(game.driver, skill).Play()) throw std::runtime_error("the stage does not end");

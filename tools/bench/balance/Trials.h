@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drive/TowerPlayer.h"
 #include "game/tower/GameMode.h"
 
 // Measurements in the real game on the stepped clock. Each begins a run of its own, on a new save.
@@ -17,7 +18,7 @@ struct StageRecord {
     double secondsOfPasses = 0;
     int64_t scoreOfTries = 0;
 };
-// First tries at that stage, each on a new tower, by a player who reacts in 250 ms on average and never revives.
-StageRecord PlayStage(GameMode mode, int stage, int tries);
+// First tries at that stage, each on a new tower, with no revive.
+StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries);
 
 }  // namespace Tarvok::Trials
