@@ -20,7 +20,6 @@ namespace {
 constexpr int kPlayedBallLevel = 15;
 constexpr int kBoardPlayers = 3;
 constexpr int kStageTries = 60;
-constexpr double kSecondsPerDay = 24 * 60 * 60;
 constexpr int kDiamondBallGap = 2;  // the shop's best ball for diamonds is this far under the highest
 
 // Both react in 250 ms on average, with the long tail of slow reactions that people have. It is the tail that kills.
@@ -36,9 +35,9 @@ void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> s
     for (const int stage : stages) {
         const Trials::StageRecord casual = Trials::PlayStage(mode, stage, kCasualPlayer, kStageTries);
         const Trials::StageRecord steady = Trials::PlayStage(mode, stage, kSteadyPlayer, kStageTries);
-        fmt::print("{:7} {:5} {:6}% {:6}% {:8.1f} {:6}\n", name, stage, 100 * casual.passes / casual.tries,
+        fmt::print("{:7} {:5} {:6}% {:6}% {:8.1f} {:6} {:5}\n", name, stage, 100 * casual.passes / casual.tries,
                    100 * steady.passes / steady.tries, casual.secondsOfPasses / std::max(casual.passes, 1),
-                   casual.scoreOfTries / casual.tries);
+                   casual.scoreOfTries / casual.tries, casual.bestScore);
         std::fflush(stdout);
     }
 }
@@ -52,7 +51,8 @@ void PrintBoard() {
     game.driver.Boot();
     const Forecast::Climb calculated = Forecast::InOneSitting(kPlayedBallLevel);
 
-    fmt::print("The board in one sitting, {} players, minutes:seconds. Level 2 is the first merge.\n", kBoardPlayers);
+    fmt::print("The board in one sitting, mean of {} players, minutes:seconds.\n", kBoardPlayers);
+    fmt::print("Level 2 is the first merge; the way to level 3 includes the tutorial's stage.\n");
     fmt::print("level  reached     took  earliest   latest  calculated\n");
     double before = 0;
     for (int level = 2; level <= kPlayedBallLevel; ++level) {
@@ -73,19 +73,20 @@ void PrintMonths() {
     fmt::print("Daily play, calculated from the tables: {} sittings of {} minutes, offline income and cards.\n",
                Forecast::kSittingsPerDay, Forecast::kMinutesPerSitting);
     fmt::print("level     day  took  player level  cards\n");
-    for (size_t index = 9; index < climb.size(); ++index) {
+    for (size_t index = kPlayedBallLevel - 1; index < climb.size(); ++index) {
         const auto& [seconds, playerLevel, incomeFactor] = climb[index];
-        fmt::print("{:5} {:7.2f} {:5.2f} {:13.0f} {:5.1f}x\n", index + 1, seconds / kSecondsPerDay,
-                   (seconds - climb[index - 1].seconds) / kSecondsPerDay, playerLevel, incomeFactor);
+        fmt::print("{:5} {:7.2f} {:5.2f} {:13.0f} {:5.1f}x\n", index + 1, seconds / Forecast::kSecondsPerDay,
+                   (seconds - climb[index - 1].seconds) / Forecast::kSecondsPerDay, playerLevel, incomeFactor);
     }
 }
 
 void PrintStages() {
     fmt::print("Stages passed, of {} first tries, by two players who react in 250 ms on average.\n", kStageTries);
     fmt::print("Every fifth stage of level play is a prize level, which has no black pieces.\n");
-    fmt::print("mode    stage  casual  steady  seconds  score\n");
+    fmt::print("mode    stage  casual  steady  seconds  score  best\n");
     PrintStagesOf(GameMode::Survival, "level", {1, 2, 3, 4, 5, 8, 12, 16, 21, 28, 29, 30, 31, 32, 48, 71});
     PrintStagesOf(GameMode::Hard, "hard", {1, 5, 10, 20, 40, 65});
+    PrintStagesOf(GameMode::Time, "endless", {31});
 }
 
 void PrintDiamonds() {

@@ -18,7 +18,7 @@
 namespace Tarvok::Forecast {
 namespace {
 
-constexpr int kPlayers = 200;
+constexpr int kPlayers = 400;
 
 // The game's own figures.
 constexpr double kStartingGold = 50000;
@@ -28,14 +28,14 @@ constexpr int kMostOfflineMinutes = 720;
 constexpr int kSpeedCard = 1;
 
 // The player's pace.
-constexpr double kTutorialSeconds = 30;
+constexpr double kTutorialSeconds = 22;
 constexpr double kTapSeconds = 0.55;
 constexpr double kDragSeconds = 1.2;
 constexpr double kDialogSeconds = 2.5;
 constexpr double kIdleSeconds = 2;
-constexpr int kMinutesPerDay = 24 * 60;
-constexpr int kShortestBreakMinutes = 3 * 60;
-constexpr int kLongestBreakMinutes = 7 * 60;
+constexpr float kSittingSpread = 0.8f;
+constexpr float kShortestBreak = 1 * 60 * 60;
+constexpr float kLongestBreak = 9 * 60 * 60;
 
 template <class Row>
 const DataTable<Row>& Table() {
@@ -76,14 +76,14 @@ public:
     }
 
     void PlayDay(double diamonds) {
-        int minutesLeft = kMinutesPerDay - kSittingsPerDay * kMinutesPerSitting;
+        const double tomorrow = m_played + m_away + kSecondsPerDay;
         for (int sitting = 1; sitting <= kSittingsPerDay; ++sitting) {
-            for (const double end = m_played + kMinutesPerSitting * 60; m_played < end;) Move();
-            const int away =
-                sitting < kSittingsPerDay ? m_chance.Range(kShortestBreakMinutes, kLongestBreakMinutes) : minutesLeft;
-            minutesLeft -= away;
-            m_away += away * 60;
-            m_gold += OfflineGold(m_income, std::min(away, kMostOfflineMinutes));
+            const double length = kMinutesPerSitting * 60 * (1 + m_chance.Range(-kSittingSpread, kSittingSpread));
+            for (const double end = m_played + length; m_played < end;) Move();
+            const double away = sitting < kSittingsPerDay ? m_chance.Range(kShortestBreak, kLongestBreak)
+                                                          : tomorrow - m_played - m_away;
+            m_away += away;
+            m_gold += OfflineGold(m_income, std::min(Saturate<int>(away / 60), kMostOfflineMinutes));
         }
         m_diamonds += diamonds;
         BuyCards();

@@ -8,7 +8,8 @@
 namespace Tarvok::Forecast {
 
 inline constexpr int kSittingsPerDay = 3;
-inline constexpr int kMinutesPerSitting = 10;
+inline constexpr int kMinutesPerSitting = 10;  // on average
+inline constexpr double kSecondsPerDay = 24 * 60 * 60;
 
 struct Milestone {
     double seconds = 0;  // since the first start, time away included

@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/GuideForm.h"
+#include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
 #include "game/tower/GameHelper.h"
@@ -59,7 +60,7 @@ std::vector<double> ClimbBoard(int ballLevel, uint64_t seed) {
 }
 
 StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {
-    NewGame game(stage, R"({"EndlessLevelLimit": 0, "HardModeLimit": 0, "EndlessCount": 10000, "SkinRetroPercent": 0,
+    NewGame game(stage, R"({"EndlessLevelLimit": 0, "HardModeLimit": 0, "SkinRetroPercent": 0,
                             "LocalServer": {"notices": []}})");
     GuideForm::SetProgress(std::numeric_limits<int>::max());
     Preferences().SetInt(Constant::DataKey::EndlessGuide, 0);
@@ -69,7 +70,8 @@ StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {
     StageRecord record;
     for (; record.tries < tries; ++record.tries) {
         GoHome(game.driver);
-        player.SetGameLevel(stage, mode);
+        player.SetGameLevel(stage, mode == GameMode::Hard ? mode : GameMode::Survival);
+        GMDictionaryData::Instance().SetValue(Constant::DataKey::EndlessPlayables, 1);
         player.SetCurScore(0, mode);
         game.driver.Tap(ButtonOf(mode));
         game.driver.Step(kSettleFrames);
@@ -78,6 +80,7 @@ StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {
         const double start = Clock::Time();
         if (!TowerPlayer(game.driver, skill).Play()) throw std::runtime_error("the stage does not end");
         record.scoreOfTries += player.GetCurScore(mode);
+        record.bestScore = std::max(record.bestScore, player.GetCurScore(mode));
         game.RequireNoErrors();
         if (GameHelper::Instance().PlayState != PlayState::Success) continue;
         ++record.passes;

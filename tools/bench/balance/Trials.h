@@ -17,6 +17,7 @@ struct StageRecord {
     int passes = 0;
     double secondsOfPasses = 0;
     int64_t scoreOfTries = 0;
+    int64_t bestScore = 0;
 };
 // First tries at that stage, each on a new tower, with no revive.
 StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries);
