@@ -79,6 +79,23 @@ protected:
     static RoadHelper& Road() { return *RoadHelper::Instance(); }
 };
 
+TEST_F(StageTest, TheWornSkinsSkillsReachTheScoreAndTheResult) {
+    constexpr int kQuarterMoreEndlessScore = 106;
+    constexpr int kThreeMoreDiamonds = 117;
+    StartAt(1);
+    Player().SetCurrentBallId(kThreeMoreDiamonds);
+    Enter(kLevelButton);
+    PlayToResult();
+    EXPECT_EQ(Collect(kCollect), 1 + 3);
+
+    Config().IsDebugNoObstacle = true;
+    Player().SetCurrentBallId(kQuarterMoreEndlessScore);
+    Enter(kEndlessButton);
+    TowerPlayer(Drive()).Play(200);
+    ASSERT_GT(Road().BreakTotalRoad, 20);
+    EXPECT_EQ(Player().GetCurScore(GameMode::Time), Road().BreakTotalRoad * 5 / 4);
+}
+
 TEST_F(StageTest, LevelsAndHardStagesPayDiamondsPlainlyOrFivefold) {
     const struct {
         const char *modeButton, *resultButton, *layout;

@@ -32,7 +32,7 @@ constexpr BenchCommand kCommands[] = {
     {"launch", "the time from launch to the home screen", MeasureLaunch},
     {"memory", "resident memory, over 200 stages and every form", MeasureMemory},
     {"minimised", "processor time while the window is minimised", MeasureMinimised},
-    {"balance", "the four below, in some ten minutes", Balance::PrintAll, false},
+    {"balance", "the four below, in a few minutes", Balance::PrintAll, false},
     {"board", "how long a scripted player takes to each ball level up to 15", Balance::PrintBoard, false},
     {"months", "the days of daily play to each ball level, from the tables", Balance::PrintMonths, false},
     {"stages", "how often a scripted player passes a stage", Balance::PrintStages, false},

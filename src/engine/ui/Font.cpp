@@ -106,6 +106,10 @@ bool Font::OpenFace() {
     return m_face != nullptr;
 }
 
+bool Font::HasGlyph(char32_t code) const {
+    return m_face && FT_Get_Char_Index(m_face, code) != 0;
+}
+
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = m_advances.try_emplace(code, 0.0f);
     FT_Fixed advance = 0;

@@ -39,6 +39,7 @@ public:
     Font();
     ~Font();
 
+    bool HasGlyph(char32_t code) const;
     // How far the pen moves, as a fraction of the font size.
     float Advance(char32_t code);
     // It lies on the page that is current afterwards. A full page is left to those who still hold it.

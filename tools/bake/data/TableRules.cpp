@@ -50,6 +50,10 @@ bool IsSkin(const TableSet& tables, int ballId) {
     return ballId >= kFirstSkinId && tables.Get<DRBall>().HasDataRow(ballId);
 }
 
+bool HasPrice(const DRBall& skin) {
+    return Within(skin.TypeMark, BallTypeMark::kAdvertisement, BallTypeMark::kDiamond);
+}
+
 template <class Row>
 void RequireIds(TableSet& tables, int first, int last) {
     for (int id = first; id <= last; ++id)
@@ -77,8 +81,7 @@ void CheckMergeBall(TableSet& tables, const DRBall* ball, int expectedId) {
 
 void CheckSkin(TableSet& tables, const DRBall* skin) {
     tables.Require(skin->TypeMark != BallTypeMark::kMerge, skin, "a skin must not have TypeMark 0");
-    const bool hasPrice = Within(skin->TypeMark, BallTypeMark::kAdvertisement, BallTypeMark::kDiamond);
-    tables.Require(!hasPrice || skin->GetTime > 0, skin, "GetTime must be above 0 for a skin with a price");
+    tables.Require(!HasPrice(*skin) || skin->GetTime > 0, skin, "GetTime must be above 0 for a skin with a price");
 }
 
 void CheckBalls(TableSet& tables) {
@@ -276,6 +279,21 @@ void CheckFestival(TableSet& tables) {
     }
 }
 
+// The skins that are neither sold nor in the lottery have to be the prize of something.
+void CheckSkinSources(TableSet& tables) {
+    std::set<int> prizes = {kFirstPuzzleSkin, kFirstPuzzleSkin + 1, kFirstPuzzleSkin + 2};
+    for (const DRWeightRandomItem* row : tables.Rows<DRWeightRandomItem>())
+        if (row->ItemType == WeightItemType::kSkin) prizes.insert(row->ItemId);
+    for (const DRAchieve* row : tables.Rows<DRAchieve>())
+        if (row->RewardType == TaskRewardType::kSkin) prizes.insert(row->RewardCount);
+    for (const DREventSignin* row : tables.Rows<DREventSignin>())
+        if (row->RewardType == TaskRewardType::kSkin) prizes.insert(row->RewardCount);
+    for (const DRBall* ball : tables.Rows<DRBall>()) {
+        if (ball->Id < kFirstSkinId || HasPrice(*ball) || ball->TypeMark == BallTypeMark::kLottery) continue;
+        tables.Require(prizes.contains(ball->Id), ball, "nothing gives this skin");
+    }
+}
+
 void CheckForms(TableSet& tables) {
     const std::set<std::string> groups = {"Base", "Middle", "Middle2", "Top"};
     for (const DRUIForm* row : tables.Rows<DRUIForm>())
@@ -308,7 +326,7 @@ void CheckNamedRows(TableSet& tables) {
 void CheckTableRules(TableSet& tables) {
     for (auto check : {CheckBalls, CheckBallShop, CheckDrops, CheckLevels, CheckBricks, CheckHardMode, CheckSkinColors,
                        CheckCards, CheckPlayerLevels, CheckGashapon, CheckWeightedPools, CheckDailyTasks,
-                       CheckAchievements, CheckSignin, CheckFestival, CheckForms, CheckSounds, CheckNamedRows})
+                       CheckAchievements, CheckSignin, CheckFestival, CheckSkinSources, CheckForms, CheckSounds, CheckNamedRows})
         check(tables);
 }
 
