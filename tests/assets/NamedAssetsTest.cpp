@@ -26,7 +26,8 @@ const std::map<std::string, std::vector<std::string>> kFormats = {
     {"Activity/activity_guoqingdenglong_{}", {"2"}},
     {"Activity/activity_qiupintu_{0}", {"1", "2", "3"}},
     {"Balls/{}", {"107", "108", "109"}},
-    {"Brick/Tower_Layer_{}", {"Circle9", "PH8", "Sides6", "Gear9", "Star8", "FST10", "Sides4", "Spike9", "gear10", "Triangle3"}},
+    {"Brick/Tower_Layer_{}",
+     {"Circle9", "PH8", "Sides6", "Gear9", "Star8", "FST10", "Sides4", "Spike9", "gear10", "Triangle3"}},
     {"UI/{}", {"UIBallEntity", "UICellEntity"}},
     {"jiasu_{}", {"1", "2", "3"}},
     {"tishi_{}", {"1", "2", "3"}},
@@ -155,7 +156,7 @@ TEST_F(NamedAssetsTest, AtlasSpritesClipsAndSoundsExist) {
             expect("sound", Assets::Exists(GetUISoundAsset(text)));
         else if (Holds(line, {"_playerlevelup_", "GetABValue(", R"(Play("11"))"}))
             continue;  // the next test; and a helper that no template uses
-        else if (Holds(line, {"Play(", "PlayAnimator(", "Anims{", "Clip = ", "\"jiasu_"}))
+        else if (Holds(line, {"->Play(", "PlayAnimator(", "Anims{", "Clip = ", "\"jiasu_"}))
             expect("clip", templates.clips.contains(text) || templates.nodes.contains(text));
     }
     EXPECT_EQ(kinds.size(), 4u);

@@ -232,7 +232,7 @@ TEST_F(TaskCentreTest, AchievementsAreOrderedAndLockedByChainAndMode) {
 }
 
 TEST_F(TaskCentreTest, ASkinIsShownAndWornUnlessItIsOwned) {
-    Tasks().achieves = {{5, 100, 9, 0}, {31, 800, 9, 0}};
+    Tasks().achieves = {{5, 100, 9, 0}, {31, 500, 9, 0}};
     PlayerService::Instance().GetSkin(117);
     OpenTasks("AchieveTab");
     Claim("再通过100个关卡");
@@ -240,14 +240,14 @@ TEST_F(TaskCentreTest, ASkinIsShownAndWornUnlessItIsOwned) {
     EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm));
     EXPECT_NE(PlayerService::Instance().GetCurrentBallId(), 117);
 
-    Claim("无尽模式单局得分达到800");
+    Claim("无尽模式单局得分达到500");
     AwaitOpen(UIFormId::GetPrizeForm);
     EXPECT_EQ(PlayerService::Instance().GetCurrentBallId(), 106);
 }
 
 TEST_F(TaskCentreTest, KillingTheGameNeitherRepeatsNorLosesAClaim) {
     Report(TaskType::PlayEndless, 1);
-    Tasks().achieves = {{31, 800, 9, 0}};
+    Tasks().achieves = {{31, 500, 9, 0}};
     Tasks().Save();
     const int64_t before = Diamonds();
     const auto kill = [&] {
@@ -269,7 +269,7 @@ TEST_F(TaskCentreTest, KillingTheGameNeitherRepeatsNorLosesAClaim) {
     EXPECT_EQ(Diamonds(), before + 10 + 8);
 
     OpenTasks();
-    Claim("无尽模式单局得分达到800");
+    Claim("无尽模式单局得分达到500");
     kill();
     EXPECT_FALSE(Tasks().HasClaimableAchieve());
     EXPECT_TRUE(PlayerService::Instance().HasSkin(106));

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/Speed.h"
-#include "engine/core/Files.h"
 #include "bench/balance/Balance.h"
+#include "engine/core/Files.h"
 
 namespace Tarvok {
 namespace {

@@ -324,9 +324,10 @@ void CheckNamedRows(TableSet& tables) {
 }  // namespace
 
 void CheckTableRules(TableSet& tables) {
-    for (auto check : {CheckBalls, CheckBallShop, CheckDrops, CheckLevels, CheckBricks, CheckHardMode, CheckSkinColors,
-                       CheckCards, CheckPlayerLevels, CheckGashapon, CheckWeightedPools, CheckDailyTasks,
-                       CheckAchievements, CheckSignin, CheckFestival, CheckSkinSources, CheckForms, CheckSounds, CheckNamedRows})
+    for (auto check :
+         {CheckBalls, CheckBallShop, CheckDrops, CheckLevels, CheckBricks, CheckHardMode, CheckSkinColors, CheckCards,
+          CheckPlayerLevels, CheckGashapon, CheckWeightedPools, CheckDailyTasks, CheckAchievements, CheckSignin,
+          CheckFestival, CheckSkinSources, CheckForms, CheckSounds, CheckNamedRows})
         check(tables);
 }
 

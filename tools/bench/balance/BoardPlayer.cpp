@@ -20,9 +20,9 @@ constexpr float kUnevenness = 0.3f;
 constexpr int kPatienceFrames = 600;
 
 constexpr std::pair<UIFormId, const char*> kFreeAnswers[] = {
-    {UIFormId::GetPrizeForm, "OnGet"}, {UIFormId::PlayerLevelupDialog, "OnTeceive"},
-    {UIFormId::GetBallLayer, "OnReceive"},    {UIFormId::CapsuleDialog, "OnTeceive"},
-    {UIFormId::FreeUpdataDialog, "OnClose"},  {UIFormId::UFOForm, "OnCloseClick"}};
+    {UIFormId::GetPrizeForm, "OnGet"},       {UIFormId::PlayerLevelupDialog, "OnTeceive"},
+    {UIFormId::GetBallLayer, "OnReceive"},   {UIFormId::CapsuleDialog, "OnTeceive"},
+    {UIFormId::FreeUpdataDialog, "OnClose"}, {UIFormId::UFOForm, "OnCloseClick"}};
 
 bool IsOpen(UIFormId form) {
     return UIExtension::GetUIForm(form) != nullptr;

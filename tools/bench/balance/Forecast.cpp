@@ -34,8 +34,10 @@ constexpr double kDragSeconds = 1.2;
 constexpr double kDialogSeconds = 2.5;
 constexpr double kIdleSeconds = 2;
 constexpr float kSittingSpread = 0.8f;
-constexpr float kShortestBreak = 1 * 60 * 60;
-constexpr float kLongestBreak = 9 * 60 * 60;
+constexpr double kBreakSeconds = 5 * 60 * 60;
+constexpr float kBreakSpread = 4 * 60 * 60;
+constexpr double kNightSeconds =
+    kSecondsPerDay - kSittingsPerDay * kMinutesPerSitting * 60 - (kSittingsPerDay - 1) * kBreakSeconds;
 
 template <class Row>
 const DataTable<Row>& Table() {
@@ -75,18 +77,16 @@ public:
         if (!Merge() && !MakeRoom() && !OpenCapsule() && !Buy()) Pass(kIdleSeconds);
     }
 
-    void PlayDay(double diamonds) {
-        const double tomorrow = m_played + m_away + kSecondsPerDay;
-        for (int sitting = 1; sitting <= kSittingsPerDay; ++sitting) {
-            const double length = kMinutesPerSitting * 60 * (1 + m_chance.Range(-kSittingSpread, kSittingSpread));
-            for (const double end = m_played + length; m_played < end;) Move();
-            const double away = sitting < kSittingsPerDay ? m_chance.Range(kShortestBreak, kLongestBreak)
-                                                          : tomorrow - m_played - m_away;
-            m_away += away;
-            m_gold += OfflineGold(m_income, std::min(Saturate<int>(away / 60), kMostOfflineMinutes));
-        }
-        m_diamonds += diamonds;
+    // With the break that follows it.
+    void PlaySitting(double dailyDiamonds) {
+        const double length = kMinutesPerSitting * 60 * (1 + m_chance.Range(-kSittingSpread, kSittingSpread));
+        for (const double end = m_played + length; m_played < end;) Move();
+        const bool endsDay = ++m_sitting % kSittingsPerDay == 0;
+        if (endsDay) m_diamonds += dailyDiamonds;
         BuyCards();
+        const double away = (endsDay ? kNightSeconds : kBreakSeconds) + m_chance.Range(-kBreakSpread, kBreakSpread);
+        m_away += away;
+        m_gold += OfflineGold(m_income, std::min(Saturate<int>(away / 60), kMostOfflineMinutes));
     }
 
 private:
@@ -182,6 +182,7 @@ private:
     RandomStream m_chance;
     Climb m_reached{{.incomeFactor = 1}};
     std::multiset<int> m_balls;
+    int m_sitting = m_chance.Range(0, kSittingsPerDay);  // players begin at any time of day
     int m_offer = 0;
     int m_playerLevel = 0;
     int m_experience = 0;
@@ -220,7 +221,7 @@ Climb InOneSitting(int ballLevel) {
 
 Climb InDailyPlay(int ballLevel) {
     const double diamonds = DailyTaskDiamonds() + SignInDiamonds();
-    return MeanClimb(ballLevel, [diamonds](Board& board) { board.PlayDay(diamonds); });
+    return MeanClimb(ballLevel, [diamonds](Board& board) { board.PlaySitting(diamonds); });
 }
 
 double DailyTaskDiamonds() {
