@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
+#include "engine/core/Signal.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Saves.h"
@@ -20,8 +21,9 @@
 namespace Tarvok {
 namespace {
 
-struct QuitRequest {
-    bool isMade = false;
+struct Quitting {
+    bool isRequested = false;
+    Signal<> listeners;
 };
 
 void OpenSaveFolder(const std::filesystem::path& folder) {
@@ -44,6 +46,7 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
+    Run::Get<Quitting>().listeners.Emit();
     EnterBackground();
 }
 
@@ -74,11 +77,15 @@ void Application::EnterForeground(double realSecondsAway) {
 }
 
 void Application::Quit() {
-    Run::Get<QuitRequest>().isMade = true;
+    Run::Get<Quitting>().isRequested = true;
 }
 
 bool Application::IsQuitting() {
-    return Run::Get<QuitRequest>().isMade;
+    return Run::Get<Quitting>().isRequested;
+}
+
+void Application::OnQuit(Owner owner, std::function<void()> callback) {
+    Run::Get<Quitting>().listeners.Connect(owner, std::move(callback));
 }
 
 }  // namespace Tarvok

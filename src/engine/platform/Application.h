@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Screen.h"
 
@@ -27,7 +28,7 @@ public:
 
     // Throws std::runtime_error when the save folder can not be used, or another game is using it.
     explicit Application(const ApplicationOptions& options);
-    // Goes to the background first, so that everything is saved.
+    // Calls those who wait for it and goes to the background, so that everything is saved.
     ~Application();
 
     // `prepare` gets the scene's root before anything in it wakes.
@@ -42,6 +43,8 @@ public:
     // Asks the loop to end after this frame.
     static void Quit();
     static bool IsQuitting();
+    // The last chance to finish what is under way: no frame follows, but what the callback saves is kept.
+    static void OnQuit(Owner owner, std::function<void()> callback);
 
 private:
     Run m_run;
