@@ -137,6 +137,28 @@ TEST_F(GashaponTest, GrantsWhatItShowsForEveryKindOfPrize) {
     EXPECT_THAT(WonBalls(), testing::Each(testing::AnyOf("12", "13", "14")));
 }
 
+TEST_F(GashaponTest, QuittingDuringADrawGrantsItsPrizeOnce) {
+    const auto holdings = [] {
+        return std::tuple(Diamonds(), Player().GetResurgenceCount(), Player().UserData().ExtraBallSkin.size(),
+                          Player().GetSkillProperty(SkillID::INCOME3), WonBalls().size());
+    };
+    OpenMachine();
+    const auto before = holdings();
+    Tap("FreeButton");
+    StepSeconds(3);
+    EXPECT_EQ(holdings(), before);
+    Restart();
+    EXPECT_NE(holdings(), before);
+
+    Player().AddDiamond(10);
+    Open(UIFormId::GashaponForm);
+    Tap("DiamondButton");
+    AwaitPrize();
+    const auto granted = holdings();
+    Restart();
+    EXPECT_EQ(holdings(), granted);
+}
+
 TEST_F(GashaponTest, ThePickSkipsWhatHasNoWeight) {
     const auto picks = [](const std::vector<int>& weights) {
         std::set<int> indexes;

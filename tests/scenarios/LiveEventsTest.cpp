@@ -198,6 +198,29 @@ TEST_F(FestivalTest, ASpinWhoseRequestIsDroppedStillEnds) {
     EXPECT_TRUE(Shows("钻石+10"));
 }
 
+TEST_F(FestivalTest, QuittingDuringASpinPaysWhatTheServerDecidedAndUsesTheCharge) {
+    StartOnDay(1, 2);
+    Tap("GashaButton");
+    StepSeconds(1);
+    Restart();
+    EXPECT_EQ(Player().UserData().CurrentBallId, 1000);
+    EXPECT_TRUE(Player().HasSkin(1000));
+    EXPECT_EQ(FestivalEventData::Instance().GetGasha, 1);
+}
+
+TEST_F(FestivalTest, NoSpinStartsOutsideTheFestivalWeek) {
+    StartOnDay(1);
+    for (const auto& [day, refusal] : {std::pair(-1, "活动尚未开始"), {8, "本次活动已结束"}}) {
+        Leave();
+        GameEntry::Config().TestEventDayIndex = day;
+        Open(UIFormId::EventForm);
+        Tap("GashaButton");
+        AwaitText(refusal);
+        EXPECT_FALSE(Find("ButtonMask"));
+        EXPECT_FALSE(Find("GetButton")->enabled.value_or(true));
+    }
+}
+
 TEST_F(FestivalTest, TheWheelByItselfHasOneFreeSpinADay) {
     StartOnDay(1);
     Leave();
@@ -276,9 +299,10 @@ protected:
     }
 
     static int32_t& Pieces() { return PieceData::Instance().LotteryPieces(); }
-    static std::vector<int>& Weights() {
-        return UIExtension::GetUIForm(UIFormId::SkinRetroEventForm)->GetComponent<EventGashaView>()->WeightPrize;
+    static EventGashaView& Wheel() {
+        return *UIExtension::GetUIForm(UIFormId::SkinRetroEventForm)->GetComponent<EventGashaView>();
     }
+    static std::vector<int>& Weights() { return Wheel().WeightPrize; }
     static int LitLamp() {
         for (const Node* lamp : NodeOf(UIFormId::SkinRetroEventForm, "Lamps")->Children())
             if (lamp->Require("ActiveImage")->IsActive()) return lamp->SiblingIndex();
@@ -326,6 +350,31 @@ TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {
     EXPECT_EQ(Weights()[7], 0) << "no skin is left to win";
     TakePrize();
     EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 0);
+}
+
+TEST_F(SkinLotteryTest, ASpinPaysOnceWheneverTheGameQuits) {
+    const std::function<void()> moments[] = {
+        [] {},
+        [&] { StepSeconds(2); },
+        [&] { StepUntil([] { return !Wheel().IsRolling(); }, 1200); },
+        [&] { AwaitPrize(); },
+        [&] { TakePrize(); },
+    };
+    StartOffering("118");
+    Pieces() = 100;
+    int spins = 0;
+    for (const auto& reachMoment : moments) {
+        SCOPED_TRACE(++spins);
+        const int64_t before = Diamonds();
+        Open(UIFormId::SkinRetroEventForm);
+        Weights() = {0, 0, 1'000'000, 0, 0, 0, 0, 0};
+        Tap("GashaButton");
+        reachMoment();
+        Restart();
+        EXPECT_EQ(Diamonds() - before, 30);
+        EXPECT_EQ(Pieces(), 100 - 10 * spins);
+        EXPECT_EQ(SkinRetroData::Instance().GashaFailTimes, spins);
+    }
 }
 
 TEST_F(SkinLotteryTest, ASpinNeedsTenPiecesAndTheNetwork) {

@@ -190,8 +190,10 @@ void EventForm::doSign(int dayIndex, bool AdSign) {
         if (form) form->UpdateSign();
     };
     const DREventSignin& reward = *SigninData.at(dayIndex);
-    if (reward.RewardType == TaskRewardType::kSkin)
-        return EventPrizes::Give(EventPrizes::Skin(reward.RewardCount), finish);
+    if (reward.RewardType == TaskRewardType::kSkin) {
+        EventPrizes::Give(EventPrizes::Skin(reward.RewardCount), finish);
+        return;
+    }
     PayCurrency(reward);
     finish();
 }

@@ -46,7 +46,7 @@ void FestivalWheelForm::GrantPrize(int slot, bool wasFree) {
         ++festival.GetGasha;
         festival.Save();
     }
-    EventPrizes::Give(PrizeOf(slot), [form = Ref<FestivalWheelForm>(this)] {
+    Award(PrizeOf(slot), [form = Ref<FestivalWheelForm>(this)] {
         GameEntry::Event().Fire(form.Get(), EventHintEventArgs{});
         if (!form) return;
         form->GashaView->RefreshGashaButton();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "framework/EventComponent.h"
 #include "game/features/gashapon/GashaponForm.h"
@@ -60,6 +61,10 @@ GashaponView::GashaponView(GashapoEntity* entity) : mEntity(entity) {
     entity->ad->onClick.Connect(this, [this] { Ad(); });
     entity->diamond->onClick.Connect(this, [this] { Daimond(); });
     entity->diamondFree->onClick.Connect(this, [this] { Daimond(); });
+    // A draw that has been paid for is not lost with the window.
+    Application::OnQuit(this, [this] {
+        if (mMachineTimer.IsRunning()) Reward();
+    });
 }
 
 void GashaponView::Refresh() {

@@ -105,7 +105,7 @@ void SkinRetroForm::OfferSkin() {
 
 void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
     const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
-    EventPrizes::Give(PrizeOf(TargetReward), [wheel = GashaView, TargetReward, missedSkin] {
+    Award(PrizeOf(TargetReward), [wheel = GashaView, TargetReward, missedSkin] {
         if (wheel) {
             wheel->RefreshGashaButton();
             wheel->SetButtonEnable(true);

@@ -43,6 +43,8 @@ public:
     void OnGasha(bool IsAd);
     // Closing the form now would end the spin without its prize.
     bool IsRolling() const { return m_spin.IsRunning(); }
+    // Hands over the prize of a running spin at once. One that the server has yet to answer counts as failed.
+    void FinishRolling();
 
     void OnTip();
     void OnCloseTip();
@@ -67,6 +69,7 @@ private:
     void GetResult();
     void OnLotteryReply(const NetLotteryValue* reply);
     bool HasPrize(int prize) const;
+    void FixPrize();
     void GetPrize(bool IsAd);
 
     int PrizeNum = 8;
@@ -86,6 +89,7 @@ private:
     int PrizePieceId = 0;
 
     RoutineHandle m_spin;
+    bool m_isAdSpin = false;
     float pos = 0;
     int ActiveId = kNone;  // the lamp that is lit
     int TargetReward = 0;

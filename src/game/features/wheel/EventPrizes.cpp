@@ -42,13 +42,13 @@ PrizeInfo Skin(int ballId) {
     return {.PrizeType = PrizeKind::Skin, .PrizeId = ballId, .FastGet = true};
 }
 
-void Give(PrizeInfo prize, std::function<void()> onGranted) {
+PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted) {
     prize.OnGetFinish = [onGranted, kind = prize.PrizeType, id = prize.PrizeId](bool /*byAd*/) {
         onGranted();
-        if (kind != PrizeKind::Skin) return;
-        SynthesisHelper::Instance().SetUserBall(id, false, true);
+        if (kind == PrizeKind::Skin) SynthesisHelper::Instance().SetUserBall(id);
     };
-    UIExtension::OpenUIForm(UIFormId::GetPrizeForm, std::move(prize));
+    UIExtension::OpenUIForm(UIFormId::GetPrizeForm, prize);
+    return prize;
 }
 
 }  // namespace Tarvok::EventPrizes

@@ -14,7 +14,7 @@ PrizeInfo HalfHourOfIncome();
 // Granted as the pop-up opens, and made the ball to play with.
 PrizeInfo Skin(int ballId);
 
-// Opens the pop-up. `onGranted` may run after the form that gave the prize has gone.
-void Give(PrizeInfo prize, std::function<void()> onGranted);
+// Opens the pop-up, and returns the record that it gets. `onGranted` may run after the giver has gone.
+PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted);
 
 }  // namespace Tarvok::EventPrizes

@@ -34,7 +34,16 @@ constexpr float kRestSeconds = 0.3f;
 }  // namespace
 
 void EventGashaView::OnGasha(bool IsAd) {
-    if (!IsRolling()) m_spin = StartRoutine(StartRolling(IsAd));
+    if (IsRolling()) return;
+    m_isAdSpin = IsAd;
+    m_spin = StartRoutine(StartRolling(IsAd));
+}
+
+void EventGashaView::FinishRolling() {
+    if (!IsRolling()) return;
+    m_spin.Stop();
+    FixPrize();
+    GetPrize(m_isAdSpin);
 }
 
 Routine EventGashaView::StartRolling(bool IsAd) {
@@ -47,7 +56,7 @@ Routine EventGashaView::StartRolling(bool IsAd) {
     GetResult();
     co_await TurnUntilDecided();
 
-    if (!ResultSucceed || !HasPrize(TargetReward)) TargetReward = kFallbackPrize;
+    FixPrize();
     const int slot = TargetReward == JDCardID ? GiftCardSlot : TargetReward;
     co_await LandOn(slot);
     if (!RollingTable) co_await Blink(slot);
@@ -61,21 +70,26 @@ Routine EventGashaView::TurnUntilDecided() {
         TurnAtFullSpeed();
         co_await NextFrame();
     }
+}
+
+// An answer that comes after this changes nothing.
+void EventGashaView::FixPrize() {
     WaitingResult = false;
+    if (!ResultSucceed || !HasPrize(TargetReward)) TargetReward = kFallbackPrize;
 }
 
 Routine EventGashaView::LandOn(int slot) {
     const auto turn = static_cast<float>(PrizeNum);
     pos = Repeat(pos, turn);
-    const float target = WheelRules::LandingPosition(pos, slot, Random::Range(kLeastDepth, kMostDepth), PrizeNum);
-    while (pos + kEasedTurns * turn < target) {
+    const float Target = WheelRules::LandingPosition(pos, slot, Random::Range(kLeastDepth, kMostDepth), PrizeNum);
+    while (pos + kEasedTurns * turn < Target) {
         TurnAtFullSpeed();
         co_await NextFrame();
     }
     float speed = MaxRollingSpeed;
-    while (target - pos > kNearEnough) {
+    while (Target - pos > kNearEnough) {
         const float smoothTime = Random::Range(kLeastSmoothSeconds, kMostSmoothSeconds);
-        pos = WheelRules::SmoothDamp(pos, target, speed, smoothTime, MaxRollingSpeed, Clock::DeltaTime());
+        pos = WheelRules::SmoothDamp(pos, Target, speed, smoothTime, MaxRollingSpeed, Clock::DeltaTime());
         PosToView(pos);
         co_await NextFrame();
     }
@@ -113,10 +127,8 @@ void EventGashaView::GetResult() {
         return;
     }
     TargetReward = WeightRandomUtility::WeightRandom(WeightPrize);
-    Timer::After(this, kLocalDecisionSeconds, [this] {
-        WaitingResult = false;
-        ResultSucceed = true;
-    });
+    ResultSucceed = true;
+    Timer::After(this, kLocalDecisionSeconds, [this] { WaitingResult = false; });
 }
 
 void EventGashaView::OnLotteryReply(const NetLotteryValue* reply) {

@@ -1,9 +1,12 @@
 #include "game/features/wheel/WheelForm.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "game/features/wheel/EventGashaView.h"
+#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/merge/dialogs/GetPrizeForm.h"
 
 namespace Tarvok {
 
@@ -17,6 +20,22 @@ void WheelForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     GashaView->Init();
     GashaView->OnGetPrize = [this](int prize, bool isAd) { OnGashaGet(prize, isAd); };
+    Application::OnQuit(this, [this] { SettleSpin(); });
+}
+
+void WheelForm::Award(PrizeInfo prize, std::function<void()> onGranted) {
+    m_owed = EventPrizes::Give(std::move(prize), [form = Ref<WheelForm>(this), onGranted] {
+        if (form) form->m_owed.reset();
+        onGranted();
+    });
+}
+
+void WheelForm::SettleSpin() {
+    GashaView->FinishRolling();
+    const std::optional<PrizeInfo> prize = std::exchange(m_owed, {});
+    if (!prize) return;
+    GetPrizeForm::Pay(*prize);
+    prize->OnGetFinish(false);
 }
 
 void WheelForm::OnClickClose() {

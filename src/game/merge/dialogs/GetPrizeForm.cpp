@@ -20,6 +20,20 @@ namespace {
 constexpr Vec2 kPictureSize{300, 300};
 constexpr float kDoubledIncome = 2;
 
+// Timed bonuses do not count towards seconds of income.
+double GoldOf(const PrizeInfo& prize) {
+    if (prize.PrizeId == PrizeIds::kFixedGold) return prize.PrizeCount;
+    const PlayerService& player = PlayerService::Instance();
+    return player.CurrentGoldIncome() * player.GetBaseSkillProperty(SkillID::SPEED_UP) *
+           player.GetBaseSkillProperty(SkillID::INCOME) * prize.PrizeCount;
+}
+
+void GiveBoost(int boostId, int seconds) {
+    if (boostId == PrizeIds::kSpeedUp) SynthesisHelper::Instance().SetDoubleTime(seconds, false);
+    if (boostId == PrizeIds::kDoubleIncome)
+        PlayerService::Instance().SetSkillProperty(SkillID::INCOME3, kDoubledIncome, seconds);
+}
+
 }  // namespace
 
 TARVOK_COMPONENT(GetPrizeForm)
@@ -62,47 +76,27 @@ void GetPrizeForm::OnAdGet() {
 }
 
 void GetPrizeForm::Give(const Grant& grant) {
-    switch (Info.PrizeType) {
-        case PrizeKind::Gold: return GiveGold(grant);
-        case PrizeKind::Diamonds: return GiveDiamonds(Info, grant);
-        case PrizeKind::Skin: return PlayerService::Instance().GetSkin(Info.PrizeId);
+    if (!grant.justShow || Info.PrizeType == PrizeKind::Skin) Pay(Info, grant.multiplier);
+    if (Info.PrizeType == PrizeKind::Physical && Info.PrizeId == PrizeIds::kGiftCard)
+        GMNotification::Instance().Push(this, Constant::Notification::EventId_Home, Constant::Notification::CheckMail);
+    if (!grant.Flies(Info)) return;
+    if (Info.PrizeType == PrizeKind::Gold) FlyCoins(GoldOf(Info) * grant.multiplier);
+    if (Info.PrizeType == PrizeKind::Diamonds) FlyDiamonds(1.0 * Info.PrizeCount * grant.multiplier);
+}
+
+void GetPrizeForm::Pay(const PrizeInfo& prize, int multiplier) {
+    PlayerService& player = PlayerService::Instance();
+    const int count = Saturate<int>(1.0 * prize.PrizeCount * multiplier);
+    switch (prize.PrizeType) {
+        case PrizeKind::Gold: return player.AddGold(GoldOf(prize) * multiplier);
+        case PrizeKind::Diamonds: return player.AddDiamond(int64_t{prize.PrizeCount} * multiplier);
+        case PrizeKind::Skin: return player.GetSkin(prize.PrizeId);
         case PrizeKind::ReviveProps:
-            if (!grant.justShow)
-                GMDictionaryData::Instance().SetAddValue(Constant::DataKey::ResurgenceCount, grant.Count(Info));
-            return;
-        case PrizeKind::Boost:
-            if (!grant.justShow) GiveBoost(grant.Count(Info));
-            return;
-        case PrizeKind::Physical:
-            if (Info.PrizeId == PrizeIds::kGiftCard)
-                GMNotification::Instance().Push(this, Constant::Notification::EventId_Home,
-                                                Constant::Notification::CheckMail);
-            return;
-        case PrizeKind::Pieces:
-            if (!grant.justShow) GivePieces(Info.PrizeId, grant.Count(Info));
-            return;
+            return GMDictionaryData::Instance().SetAddValue(Constant::DataKey::ResurgenceCount, count);
+        case PrizeKind::Boost: return GiveBoost(prize.PrizeId, count);
+        case PrizeKind::Pieces: return GivePieces(prize.PrizeId, count);
         default: return;
     }
-}
-
-void GetPrizeForm::GiveGold(const Grant& grant) const {
-    const double gold = Gold() * grant.multiplier;
-    if (!grant.justShow) PlayerService::Instance().AddGold(gold);
-    if (grant.Flies(Info)) FlyCoins(gold);
-}
-
-void GetPrizeForm::GiveBoost(int seconds) const {
-    if (Info.PrizeId == PrizeIds::kSpeedUp) SynthesisHelper::Instance().SetDoubleTime(seconds, false);
-    if (Info.PrizeId == PrizeIds::kDoubleIncome)
-        PlayerService::Instance().SetSkillProperty(SkillID::INCOME3, kDoubledIncome, seconds);
-}
-
-// Timed bonuses do not count towards seconds of income.
-double GetPrizeForm::Gold() const {
-    if (Info.PrizeId == PrizeIds::kFixedGold) return Info.PrizeCount;
-    const PlayerService& player = PlayerService::Instance();
-    return player.CurrentGoldIncome() * player.GetBaseSkillProperty(SkillID::SPEED_UP) *
-           player.GetBaseSkillProperty(SkillID::INCOME) * Info.PrizeCount;
 }
 
 void GetPrizeForm::Describe() {
@@ -133,7 +127,7 @@ void GetPrizeForm::DescribeGold() {
         return;
     }
     if (Info.MainText.empty()) Info.MainText = fmt::format("金币{}秒收益", Info.PrizeCount);
-    if (Info.SubText.empty()) Info.SubText = MathUtils::GetFormattedData(Gold(), 2);
+    if (Info.SubText.empty()) Info.SubText = MathUtils::GetFormattedData(GoldOf(Info), 2);
 }
 
 void GetPrizeForm::DescribeBall() {

@@ -14,6 +14,9 @@ public:
     void OnGet() override;
     void OnAdGet() override;
 
+    // The grant by itself, with nothing shown and nobody told.
+    static void Pay(const PrizeInfo& prize, int multiplier = 1);
+
 protected:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
@@ -21,9 +24,6 @@ protected:
 private:
     const PrizeInfo& Lead() const override { return Info; }
     void Give(const Grant& grant) override;
-    void GiveGold(const Grant& grant) const;
-    void GiveBoost(int seconds) const;
-    double Gold() const;
 
     // Each writes the record's texts and picks the picture.
     void Describe();

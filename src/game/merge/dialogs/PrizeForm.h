@@ -25,7 +25,6 @@ protected:
 
         // A prize granted as the pop-up opens flies when a button is pressed.
         bool Flies(const PrizeInfo& prize) const { return !prize.FastGet || justShow || adGet; }
-        int Count(const PrizeInfo& prize) const { return Saturate<int>(1.0 * prize.PrizeCount * multiplier); }
     };
 
     // The record that decides the buttons and hears of the grant.
