@@ -1,6 +1,7 @@
 #include "drive/TowerPlayer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
+#include "framework/sound/SoundComponent.h"
 #include "game/common/MathUtils.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/player/DataNodeHelper.h"
@@ -243,6 +244,21 @@ TEST_F(StageTest, TheCountdownWaitsForAReviveAndASecondDeathEndsTheStage) {
     Enter(kEndlessButton);
     Die();
     AwaitOpen(UIFormId::BattleResultForm);  // nobody took the offer
+}
+
+TEST_F(StageTest, TheLastTenSecondsTickAndTheLastThreeUrgently) {
+    StartAt(2);
+    Config().EndlessTime = 12;
+    Enter(kEndlessButton);
+    std::string ticks;
+    const Object listener;
+    GameEntry::Sound().PlaySoundSuccess.Connect(&listener, [&](const SoundComponent::Request& sound) {
+        if (sound.AssetName.find("countdown") == std::string::npos) return;
+        ticks += TextOf("LeftTimeText") + (sound.AssetName.find("urgent") == std::string::npos ? " " : "! ");
+    });
+    Drive().TapAt(kPressPoint);
+    StepSeconds(13);
+    EXPECT_EQ(ticks, "10 9 8 7 6 5 4 3! 2! 1! ");
 }
 
 TEST_F(StageTest, AStageRevivedWithNoTimeLeftEnds) {

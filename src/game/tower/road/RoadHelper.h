@@ -41,6 +41,7 @@ public:
     // Of the running stage, or of the next one to be built.
     static GameMode Mode();
     static void SetMode(GameMode mode);
+    static bool IsEndless() { return Mode() == GameMode::Time; }
     // The seconds a player has to let go after meeting a black piece.
     static float ProtectTime();
 

@@ -24,16 +24,12 @@
 namespace Tarvok {
 namespace {
 
-bool IsEndless() {
-    return RoadHelper::Mode() == GameMode::Time;
-}
-
 bool HasReviveProp() {
     return PlayerService::Instance().GetResurgenceCount() > 0;
 }
 
 AdPlace RevivePlace() {
-    return IsEndless() ? AdPlace::EndlessRevive : AdPlace::Revive;
+    return RoadHelper::IsEndless() ? AdPlace::EndlessRevive : AdPlace::Revive;
 }
 
 void ForgetPress() {
@@ -42,7 +38,7 @@ void ForgetPress() {
 
 void ReportRevive() {
     const RoadHelper* road = RoadHelper::Instance();
-    if (IsEndless() && road)
+    if (RoadHelper::IsEndless() && road)
         GameEntry::SDK().OnEvent(AnalyticsEvent::EndlessRevived,
                                  std::to_string(road->CurrentCount - road->BreakTotalRoad));
     else
@@ -78,8 +74,8 @@ void BlackMaskForm::OnOpen(const UserData& userData) {
     Slider->SetActive(hasBoard);
     VideoIcon->SetActive(offersAd);
     PropIcon->SetActive(hasBoard && HasReviveProp());
-    ContinueButton->SetActive(!IsEndless());
-    EndButtonText->SetText(IsEndless() ? "显示结果" : "回到主页");
+    ContinueButton->SetActive(!RoadHelper::IsEndless());
+    EndButtonText->SetText(RoadHelper::IsEndless() ? "显示结果" : "回到主页");
 
     GameEntry::SDK().OnEvent(AnalyticsEvent::ReviveOffered);
     GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstReviveScreen);
@@ -93,7 +89,7 @@ void BlackMaskForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     if (IsWatchingAd) return;
     Slider->SetFillAmount(Slider->FillAmount() - m_Speed * elapseSeconds);
     if (Slider->FillAmount() > 0) return;
-    if (IsEndless())
+    if (RoadHelper::IsEndless())
         OnBackMergeBtnClick();
     else
         OnBgBtnClick();
@@ -158,7 +154,7 @@ void BlackMaskForm::OnBgBtnClick() {
 
 void BlackMaskForm::OnBackMergeBtnClick() {
     GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::FailStage});
-    if (IsEndless()) {
+    if (RoadHelper::IsEndless()) {
         UiManager::Instance().ShowBattleResult();
         Close(true);
     } else {

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kRevivePropsPerAd = 2;
 
-bool IsEndless() {
-    return RoadHelper::Mode() == GameMode::Time;
-}
-
 }  // namespace
 
 std::string PlayClockText(double seconds) {
@@ -49,7 +45,7 @@ void BattleSceneForm::ReadyGameStart() {
     CurrentScoreText->SetActive(true);
     SetStartGroupActive(true);
     if (SceneObjectEntity* root = SceneObjectEntity::Instance()) root->FadeIn();
-    if (IsEndless()) ResetBomb();
+    if (RoadHelper::IsEndless()) ResetBomb();
     ShowEndlessGuide();
 }
 
@@ -58,7 +54,7 @@ void BattleSceneForm::GameStart() {
     PlayingState = State::Playing;
     SetStartGroupActive(false);
     GameStartTime = Clock::Time();
-    if (!IsEndless()) return;
+    if (!RoadHelper::IsEndless()) return;
     GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::PlayEndless});
     StartRoutine(PlayTimer());
 }
@@ -76,7 +72,7 @@ void BattleSceneForm::GameResurgence() {
     PlayingState = State::Playing;
     SetStartGroupActive(false);
     GameStartTime += Clock::Time() - GameStopTime;
-    if (!IsEndless()) return;
+    if (!RoadHelper::IsEndless()) return;
     GameFinishTime = Clock::Time() + GameLeftTime;
     if (!spillSoundId) spillSoundId = SoundExtension::PlayUILoopSound(UISoundId::Fuse);
 }
@@ -88,7 +84,7 @@ void BattleSceneForm::GameFinish() {
     DiamondGO->SetActive(!GameEntry::Config().IsNoSynthesis);
     // The other results show the score themselves, and their title stands in its place.
     CurrentScoreText->SetActive(StageRewards::PaysOnlyDiamonds(RoadHelper::Mode()));
-    if (!IsEndless()) return;
+    if (!RoadHelper::IsEndless()) return;
     BombBurningEffect->Stop();
     SoundExtension::StopSound(spillSoundId);
     MaxScoreGO->SetActive(false);
@@ -105,7 +101,7 @@ void BattleSceneForm::SetStartGroupActive(bool active) {
 // The ball reads the release itself.
 void BattleSceneForm::DownOnClickDown() {
     const RoadHelper* road = RoadHelper::Instance();
-    if (!road || (IsEndless() && road->EndlessGuideState > 0)) return;
+    if (!road || (RoadHelper::IsEndless() && road->EndlessGuideState > 0)) return;
     GameHelper& game = GameHelper::Instance();
     if (game.BallBattleState == BallBattleState::Normal) {
         DataNodeHelper::Instance().ResetDataNodeOnceBreakRoadCount();
