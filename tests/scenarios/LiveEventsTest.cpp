@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/BallDisplay.h"
 #include "game/online/CommandHandler.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/FestivalEventData.h"
@@ -14,6 +15,7 @@
 #include "game/player/SkinRetroData.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {
@@ -375,6 +377,17 @@ TEST_F(SkinLotteryTest, ASpinPaysOnceWheneverTheGameQuits) {
         EXPECT_EQ(Pieces(), 100 - 10 * spins);
         EXPECT_EQ(SkinRetroData::Instance().GashaFailTimes, spins);
     }
+}
+
+TEST_F(SkinLotteryTest, TheTestSwitchOffersASkinWithoutTheServer) {
+    Configure(R"({"IsInSkinRetroEventTest": true, "LocalServer": {"notices": [], "configuration": []}})");
+    StartWith({0, 0, 0, 0});
+    Pieces() = 10;
+    Open(UIFormId::SkinRetroEventForm);
+    Tap("GashaButton");
+    EXPECT_TRUE(SkinRetroData::Instance().IsRunning());
+    EXPECT_EQ(BallDisplay::Row(Wheel().PrizeBallId).TypeMark, BallTypeMark::kLottery);
+    EXPECT_FALSE(Player().HasSkin(Wheel().PrizeBallId));
 }
 
 TEST_F(SkinLotteryTest, ASpinNeedsTenPiecesAndTheNetwork) {

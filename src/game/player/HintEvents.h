@@ -11,12 +11,12 @@ struct EventHintEventArgs {};
 
 // A row of the DailyTask table has reached its goal.
 struct DailyTaskCompleteEventArgs {
-    int32_t TaskId = 0;
+    int32_t Count = 0;  // the row's id
 };
 
 // A row of the Achieve table has reached its goal.
 struct AchieveCompleteEventArgs {
-    int32_t AchieveId = 0;
+    int32_t Count = 0;  // the row's id
 };
 
 }  // namespace Tarvok

@@ -10,18 +10,17 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/features/Prizes.h"
+#include "game/features/Rewards.h"
 #include "game/features/festival/EventTaskItem.h"
 #include "game/features/puzzle/Puzzles.h"
 #include "game/features/wheel/EventGashaView.h"
-#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
-#include "game/merge/FlyEvents.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/HintEvents.h"
-#include "game/player/PlayerService.h"
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"
@@ -70,7 +69,7 @@ TARVOK_COMPONENT(EventForm)
 
 void EventForm::Bind(Binder& binder) {
     FestivalWheelForm::Bind(binder);
-    TARVOK_HANDLER(binder, OnDayClick);
+    binder.Handle("OnDayClick", this, static_cast<void (EventForm::*)(int)>(&EventForm::OnDayClick));
     binder.Handle("OnMoveDay", this, static_cast<void (EventForm::*)(bool)>(&EventForm::OnMoveDay));
     TARVOK_HANDLER(binder, BreakAutoMove);
     TARVOK_HANDLER(binder, OnSign);
@@ -83,7 +82,10 @@ void EventForm::OnInit(const UserData& userData) {
     for (const Node* row : GetGameObject("TaskContent")->Children())
         EventTaskItemArray.emplace_back(row->GetComponent<EventTaskItem>());
     DayContent = Get<ScrollView>("DayContent");
-    for (Node* tab : DayContent->Content()->Children()) DayItemArray.emplace_back(tab);
+    for (Node* tab : DayContent->Content()->Children()) {
+        DayItemArray.emplace_back(tab);
+        TagRedMark.emplace_back(tab->Require("RedMark"));
+    }
     SigninData = GameEntry::DataTable().GetDataTable<DREventSignin>()->GetAllDataRows();
     // Advertisements that are watched on this screen count towards its tasks.
     GameEntry::Event().Subscribe<TaskEventArgs>(this, [this](const TaskEventArgs&) {
@@ -151,7 +153,7 @@ void EventForm::RedMarkCheck() {
     for (int day = 0; day < std::ssize(DayItemArray); ++day) {
         const Node* tab = DayItemArray[day];
         tab->Require("On")->SetActive(day == DisplayDayIndex);
-        tab->Require("RedMark")->SetActive(CanSign(day));
+        TagRedMark[day]->SetActive(CanSign(day));
         tab->Require("SignedMark")->SetActive(SignStateOf(day) == SignState::Signed);
     }
 }
@@ -191,7 +193,7 @@ void EventForm::doSign(int dayIndex, bool AdSign) {
     };
     const DREventSignin& reward = *SigninData.at(dayIndex);
     if (reward.RewardType == TaskRewardType::kSkin) {
-        EventPrizes::Give(EventPrizes::Skin(reward.RewardCount), finish);
+        Prizes::Give(Prizes::Skin(reward.RewardCount), finish);
         return;
     }
     PayCurrency(reward);
@@ -200,13 +202,10 @@ void EventForm::doSign(int dayIndex, bool AdSign) {
 
 void EventForm::PayCurrency(const DREventSignin& reward) {
     const Vec3 origin = EventTaskItemArray.front()->RewardIcon->GetNode()->Position();
-    if (reward.RewardType == TaskRewardType::kDiamond) {
-        PlayerService::Instance().AddDiamond(reward.RewardCount);
-        GameEntry::Event().Fire(this, FlyDiamondEventArgs(reward.RewardCount, origin));
-    } else {
-        PlayerService::Instance().AddGold(reward.RewardCount);
-        GameEntry::Event().Fire(this, FlyCoinEventArgs(reward.RewardCount, origin));
-    }
+    if (reward.RewardType == TaskRewardType::kDiamond)
+        Rewards::PayDiamonds(this, reward.RewardCount, origin);
+    else
+        Rewards::PayGold(this, reward.RewardCount, origin);
     PlayParticleSystem("SignEffect");
 }
 

@@ -16,6 +16,7 @@ public:
     void Bind(Binder& binder) override;
 
     void OnDayClick(int dayIndex);
+    void OnDayClick(int dayIndex, bool /*init*/) { OnDayClick(dayIndex); }
     // An arrow: displays the next day or the one before.
     void OnMoveDay(bool toRight);
     // Lets the strip glide until that day is in view.
@@ -44,6 +45,7 @@ private:
 
     Ref<ScrollView> DayContent;
     std::vector<Ref<Node>> DayItemArray;
+    std::vector<Ref<Node>> TagRedMark;
     std::vector<Ref<EventTaskItem>> EventTaskItemArray;  // the sign-in row, then the tasks'
     std::vector<const DREventSignin*> SigninData;
     int DisplayDayIndex = 0;

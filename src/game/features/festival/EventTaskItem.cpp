@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/UIUtils.h"
-#include "game/features/tasks/TaskIcons.h"
+#include "game/features/NumberedIcons.h"
 #include "game/merge/BallDisplay.h"
 #include "game/shell/rows/TaskRows.h"
 
@@ -47,7 +47,7 @@ void EventTaskItem::ShowReward(const DREventSignin& reward) const {
 
 void EventTaskItem::ShowTask(const DREventTask& row, const FestivalEventData::Task& task) const {
     Profile->SetText(row.Info);
-    ShowTaskIcon(*TypeIcons, row.TaskType);
+    ShowNumberedIcon(*TypeIcons, row.TaskType);
     Progress->SetValue(task.Got ? 1 : static_cast<float>(task.Count / row.AchieveCount));
     ProgressText->SetText(fmt::format("{0}/{1}", task.Count, RoundTo<int>(row.AchieveCount)));
     DoneMark->SetActive(task.Got);

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "framework/EventComponent.h"
 #include "game/common/UIUtils.h"
+#include "game/features/Prizes.h"
 #include "game/features/wheel/EventGashaView.h"
-#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
@@ -56,7 +56,7 @@ void FestivalWheelForm::GrantPrize(int slot, bool wasFree) {
 
 // In the order of the slots of assets/pieces/Festival/Wheel.yaml.
 PrizeInfo FestivalWheelForm::PrizeOf(int slot) const {
-    using namespace EventPrizes;
+    using namespace Prizes;
     if (slot == EventGashaView::JDCardID)
         return {.PrizeType = PrizeKind::Physical,
                 .PrizeId = PrizeIds::kGiftCard,

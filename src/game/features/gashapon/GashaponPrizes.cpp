@@ -1,14 +1,15 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/StringUtils.h"
-#include "game/common/UIUtils.h"
+#include "game/features/NumberedIcons.h"
+#include "game/features/Rewards.h"
 #include "game/features/gashapon/GashaponForm.h"
 #include "game/features/gashapon/GashaponView.h"
-#include "game/merge/FlyEvents.h"
+#include "game/merge/BallDisplay.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
@@ -64,9 +65,9 @@ int GrantBalls() {
 void GashaponView::Reward() {
     mEntity->RewardRoot->SetActive(true);
     const Skins skins = UnownedSkins();
-    const DRGashapon& prize = DrawPrize(!skins.empty());
-    ShowPrize(prize);
-    if (prize.Id != 0) Grant(prize, skins);
+    mCurrent = &DrawPrize(!skins.empty());
+    ShowPrize(*mCurrent);
+    if (mCurrent->Id != 0) Grant(*mCurrent, skins);
 }
 
 void GashaponView::ShowPrize(const DRGashapon& prize) {
@@ -76,7 +77,7 @@ void GashaponView::ShowPrize(const DRGashapon& prize) {
         mEntity->countText->SetText("");
     else
         ShowCount(prize.RewardCount);
-    for (Node* icon : mEntity->IconRoot->Children()) icon->SetActive(icon->Name() == std::to_string(prize.RewardType));
+    ShowNumberedIcon(*mEntity->IconRoot, prize.RewardType);
 }
 
 void GashaponView::ShowCount(int count) {
@@ -88,9 +89,7 @@ void GashaponView::Grant(const DRGashapon& prize, const Skins& skins) {
     switch (prize.RewardType) {
         case Type::kBalls: return ShowCount(GrantBalls());
         case Type::kDoubleIncome: return player.SetSkillProperty(SkillID::INCOME3, kIncomeFactor, kIncomeSeconds);
-        case Type::kDiamond:
-            player.AddDiamond(prize.RewardCount);
-            return GameEntry::Event().Fire(this, FlyDiamondEventArgs(prize.RewardCount));
+        case Type::kDiamond: return Rewards::PayDiamonds(this, prize.RewardCount);
         case Type::kSkin: return GrantSkin(skins);
         case Type::kRevive: return player.SetResurgenceCount(prize.RewardCount);
         default: return;
@@ -103,9 +102,9 @@ void GashaponView::GrantSkin(const Skins& skins) {
     PlayerService::Instance().GetSkin(ballId);
     SynthesisHelper::Instance().SetUserBall(ballId);
 
-    const DRBall& ball = *GameEntry::DataTable().GetDataRow<DRBall>(ballId);
+    const DRBall& ball = BallDisplay::Row(ballId);
     Node* icon = mEntity->IconRoot->Require(std::to_string(Type::kSkin));
-    UIUtils::UpdateImageInAtlas(icon, "UIBallAtlas", ball.IconPath, true);
+    BallDisplay::ShowIcon(icon->GetComponent<Image>(), ball, true);
     mEntity->infoText->SetText(ball.BallName);
     mEntity->DetailText->SetText(StringUtils::Wrap(ball.Describe));
 }

@@ -6,11 +6,11 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "framework/EventComponent.h"
+#include "game/common/TimeUtils.h"
 #include "game/features/gashapon/GashaponForm.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
-#include "game/online/GameTimer.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/GashaponData.h"
 #include "game/player/HintEvents.h"
@@ -22,28 +22,21 @@ namespace {
 
 constexpr int kPrice = 10;
 constexpr int kAdsPerWindow = 3;
-constexpr double kAdWindowSeconds = 8 * 60 * 60;
+constexpr int kAdWindowSeconds = 8 * 60 * 60;
 constexpr float kStepSeconds = 2;
 
 constexpr std::array mNormalAnims{"wait_1_1", "wait_2_1", "wait_3_1", "wait_4_1", "wait_5_1"};
 constexpr std::array mShakeAnims{"wait_1_2", "wait_2_2", "wait_3_2", "wait_4_2", "wait_5_2"};
 constexpr const char* kEggClip = "wait_1";
 
-int64_t ServerSeconds() {
-    return Saturate<int64_t>(GameTimer::Instance().timestamp());
-}
-
-DateTime TimeOf(int64_t timestamp) {
-    return GameTimer::Timestamp2DateTime(static_cast<double>(timestamp));
-}
-
 bool HasFreeTurn() {
-    return !GameTimer::IsSameDay(TimeOf(GashaponData::Instance().diamondTimestamp), GameTimer::Instance().Now(), 0);
+    return !TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(GashaponData::Instance().diamondTimestamp));
 }
 
 void RenewAdWindow(GashaponData& record) {
-    if (GameTimer::Instance().Now() < TimeOf(record.timestamp).AddSeconds(kAdWindowSeconds)) return;
-    record.timestamp = ServerSeconds();
+    const int64_t now = TimeUtils::CurrentNetTimeLong();
+    if (now - kAdWindowSeconds < record.timestamp) return;
+    record.timestamp = now;
     record.count = 0;
     record.Save();
 }
@@ -79,6 +72,7 @@ void GashaponView::Refresh() {
     mEntity->GashaponMask->SetActive(false);
     mEntity->EggAnimation->SetActive(false);
 
+    mCurrent = nullptr;
     mCurIndex = (mCurIndex + 1) % static_cast<int>(mNormalAnims.size());
     mEntity->GashaponAnimation->Play(mNormalAnims[mCurIndex]);
 }
@@ -89,7 +83,7 @@ void GashaponView::Daimond() {
 
     SoundExtension::PlayUISound(UISoundId::Click);
     if (isFree) {
-        GashaponData::Instance().diamondTimestamp = ServerSeconds();
+        GashaponData::Instance().diamondTimestamp = TimeUtils::CurrentNetTimeLong();
         GashaponData::Instance().Save();
     } else {
         PlayerService::Instance().AddDiamond(-kPrice);

@@ -53,6 +53,7 @@ private:
 
     Ref<GashapoEntity> mEntity;
     Timer mMachineTimer;
+    const DRGashapon* mCurrent = nullptr;  // the prize on show
     int mCurIndex = -1;
 };
 

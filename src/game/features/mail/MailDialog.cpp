@@ -3,8 +3,8 @@
 #include "engine/ui/Text.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
+#include "game/features/Rewards.h"
 #include "game/features/mail/MailCell.h"
-#include "game/features/mail/ServerReward.h"
 #include "game/framework_layer/ScrollList.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
@@ -72,7 +72,7 @@ void MailDialog::updateCell(int index, Node* child) {
 
 void MailDialog::onReceiveCell(const MailData& data) {
     GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstMailReceived);
-    PayServerReward(this, data.rewardType, data.reward, Vec3(0));
+    Rewards::PayFromServer(this, data.rewardType, data.reward);
     onDeleCell(data);
 }
 

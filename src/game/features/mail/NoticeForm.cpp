@@ -7,7 +7,7 @@
 #include "game/common/StringUtils.h"
 #include "game/common/UIUtils.h"
 #include "game/common/widgets/LinkImageText.h"
-#include "game/features/mail/ServerReward.h"
+#include "game/features/Rewards.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/online/CommandHandler.h"
@@ -110,7 +110,7 @@ void NoticeForm::OnClaimAnswered(bool isGranted) {
 
     if (notice.id == ActiveNoticeData.id) EnableRewardButton(!isGranted);
     if (!isGranted) return Log::Warning("领取公告奖励失败");
-    PayServerReward(this, notice.rewardType, notice.reward, RewardButton->GetNode()->Position());
+    Rewards::PayFromServer(this, notice.rewardType, notice.reward, RewardButton->GetNode()->Position());
 }
 
 void NoticeForm::ClickHref(const std::string& hrefKey) {

@@ -11,9 +11,9 @@
 #include "framework/EventComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/common/WeightRandomUtility.h"
+#include "game/features/Prizes.h"
 #include "game/features/festival/EventForm.h"
 #include "game/features/puzzle/Puzzles.h"
-#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/BallDisplay.h"
@@ -45,7 +45,8 @@ void PuzzleForm::Bind(Binder& binder) {
 
 void PuzzleForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    for (Node* piece : GetGameObject("PieceContent")->Children()) {
+    PuzzleRoot = GetGameObject("PieceContent");
+    for (Node* piece : PuzzleRoot->Children()) {
         PuzzleItem.emplace_back(piece);
         PuzzleImage.emplace_back(piece->Require("PieceImage")->GetComponent<Image>());
     }
@@ -151,7 +152,7 @@ Routine PuzzleForm::OnGetBall() {
     SoundExtension::PlayUISound(UISoundId::PuzzleComplete);
     co_await Seconds(kCelebrationSeconds);
     CloseButton->Interactable = true;
-    EventPrizes::Give(EventPrizes::Skin(Puzzles::SkinOf(PuzzleId)), RefreshFestivalMarks);
+    Prizes::Give(Prizes::Skin(Puzzles::SkinOf(PuzzleId)), RefreshFestivalMarks);
 }
 
 void PuzzleForm::OnAdGet() {

@@ -36,6 +36,7 @@ private:
     std::vector<int> CoverWeights() const;
     int CoveredCount() const;
 
+    Ref<Node> PuzzleRoot;
     std::vector<Ref<Node>> PuzzleItem;
     std::vector<Ref<Image>> PuzzleImage;
     std::vector<Ref<ParticleSystem>> NewPuzzleEffect;

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/MathUtils.h"
-#include "game/common/UIUtils.h"
 #include "game/features/shop/ShopCells.h"
 #include "game/framework_layer/SoundExtension.h"
+#include "game/merge/BallDisplay.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
@@ -22,13 +22,8 @@ constexpr int kLevelsBehindForDiamonds = 2;
 constexpr int kFirstLevelWithDiamondOffers = 5;
 
 constexpr const char* kSecret = "? ? ?";
-constexpr Color kSilhouette{0, 0, 0, 1};
 constexpr float kPriceSize = 40;
 constexpr float kFreeSize = 50;
-
-const DRBall& Ball(int ballId) {
-    return *GameEntry::DataTable().GetDataRow<DRBall>(ballId);
-}
 
 const DRBallShop& Listing(int ballId) {
     return *GameEntry::DataTable().GetDataRow<DRBallShop>(ballId);
@@ -71,7 +66,7 @@ void UIBallShopEntity::Draw() {
 }
 
 void UIBallShopEntity::InitBallShop(int BallId) {
-    UIUtils::UpdateImageInAtlas(m_picture.Get(), "UIBallAtlas", Ball(BallId).IconPath);
+    BallDisplay::ShowIcon(m_picture, BallDisplay::Row(BallId));
     CheckState(BallId);
 }
 
@@ -87,9 +82,9 @@ void UIBallShopEntity::CheckState(int BallId) {
 void UIBallShopEntity::Describe(int BallId) {
     const bool isSecret = State == BuyState::Disable;
     const DRBallShop& listing = Listing(BallId);
-    m_picture->SetColor(isSecret ? kSilhouette : kWhite);
+    m_picture->SetColor(isSecret ? BallDisplay::kSilhouette : kWhite);
     m_secretMark->SetActive(isSecret);
-    m_name->SetText(isSecret ? kSecret : Ball(BallId).BallName);
+    m_name->SetText(isSecret ? kSecret : BallDisplay::Row(BallId).BallName);
     m_level->SetText("LV." + std::to_string(listing.Level));
     m_income->SetText((isSecret ? kSecret : MathUtils::StringToUnit(listing.Output_Money, 1)) + "/秒");
 }

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/features/Prizes.h"
 #include "game/features/wheel/EventGashaView.h"
-#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/BallDisplay.h"
@@ -118,7 +118,7 @@ void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
 
 // In the order of the lamps of assets/pieces/SkinLottery/Lamps.yaml.
 PrizeInfo SkinRetroForm::PrizeOf(int slot) const {
-    using namespace EventPrizes;
+    using namespace Prizes;
     const std::array prizes = {
         Diamonds(10),       SpeedUp(60),  Diamonds(30),      ReviveProps(2),
         HalfHourOfIncome(), Diamonds(60), DoubleIncome(120), Skin(GashaView->PrizeBallId),

@@ -6,16 +6,14 @@
 #include "engine/platform/Http.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/WebUtility.h"
+#include "game/features/Rewards.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
-#include "game/merge/FlyEvents.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
-#include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 
@@ -94,8 +92,7 @@ void ProposalForm::CountAccepted(int sentBefore) {
     if (!IsRewardedToday()) {
         GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstSuggestionSent);
         settings.SetString(kRewardDateKey, TimeUtils::CurrentNetTime().Date().Format());
-        GameEntry::Event().Fire(this, FlyDiamondEventArgs(kRewardDiamonds, sendButton->GetNode()->Position()));
-        PlayerService::Instance().AddDiamond(kRewardDiamonds);
+        Rewards::PayDiamonds(this, kRewardDiamonds, sendButton->GetNode()->Position());
     }
     settings.SetInt(TodaysCountKey(), sentBefore + 1);
     settings.Save();

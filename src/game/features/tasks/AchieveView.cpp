@@ -8,11 +8,12 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/UIUtils.h"
+#include "game/features/Prizes.h"
+#include "game/features/Rewards.h"
 #include "game/features/tasks/AchieveRules.h"
 #include "game/features/tasks/TaskForm.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/merge/PrizeInfo.h"
-#include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/BallDisplay.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -20,7 +21,6 @@
 #include "game/player/TaskData.h"
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
@@ -43,9 +43,7 @@ void AwardSkin(int ballId) {
     if (PlayerService::Instance().HasSkin(ballId)) return;
     // The pop-up opens in a later frame, and the skin has to be saved together with the claim.
     PlayerService::Instance().GetSkin(ballId);
-    PrizeInfo prize{.PrizeType = PrizeKind::Skin, .PrizeId = ballId, .FastGet = true};
-    prize.OnGetFinish = [ballId](bool) { SynthesisHelper::Instance().SetUserBall(ballId); };
-    UIExtension::OpenUIForm(UIFormId::GetPrizeForm, prize);
+    Prizes::Give(Prizes::Skin(ballId));
 }
 
 }  // namespace
@@ -84,9 +82,7 @@ void AchieveItemView::ShowReward() const {
     const bool isSkin = AchieveConfigStruct->RewardType == TaskRewardType::kSkin;
     Entity->SkinIcon->SetActive(isSkin);
     Entity->CountText->GetNode()->Parent()->SetActive(!isSkin);
-    if (!isSkin) return;
-    const DRBall* ball = GameEntry::DataTable().GetDataRow<DRBall>(AchieveConfigStruct->RewardCount);
-    UIUtils::UpdateImageInAtlas(Entity->SkinIcon->GetNode(), "UIBallAtlas", ball->IconPath);
+    if (isSkin) BallDisplay::ShowIcon(Entity->SkinIcon, BallDisplay::Row(AchieveConfigStruct->RewardCount));
 }
 
 void AchieveItemView::OnGet() {
@@ -96,7 +92,7 @@ void AchieveItemView::OnGet() {
     achieve.gotTimestamp = TimeUtils::CurrentNetTimeLong();
     tasks.Save();
     const DRAchieve& row = *AchieveConfigStruct;
-    if (row.RewardType == TaskRewardType::kDiamond) PayDiamonds(row.RewardCount);
+    if (row.RewardType == TaskRewardType::kDiamond) Rewards::PayDiamonds(this, row.RewardCount);
     if (row.RewardType == TaskRewardType::kSkin) AwardSkin(row.RewardCount);
 
     Refresh();

@@ -1,6 +1,7 @@
 #include "game/features/tasks/DailyView.h"
 
 #include "framework/data_table/DataTableComponent.h"
+#include "game/features/Rewards.h"
 #include "game/features/tasks/TaskForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/home/HomeLayer.h"
@@ -59,7 +60,7 @@ void DailyItemView::OnGet() {
     daily.got = true;
     tasks.Save();
     if (mDailyTaskConfigStruct->RewardType == TaskRewardType::kDiamond)
-        PayDiamonds(mDailyTaskConfigStruct->RewardCount);
+        Rewards::PayDiamonds(this, mDailyTaskConfigStruct->RewardCount);
 
     Refresh();
     mTaskForm->RefreshHint();

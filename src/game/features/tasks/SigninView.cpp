@@ -96,7 +96,11 @@ void SigninView::Get() {
 
 void SigninView::Ad() {
     if (mIsSigned || !GameEntry::SDK().GetADStatus()) return;
-    GameEntry::SDK().ShowAD(this, AdPlace::SignIn, [this] { Reward(kAdMultiple); });
+    GameEntry::SDK().ShowAD(this, AdPlace::SignIn, [this] { AdSuccess(); });
+}
+
+void SigninView::AdSuccess() {
+    Reward(kAdMultiple);
 }
 
 void SigninView::Reward(int multi) {

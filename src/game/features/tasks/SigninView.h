@@ -49,6 +49,7 @@ private:
     void RefreshDay(int day) const;
     void Get();
     void Ad();
+    void AdSuccess();
     void Reward(int multi);
 
     Ref<SigninEntity> mEntity;

@@ -4,15 +4,13 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/EventComponent.h"
+#include "game/features/NumberedIcons.h"
+#include "game/features/Rewards.h"
 #include "game/features/tasks/TaskForm.h"
-#include "game/features/tasks/TaskIcons.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/merge/FlyEvents.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/NumberText.h"
-#include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
@@ -41,7 +39,7 @@ void TaskRowEntity::Bind(Binder& binder) {
 void TaskRowEntity::ShowTask(const std::string& name, int32_t taskType, int32_t rewardCount) const {
     NameText->SetText(name);
     CountText->SetText(std::to_string(rewardCount));
-    ShowTaskIcon(*IconRoot, taskType);
+    ShowNumberedIcon(*IconRoot, taskType);
 }
 
 void TaskRowEntity::ShowProgress(int64_t count, double goal) const {
@@ -60,14 +58,9 @@ TaskRowView::TaskRowView(const TaskRowEntity& entity, TaskForm* taskForm) : mTas
     entity.Go->GetComponentInChildren<Button>()->onClick.Connect(this, [this] { OnGo(); });
 }
 
-void TaskRowView::PayDiamonds(int32_t count) const {
-    PlayerService::Instance().AddDiamond(count);
-    GameEntry::Event().Fire(this, FlyDiamondEventArgs{count});
-}
-
 bool TaskRowView::WatchAd(AdPlace place) {
     if (!GameEntry::SDK().GetADStatus()) return false;
-    GameEntry::SDK().ShowAD(this, place, [this] { PayDiamonds(kAdDiamonds); });
+    GameEntry::SDK().ShowAD(this, place, [this] { Rewards::PayDiamonds(this, kAdDiamonds); });
     return true;
 }
 

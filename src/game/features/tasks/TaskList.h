@@ -54,7 +54,6 @@ protected:
     virtual void OnGet() = 0;
     virtual void OnGo() = 0;
 
-    void PayDiamonds(int32_t count) const;
     // False when no advertisement can be shown. Watching it pays a few diamonds on top of the task's reward.
     bool WatchAd(AdPlace place);
     // Null when it is not open.

@@ -1,10 +1,9 @@
 #include "game/features/tasks/TweetForm.h"
 
-#include "engine/core/Timer.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
-#include "game/features/tasks/TaskIcons.h"
+#include "game/features/NumberedIcons.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"
 #include "game/tower/GameHelper.h"
@@ -51,7 +50,7 @@ void TweetTaskItemEntity::Bind(Binder& binder) {
 void TweetAchieveItemView::Refresh(int achieveId) const {
     const DRAchieve* row = GameEntry::DataTable().GetDataRow<DRAchieve>(achieveId);
     mEntity->TaskInfoText->SetText(row->Detail);
-    ShowTaskIcon(*mEntity->TaskIconRoot, row->TaskType);
+    ShowNumberedIcon(*mEntity->TaskIconRoot, row->TaskType);
 }
 
 void TweetTaskItemView::Refresh(int taskId) const {
@@ -83,28 +82,30 @@ void TweetView::Search() {
 
 void TweetView::ShowAchieve(int id) {
     mTweetAchieveItemView.Refresh(id);
-    Drop(mEntity->AchieveItem);
+    Drop(mEntity->AchieveItem, &TweetView::AchieveStay);
 }
 
 void TweetView::ShowTask(int id) {
     mTweetTaskItemView.Refresh(id);
-    Drop(mEntity->TaskItem);
+    Drop(mEntity->TaskItem, &TweetView::TaskStay);
 }
 
-void TweetView::Drop(Ref<Node> item) {
+void TweetView::Drop(Node* item, Step next) {
     mIsShowing = true;
     ChooseEdge(*item);
     item->SetLocalPosition({0, mStartPosition, 0});
     item->SetActive(true);
-    TweenLocalY(item, mEndPosition, mSlideTime).OnComplete([this, item] { Stay(item); });
+    Slide(item, mEndPosition, next);
 }
 
-void TweetView::Stay(Ref<Node> item) {
-    Timer::After(this, mStayTime, [this, item] { Up(item); });
+void TweetView::Slide(Node* item, float height, Step next) {
+    mItemMoveTweener.Kill();
+    mItemMoveTweener = TweenLocalY(item, height, mSlideTime).OnComplete([this, next] { (this->*next)(); });
 }
 
-void TweetView::Up(Ref<Node> item) {
-    TweenLocalY(item, mStartPosition, mSlideTime).OnComplete([this] { ShowDone(); });
+void TweetView::Stay(Step next) {
+    mItemStayTimer.Cancel();
+    mItemStayTimer = Timer::After(this, mStayTime, [this, next] { (this->*next)(); });
 }
 
 void TweetView::ShowDone() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <queue>
 
+#include "engine/core/Timer.h"
+#include "engine/core/Tween.h"
 #include "game/framework_layer/UGuiForm.h"
 
 namespace Tarvok {
@@ -58,18 +60,27 @@ public:
     void AddTask(int id);
 
 private:
+    using Step = void (TweetView::*)();
+
     void Search();
     void ShowAchieve(int id);
+    void AchieveStay() { Stay(&TweetView::AchieveUp); }
+    void AchieveUp() { Slide(mEntity->AchieveItem, mStartPosition, &TweetView::ShowDone); }
     void ShowTask(int id);
-    void Drop(Ref<Node> item);
-    void Stay(Ref<Node> item);
-    void Up(Ref<Node> item);
+    void TaskStay() { Stay(&TweetView::TaskUp); }
+    void TaskUp() { Slide(mEntity->TaskItem, mStartPosition, &TweetView::ShowDone); }
     void ShowDone();
+
+    void Drop(Node* item, Step next);
+    void Slide(Node* item, float height, Step next);
+    void Stay(Step next);
 
     Ref<TweetEntity> mEntity;
     std::queue<int> mAchieveIds;
     std::queue<int> mTaskIds;
     bool mIsShowing = false;
+    Tween mItemMoveTweener;
+    Timer mItemStayTimer;
     TweetAchieveItemView mTweetAchieveItemView;
     TweetTaskItemView mTweetTaskItemView;
     float mStartPosition = 200;

@@ -1,9 +1,6 @@
 #include "game/features/update_reward/GameUpdateForm.h"
 
-#include "framework/EventComponent.h"
-#include "game/merge/FlyEvents.h"
-#include "game/player/PlayerService.h"
-#include "game/shell/GameEntry.h"
+#include "game/features/Rewards.h"
 
 namespace Tarvok {
 namespace {
@@ -20,8 +17,7 @@ void GameUpdateForm::Bind(Binder& binder) {
 }
 
 void GameUpdateForm::OnGetReward() {
-    PlayerService::Instance().AddDiamond(kRewardDiamonds);
-    GameEntry::Event().Fire(this, FlyDiamondEventArgs(kRewardDiamonds, GetGameObject("GetRewardButton")->Position()));
+    Rewards::PayDiamonds(this, kRewardDiamonds, GetGameObject("GetRewardButton")->Position());
     Close(true);
 }
 

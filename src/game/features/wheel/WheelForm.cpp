@@ -2,8 +2,8 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "game/features/Prizes.h"
 #include "game/features/wheel/EventGashaView.h"
-#include "game/features/wheel/EventPrizes.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/dialogs/GetPrizeForm.h"
@@ -24,7 +24,7 @@ void WheelForm::OnInit(const UserData& userData) {
 }
 
 void WheelForm::Award(PrizeInfo prize, std::function<void()> onGranted) {
-    m_owed = EventPrizes::Give(std::move(prize), [form = Ref<WheelForm>(this), onGranted] {
+    m_owed = Prizes::Give(std::move(prize), [form = Ref<WheelForm>(this), onGranted] {
         if (form) form->m_owed.reset();
         onGranted();
     });

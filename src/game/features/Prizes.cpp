@@ -1,9 +1,9 @@
-#include "game/features/wheel/EventPrizes.h"
+#include "game/features/Prizes.h"
 
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 
-namespace Tarvok::EventPrizes {
+namespace Tarvok::Prizes {
 namespace {
 
 PrizeInfo Doublable(PrizeKind kind, int id, int count) {
@@ -44,11 +44,11 @@ PrizeInfo Skin(int ballId) {
 
 PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted) {
     prize.OnGetFinish = [onGranted, kind = prize.PrizeType, id = prize.PrizeId](bool /*byAd*/) {
-        onGranted();
+        if (onGranted) onGranted();
         if (kind == PrizeKind::Skin) SynthesisHelper::Instance().SetUserBall(id);
     };
     UIExtension::OpenUIForm(UIFormId::GetPrizeForm, prize);
     return prize;
 }
 
-}  // namespace Tarvok::EventPrizes
+}  // namespace Tarvok::Prizes

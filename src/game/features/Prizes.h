@@ -2,8 +2,9 @@
 
 #include "game/merge/PrizeInfo.h"
 
-// The prizes of the live events, as the prize pop-up takes them. An advertisement can double all but a skin.
-namespace Tarvok::EventPrizes {
+// The prizes of the live events and the achievements, as the prize pop-up takes them. An advertisement can double all
+// but a skin.
+namespace Tarvok::Prizes {
 
 PrizeInfo Diamonds(int count);
 PrizeInfo ReviveProps(int count);
@@ -15,6 +16,6 @@ PrizeInfo HalfHourOfIncome();
 PrizeInfo Skin(int ballId);
 
 // Opens the pop-up, and returns the record that it gets. `onGranted` may run after the giver has gone.
-PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted);
+PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted = {});
 
-}  // namespace Tarvok::EventPrizes
+}  // namespace Tarvok::Prizes
