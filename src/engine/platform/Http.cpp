@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Frame.h"
@@ -163,8 +164,8 @@ Http& Http::Current() {
     return *http;
 }
 
-void Http::Install(std::unique_ptr<Http> http) {
-    Run::Get<InstalledHttp>().http = std::move(http);
+std::unique_ptr<Http> Http::Install(std::unique_ptr<Http> http) {
+    return std::exchange(Run::Get<InstalledHttp>().http, std::move(http));
 }
 
 }  // namespace Tarvok

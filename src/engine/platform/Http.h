@@ -36,7 +36,8 @@ public:
 
     // The run's: real sockets, unless a test has installed another.
     static Http& Current();
-    static void Install(std::unique_ptr<Http> http);
+    // Gives back the one it replaces, if any.
+    static std::unique_ptr<Http> Install(std::unique_ptr<Http> http);
 
     // Calls back once, at the start of a later frame, unless the owner is gone by then.
     virtual void Send(Owner owner, HttpRequest request, Callback callback) = 0;

@@ -1,0 +1,227 @@
+#include <cmath>
+
+#include "endure/Dice.h"
+#include "endure/Mutation.h"
+#include "endure/Playthrough.h"
+#include "endure/RandomPlayer.h"
+#include "endure/Trial.h"
+#include "endure/Trials.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Node.h"
+#include "game/common/MathUtils.h"
+#include "game/common/widgets/LinkImageText.h"
+#include "game/framework_layer/UGuiForm.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/shell/AssetUtility.h"
+#include "game/shell/DataTableExtension.h"
+
+namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPlayFrames = 2000;
+constexpr int kTableMutations = 200;
+constexpr int kTexts = 300;
+constexpr int kNumbers = 20000;
+constexpr int kHighestAdPlace = 30;
+
+bool Parses(std::string_view table, std::string_view file, LoadType form) {
+    try {
+        DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, table))
+            ->Parse(file, form);
+        return true;
+    } catch (const DataTableError&) {
+        return false;
+    }
+}
+
+void MutateEntry(KeyValueStore& store, Dice& dice) {
+    if (store.All().empty()) return;
+    // The longer of two, so that the documents get more than their share.
+    const auto length = [](const auto& entry) {
+        return std::visit([](const auto& held) { return fmt::formatted_size("{}", held); }, entry.second);
+    };
+    const std::array two{dice.Pick(store.All()), dice.Pick(store.All())};
+    const auto& [key, value] = std::ranges::max(two[0], two[1], {}, length);
+    if (dice.OneIn(10)) {
+        Narrate(fmt::format("deletes {}", key));
+        return store.DeleteKey(key);
+    }
+    if (const auto* text = std::get_if<std::string>(&value))
+        store.SetString(key, MutateText(*text, dice));
+    else
+        store.SetInt(key, dice.OneOf({0, 1, -1, 5, 1000, INT32_MAX, INT32_MIN}));
+    std::visit([&](const auto& held) { Narrate(fmt::format("sets {} to {}", key, held)); }, store.All().at(key));
+}
+
+std::pair<std::string, std::string> DrawMessage(Dice& dice) {
+    const std::string adAnswer = fmt::format("{}#2#{}", dice.OneOf({1, 1, 2, 3}), dice.Below(kHighestAdPlace));
+    return dice.OneOf<std::pair<std::string, std::string>>({
+        {"onVideoAdReward", adAnswer},
+        {"onVideoAdReward", adAnswer},
+        {"SetAdState", "1"},
+        {"UserLoginData", R"({"openid":"o1","uid":"u1","name":"玩家","gender":"1","iconurl":"","type":2})"},
+        {"ShareSuccess", "chat"},
+        {"OCPushNotification", "gift|100"},
+        {"SendFacebookUserIcon", "picture.png"},
+    });
+}
+
+// A text that holds no number may be refused, and in no other way.
+void TryOnNumberText(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::invalid_argument&) {
+    }
+}
+
+}  // namespace
+
+// The parser meets many mutations; the game plays on the last of them, or on the last that still parsed.
+void Trials::FuzzTables(Dice& dice) {
+    Playthrough game(dice);
+    game.Open();
+    const std::string table = dice.Pick(DataTableExtension::kTableNames);
+    const std::string asset = AssetUtility::GetDataTableAsset(table, LoadType::Bytes);
+    const std::string sound = Assets::ReadBytes(asset);
+    game.Close();
+
+    const bool mustParse = !dice.OneIn(5);
+    std::string kept = sound;
+    for (int left = kTableMutations; left > 0; --left) {
+        const std::string mutated = MutateBytes(dice.OneIn(4) ? sound : kept, dice);
+        Parses(table, mutated, LoadType::Text);
+        if (Parses(table, mutated, LoadType::Bytes) || (!mustParse && left == 1)) kept = mutated;
+    }
+    Narrate(fmt::format("mutates the table {}", table));
+
+    const TemporaryFolder assets;
+    fs::copy(ExecutablePath().parent_path() / "Assets", assets.Path() / "Assets",
+             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(assets.Path() / asset);
+    WriteFile(assets.Path() / asset, kept);
+    game.UseAssets(assets.Path());
+    game.demands = Playthrough::Demands::Survival;
+    game.Open();
+    game.Drive().Launch();
+    if (!Parses(table, kept, LoadType::Bytes))
+        return Require(game.Drive().StepUntil([&] { return Playthrough::Shows(table); }, Driver::kStartFrames),
+                       "the loading screen does not name the table");
+    try {
+        game.Start();
+        RandomPlayer(game, dice).Play(kPlayFrames);
+    } catch (const Playthrough::DoesNotStart&) {
+        // A row that start-up needs is gone.
+    }
+}
+
+void Trials::FuzzDocuments(Dice& dice) {
+    Playthrough game(dice);
+    RandomPlayer player(game, dice);
+    game.Start();
+    player.Play(kPlayFrames / 2);
+    game.Close();
+
+    game.demands = Playthrough::Demands::Soundness;
+    game.Open();
+    for (int left = dice.Range(1, 12); left > 0; --left)
+        MutateEntry(dice.OneIn(5) ? StoredSettings() : Preferences(), dice);
+    game.Start();
+    player.Play(kPlayFrames);
+    player.ProveFree();
+    game.Close();
+}
+
+void Trials::FuzzReplies(Dice& dice) {
+    Playthrough game(dice, false);
+    RandomPlayer player(game, dice);
+    game.demands = Playthrough::Demands::Soundness;
+    game.network.tamper = [&](std::string& body) {
+        if (dice.OneIn(3)) return;
+        body = MutateText(body, dice);
+        Narrate("the server answers " + body);
+    };
+    game.Start();
+    player.Play(kPlayFrames);
+    game.Drive().Step(kPlayFrames / 10);
+    game.Close();
+
+    // The server gives an account's upload back only to another installation.
+    fs::remove(game.Home() / "DeviceId.txt");
+    game.Start();
+    player.Play(kPlayFrames);
+    player.ProveFree();
+    game.Close();
+}
+
+void Trials::FuzzMessages(Dice& dice) {
+    Playthrough game(dice);
+    RandomPlayer player(game, dice);
+    game.demands = Playthrough::Demands::Soundness;
+    player.mischief = [&] {
+        auto [method, text] = DrawMessage(dice);
+        if (dice.OneIn(20)) method = MutateBytes(method, dice);
+        if (dice.OneIn(2)) text = MutateText(text, dice);
+        Narrate(fmt::format("the native layer sends {} {}", method, text));
+        game.Drive().Send(method, text);
+    };
+    game.Start();
+    player.Play(2 * kPlayFrames);
+    player.ProveFree();
+    game.Close();
+}
+
+void Trials::FuzzMarkup(Dice& dice) {
+    const std::string sample =
+        "亲爱的玩家：\n<a href=https://example.com/1>点击<b>这里</b></a>领取<quad name=Common/icon_coin size=40 width=1 />"
+        "<color=#ff8800><size=60>100</size></color> <i>gold</i><quad name=Common/icon_coin size=80% width=2 />";
+    Playthrough game(dice);
+    game.demands = Playthrough::Demands::Soundness;
+    game.Start();
+    Node* node = Node::Create("Notice", UIExtension::GetUIForm(UIFormId::TweetForm)->GetNode());
+    node->SetSize({800, 600});
+    LinkImageText& view = *node->AddComponent<LinkImageText>();
+
+    std::string text = sample;
+    for (int left = kTexts; left > 0; --left) {
+        text = MutateText(dice.OneIn(6) ? sample : text, dice);
+        Narrate(text);
+        const LinkMarkup markup = ParseLinkMarkup(text, 40);
+        const size_t length = DecodeUtf8(markup.outputText).size();
+        for (const HrefInfo& link : markup.links)
+            Require(link.startIndex <= link.endIndex && link.endIndex <= length, "a link lies outside " + text);
+        for (const InlineImage& image : markup.images) Require(image.index < length, "a picture lies outside " + text);
+
+        view.SetText(text);
+        game.Drive().Step();
+        for (const HrefInfo& link : view.Links()) view.BoxesOf(link);
+    }
+    game.Close();
+}
+
+void Trials::FuzzNumbers(Dice& dice) {
+    using namespace MathUtils;
+    for (int left = kNumbers; left > 0; --left) {
+        const double amount = std::floor(std::pow(10.0, dice.Range(0.0f, 308.0f)));
+        const int digit = dice.Range(1, 4);
+        Require(std::abs(ScientificNotation(ScientificNotation(amount)) - amount) <= amount * 1e-13,
+                fmt::format("{} does not survive being written and read", amount));
+
+        const double anyDouble = std::bit_cast<double>(dice.Bits());
+        const std::string text = MutateText(
+            dice.OneOf({ScientificNotation(anyDouble), GetFormattedData(anyDouble, digit), DoubleToUnit(amount, digit),
+                        DoubleToUnit(anyDouble, digit), fmt::format("{:E}", amount)}),
+            dice);
+        Narrate(text);
+        TryOnNumberText([&] { Require(std::isfinite(ScientificNotation(text)), "no finite amount: " + text); });
+        TryOnNumberText([&] { Require(std::isfinite(UnitToDouble(text)), "no finite amount: " + text); });
+        TryOnNumberText([&] { GetFormattedData(text, digit); });
+        TryOnNumberText([&] { StringToUnit(text, digit); });
+    }
+}
+
+}  // namespace Tarvok

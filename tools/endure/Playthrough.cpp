@@ -1,0 +1,119 @@
+#include "endure/Playthrough.h"
+
+#include "endure/Dice.h"
+#include "endure/Invariants.h"
+#include "endure/Setups.h"
+#include "endure/Trial.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Saves.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/common/LoadingForm.h"
+
+namespace Tarvok {
+namespace {
+
+constexpr int kLoginFrames = 60;
+constexpr std::string_view kGuestLogin = "OnTouristLoginEvent";
+
+bool IsLoading() {
+    return std::ranges::any_of(Scene::Current().Roots(), [](const Node* root) {
+        const auto* screen = root->GetComponentInChildren<LoadingForm>();
+        return screen && screen->GetNode()->IsActive();
+    });
+}
+
+bool OffersLogin() {
+    return std::ranges::any_of(ListVisibleObjects(), [](const auto& object) { return object.IsCalled(kGuestLogin); });
+}
+
+}  // namespace
+
+Playthrough::Playthrough(Dice& dice, bool mayLackServer)
+    : m_options{.home = m_home.Path(), .seed = dice.Bits(), .date = DrawDate(dice)} {
+    m_options.size = dice.OneOf<PixelSize>({{540, 960}, {540, 1170}, {1280, 720}});
+    const std::string settings = DrawSettings(dice, mayLackServer);
+    const Progress progress = dice.OneOf({Progress::New, Progress::MidGame, Progress::MidGame, Progress::Late});
+    Narrate(fmt::format("settings {}, progress {}", settings, static_cast<int>(progress)));
+    if (progress != Progress::New) {
+        Start();
+        m_isPlaying = false;
+        Advance(progress, dice);
+        Close();
+    }
+    m_settings = GameSettings::Parse(settings);
+}
+
+Playthrough::~Playthrough() {
+    onSaved = {};
+    m_driver.reset();
+}
+
+void Playthrough::Open(int64_t secondsLater) {
+    *m_options.date += secondsLater;
+    ++*m_options.seed;
+    m_driver.emplace(m_options, m_settings);
+    Log::SetHandler([this](LogType type, const std::string& message) { OnLog(type, message); });
+    Device::SetNetworkReachable(true);
+    network.Install();
+    Frame::On(Phase::Save, &*m_driver, [this] { OnFrameEnded(); });
+}
+
+void Playthrough::Start() {
+    if (!IsOpen()) Open();
+    Drive().Launch();
+    for (int frame = 1; IsLoading(); ++frame) {
+        Check();
+        if (frame == Driver::kStartFrames) throw DoesNotStart("the game does not get past its loading screen");
+        Drive().Step();
+        if (frame % kLoginFrames == 0 && OffersLogin()) Drive().Tap(kGuestLogin);
+    }
+    m_isPlaying = true;
+}
+
+void Playthrough::Close() {
+    if (!IsOpen()) return;
+    m_options.date = Clock::UnixMilliseconds() / 1000;
+    m_isPlaying = false;
+    // By then the scene has written its last, and the stores still stand.
+    Run::AtEnd([this] {
+        if (onSaved) onSaved();
+    });
+    m_driver.reset();
+    Check();
+}
+
+void Playthrough::Check() const {
+    Require(m_fault.empty(), m_fault);
+}
+
+bool Playthrough::Shows(std::string_view text) {
+    return std::ranges::any_of(ListVisibleObjects(), [&](const VisibleObject& object) {
+        return object.text && object.text->find(text) != std::string::npos;
+    });
+}
+
+void Playthrough::OnFrameEnded() {
+    ++m_frames;
+    ++Tally::Shared().frames;
+    Drive().TakeLog();
+    Drive().TakeNativeCalls();
+    if (onSaved) onSaved();
+    if (!m_isPlaying || demands == Demands::Survival) return;
+    Note(Invariants::CheckBalances());
+    Note(Invariants::CheckBoard());
+}
+
+void Playthrough::OnLog(LogType type, const std::string& message) {
+    if (type == LogType::Log || type == LogType::Warning) return;
+    Narrate(fmt::format("logged {}: {}", LogTypeName(type), message));
+    if (demands == Demands::All) Note("logged: " + message);
+}
+
+void Playthrough::Note(const std::string& fault) {
+    if (m_fault.empty() && !fault.empty()) m_fault = fmt::format("{} (frame {})", fault, m_frames);
+}
+
+}  // namespace Tarvok

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "drive/Driver.h"
+#include "endure/Network.h"
+#include "engine/platform/TemporaryFolder.h"
+
+namespace Tarvok {
+
+class Dice;
+
+// One installation of the game through any number of runs, with every frame checked against the invariants.
+class Playthrough {
+public:
+    // What a game can still be held to.
+    enum class Demands {
+        All,
+        Soundness,  // it was fed rubbish, and may log errors about that
+        Survival,   // its own tables are wrong, so it may also play wrongly
+    };
+
+    struct DoesNotStart : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Draws the settings, the date and the window, and leaves a new, a mid-game or a late save in the folder.
+    explicit Playthrough(Dice& dice, bool mayLackServer = true);
+    ~Playthrough();
+
+    // Begins a run, whose stores can be read and written before Start.
+    void Open(int64_t secondsLater = 0);
+    // Plays until the loading screen is gone, past the login panel if there is one. Opens first when it has to.
+    void Start();
+    void Close();
+    bool IsOpen() const { return m_driver.has_value(); }
+
+    Driver& Drive() { return m_driver.value(); }
+    const std::filesystem::path& Home() const { return m_options.home; }
+    void UseAssets(const std::filesystem::path& folder) { m_options.assets = folder; }
+    // Of all its runs.
+    int64_t Frames() const { return m_frames; }
+    // Throws the first fault that a frame has shown.
+    void Check() const;
+    // Some visible text holds this.
+    static bool Shows(std::string_view text);
+
+    Demands demands = Demands::All;
+    Network network;
+    // Runs whenever the game has had the chance to save: after each frame, and on its way to the background or out.
+    std::function<void()> onSaved;
+
+private:
+    void OnFrameEnded();
+    void OnLog(LogType type, const std::string& message);
+    void Note(const std::string& fault);
+
+    TemporaryFolder m_home;
+    ApplicationOptions m_options;
+    GameSettings m_settings;
+    int64_t m_frames = 0;
+    bool m_isPlaying = false;
+    std::string m_fault;
+    std::optional<Driver> m_driver;
+};
+
+}  // namespace Tarvok
