@@ -39,6 +39,12 @@ bool Parses(std::string_view table, std::string_view file, LoadType form) {
     }
 }
 
+void LinkTree(const fs::path& from, const fs::path& to) {
+    if (!fs::is_directory(from)) return fs::create_symlink(from, to);
+    fs::create_directories(to);
+    for (const fs::path& entry : fs::directory_iterator(from)) LinkTree(entry, to / entry.filename());
+}
+
 void MutateEntry(KeyValueStore& store, Dice& dice) {
     if (store.All().empty()) return;
     // The longer of two, so that the documents get more than their share.
@@ -100,8 +106,7 @@ void Trials::FuzzTables(Dice& dice) {
     Narrate(fmt::format("mutates the table {}", table));
 
     const TemporaryFolder assets;
-    fs::copy(ExecutablePath().parent_path() / "Assets", assets.Path() / "Assets",
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    LinkTree(ExecutablePath().parent_path() / Assets::kTree, assets.Path() / Assets::kTree);
     fs::remove(assets.Path() / asset);
     WriteFile(assets.Path() / asset, kept);
     game.UseAssets(assets.Path());

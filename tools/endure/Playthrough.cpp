@@ -15,6 +15,7 @@
 namespace Tarvok {
 namespace {
 
+constexpr int kStartFrames = 6000;  // a login may take many tries
 constexpr int kLoginFrames = 60;
 constexpr std::string_view kGuestLogin = "OnTouristLoginEvent";
 
@@ -66,9 +67,14 @@ void Playthrough::Start() {
     Drive().Launch();
     for (int frame = 1; IsLoading(); ++frame) {
         Check();
-        if (frame == Driver::kStartFrames) throw DoesNotStart("the game does not get past its loading screen");
+        if (frame == kStartFrames) {
+            Illustrate(Drive());
+            throw DoesNotStart("the game does not get past its loading screen");
+        }
         Drive().Step();
-        if (frame % kLoginFrames == 0 && OffersLogin()) Drive().Tap(kGuestLogin);
+        if (frame % kLoginFrames != 0 || !OffersLogin()) continue;
+        Drive().Tap(kGuestLogin);
+        network.state = Network::State::Up;
     }
     m_isPlaying = true;
 }

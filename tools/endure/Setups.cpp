@@ -25,7 +25,7 @@ constexpr int kBallsBelowBest = 4;
 
 // A switch of the settings, and in one of how many games it is on.
 constexpr std::pair<const char*, int> kSwitches[] = {
-    {"IsNoSynthesis", 10},    {"IsHaveLoginView", 5},     {"IsNewSelectBallForm", 2},
+    {"IsNoSynthesis", 10},         {"IsNewSelectBallForm", 2},
     {"IsFootagePack", 8},     {"IsDebugNoObstacle", 6},   {"IsDebugShowCellTag", 8},
     {"IsInEventTest", 3},     {"IsInSkinRetroEventTest", 4},
 };
@@ -68,7 +68,10 @@ std::string DrawSettings(Dice& dice, bool mayLackServer) {
     for (const auto& [name, oneIn] : kSwitches) out.Member(name, dice.OneIn(oneIn));
     out.Member("TestEventDayIndex", dice.Range(0, 9)).Member("EndlessTime", dice.OneOf({5, 15, 60}));
     WriteABValues(out, dice);
-    if (mayLackServer && dice.OneIn(10))
+    const bool lacksServer = mayLackServer && dice.OneIn(10);
+    // The login panel lets nobody in without a server.
+    out.Member("IsHaveLoginView", !lacksServer && dice.OneIn(5));
+    if (lacksServer)
         out.Key("ServerUrl").String("http://127.0.0.1:1/");
     else
         WriteLocalServer(out, dice);

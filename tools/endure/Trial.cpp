@@ -29,7 +29,7 @@ pid_t StartCase(const Trial& trial, uint64_t seed, const TemporaryFolder& scratc
         const rlimit limit{kMostSeconds, kMostSeconds + 1};
         setrlimit(RLIMIT_CPU, &limit);
         setenv("TMPDIR", scratch.Path().c_str(), 1);
-        Dice dice(RandomStream(seed).Bits());
+        Dice dice(RandomStream(seed).Bits() ^ std::hash<std::string_view>()(trial.name));
         try {
             trial.run(dice);
         } catch (const std::exception& error) {
