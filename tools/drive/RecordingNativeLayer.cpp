@@ -14,11 +14,13 @@ NativeValue RecordingNativeLayer::Call(const NativeCall& call) {
     if (call.method == "getChannel") return std::string("drive");
     if (call.method == "GetDeviceIdAS") return Device::UniqueIdentifier();
     if (call.method == "getNetState" || call.method == "joinQQGroup") return true;
-    if (call.method == "showAD" && m_record.adOutcome != AdOutcome::Never)
-        Send("onVideoAdReward",
-             fmt::format("{}#{}#{}", static_cast<int>(m_record.adOutcome), std::get<int32_t>(call.arguments.at(0)),
-                         std::get<std::string>(call.arguments.at(1))));
+    if (call.method == "showAD" && m_record.adOutcome != AdOutcome::Never) EndAd(call, m_record.adOutcome);
     return {};
+}
+
+void RecordingNativeLayer::EndAd(const NativeCall& request, AdOutcome outcome) {
+    Send("onVideoAdReward", fmt::format("{}#{}#{}", static_cast<int>(outcome), std::get<int32_t>(request.arguments.at(0)),
+                                        std::get<std::string>(request.arguments.at(1))));
 }
 
 void RecordingNativeLayer::Send(const std::string& method, const std::string& text) {

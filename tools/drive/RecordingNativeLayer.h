@@ -22,6 +22,8 @@ public:
     explicit RecordingNativeLayer(NativeRecord& record) : m_record(record) {}
 
     NativeValue Call(const NativeCall& call) override;
+    // Answers a request for an advertisement.
+    static void EndAd(const NativeCall& request, AdOutcome outcome);
     // A message to the game's native bridge.
     static void Send(const std::string& method, const std::string& text);
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/common/LoadingForm.h"
+#include "engine/core/Timer.h"
 
 namespace Tarvok {
 namespace {
@@ -58,6 +59,7 @@ void Playthrough::Open(int64_t secondsLater) {
     m_driver.emplace(m_options, m_settings);
     Log::SetHandler([this](LogType type, const std::string& message) { OnLog(type, message); });
     Device::SetNetworkReachable(true);
+    Drive().SetAdOutcome(AdOutcome::Never);
     network.Install();
     Frame::On(Phase::Save, &*m_driver, [this] { OnFrameEnded(); });
 }
@@ -105,11 +107,17 @@ void Playthrough::OnFrameEnded() {
     ++m_frames;
     ++Tally::Shared().frames;
     Drive().TakeLog();
-    Drive().TakeNativeCalls();
+    AnswerAds();
     if (onSaved) onSaved();
     if (!m_isPlaying || demands == Demands::Survival) return;
     Note(Invariants::CheckBalances());
     Note(Invariants::CheckBoard());
+}
+
+void Playthrough::AnswerAds() {
+    for (const NativeCall& call : Drive().TakeNativeCalls())
+        if (call.method == "showAD")
+            Timer::After(&Drive(), adSeconds, [call, outcome = adOutcome] { RecordingNativeLayer::EndAd(call, outcome); });
 }
 
 void Playthrough::OnLog(LogType type, const std::string& message) {

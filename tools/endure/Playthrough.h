@@ -50,11 +50,14 @@ public:
 
     Demands demands = Demands::All;
     Network network;
+    AdOutcome adOutcome = AdOutcome::Watch;
+    float adSeconds = 0;  // until the answer, during which the game plays on
     // Runs whenever the game has had the chance to save: after each frame, and on its way to the background or out.
     std::function<void()> onSaved;
 
 private:
     void OnFrameEnded();
+    void AnswerAds();
     void OnLog(LogType type, const std::string& message);
     void Note(const std::string& fault);
 

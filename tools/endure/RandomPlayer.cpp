@@ -146,9 +146,9 @@ void RandomPlayer::GoAway() {
 
 void RandomPlayer::ChangeAds() {
     using enum AdOutcome;
-    const AdOutcome outcome = m_dice.OneOf({Watch, Watch, Watch, Fail, Cancel, Never});
-    Say(fmt::format("advertisements end with {}", static_cast<int>(outcome)));
-    Drive().SetAdOutcome(outcome);
+    m_game.adOutcome = m_dice.OneOf({Watch, Watch, Watch, Fail, Cancel});
+    m_game.adSeconds = m_dice.OneOf({0.0f, 0.0f, 0.5f, 8.0f});
+    Say(fmt::format("advertisements end with {} after {} s", static_cast<int>(m_game.adOutcome), m_game.adSeconds));
 }
 
 void RandomPlayer::ChangeNetwork() {
@@ -184,7 +184,6 @@ void RandomPlayer::Tap(const Target& target) {
 }
 
 void RandomPlayer::ProveFree() {
-    Drive().SetAdOutcome(AdOutcome::Watch);
     if (GameEntry::Config().IsNoSynthesis) {
         Reach("the end of a stage", [] { return !IsInStage(); });
     } else {
