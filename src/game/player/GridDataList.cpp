@@ -7,10 +7,18 @@ namespace Tarvok {
 
 GridDataList& GridDataList::Instance() {
     return LoadedStore<GridDataList>(Constant::DataKey::GridDataList, [](GridDataList& store) {
-        store.m_list = WithoutRepeatedIds(store.m_list);
-        if (!store.m_list.empty()) return;
-        for (int tag = 1; tag <= kFewestCells; ++tag) store.AddData({}, tag == kFewestCells);
+        const std::string stored = ToJson(store);
+        store.MakeWhole();
+        if (ToJson(store) != stored) store.SaveData();
     });
+}
+
+// The board can lay out 4 to 12 cells, and finds them by tags that run from 1 without a gap.
+void GridDataList::MakeWhole() {
+    m_list = WithoutRepeatedIds(m_list);
+    std::ranges::sort(m_list, {}, &GridData::ID);
+    m_list.resize(std::clamp(GetCount(), kFewestCells, kMostCells));
+    for (int index = 0; index < GetCount(); ++index) m_list[index].ID = index + 1;
 }
 
 void GridDataList::AddData(GridData data, bool isSave) {

@@ -57,6 +57,8 @@ public:
     }
 
 private:
+    void MakeWhole();
+
     int32_t m_bId = 0;
     std::vector<GridData> m_list;
 };

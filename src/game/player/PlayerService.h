@@ -45,6 +45,8 @@ public:
     // Whoever changes the record directly calls SaveUserData.
     GMUserData& UserData() { return m_userData; }
     void SaveUserData() const;
+    // Brings every number of a record that was read or downloaded within what can be played. Needs the tables.
+    void MendUserData();
     void LoadLocalInfoData() { IsLoadFnishData = true; }
 
     // A negative amount is a cost, which the caller has checked. Given as text, it also plays the sound of gold.

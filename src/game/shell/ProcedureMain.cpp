@@ -5,6 +5,7 @@
 #include "framework/entity/EntityComponent.h"
 #include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
+#include "game/player/PlayerService.h"
 
 namespace Tarvok {
 
@@ -13,6 +14,7 @@ void ProcedureMain::OnInit(ProcedureComponent& /*owner*/) {
 }
 
 void ProcedureMain::OnEnter(ProcedureComponent& /*owner*/) {
+    PlayerService::Instance().MendUserData();
     TaskManager::Instance();
     EventTaskManager::Instance();
     CurrentGame = m_Games.at(GameMode::Survival).get();

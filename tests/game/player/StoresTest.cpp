@@ -157,6 +157,20 @@ TEST_F(StoresTest, AnUnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'UsetData'"), HasSubstr("'GridDataList'"), HasSubstr("'Task'")));
 }
 
+TEST_F(StoresTest, DocumentsThatCouldNotBePlayedAreMendedAndKeepTheRest) {
+    Preferences().SetInt("DataVersion", 2);
+    Preferences().SetString("UsetData",
+                            R"({"m_gold":7,"m_diamond":-3,"m_ballLevel":900,"m_gameLevel":0,"m_currentBallId":-9})");
+    Preferences().SetString("GridDataList", R"({"m_list":[{"m_id":9,"m_ballId":2},{"m_id":1,"m_ballId":5}]})");
+
+    Player().MendUserData();
+    const GMUserData& record = Player().UserData();
+    EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.BallLevel, record.GameLevel, record.CurrentBallId),
+                FieldsAre(7, 0, 50, 1, 0));
+    EXPECT_THAT(Board(), ElementsAre(5, 2, -1, -1));
+    EXPECT_EQ(GridDataList::Instance().GetGridData(2)->BallId, 2);
+}
+
 TEST_F(StoresTest, OfARepeatedKeyOrIdTheFirstHolds) {
     Preferences().SetString(
         "GMDictionaryData",

@@ -78,6 +78,7 @@ void PlayerService::OnDownload(const AllUserData* reply) {
 void PlayerService::Merge(const AllUserData& copy) {
     if (copy.mUserData) {
         m_userData.CopyUserData(*copy.mUserData);
+        MendUserData();
         SetResurgenceCount(m_userData.ResurgenceCount, true);
         SaveUserData();
     }

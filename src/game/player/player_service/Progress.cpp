@@ -80,7 +80,7 @@ void PlayerService::ReportBallCount() const {
 }
 
 int PlayerService::GetResurgenceCount() const {
-    return GMDictionaryData::Instance().GetInt(Constant::DataKey::ResurgenceCount, 0);
+    return std::max(GMDictionaryData::Instance().GetInt(Constant::DataKey::ResurgenceCount, 0), 0);
 }
 
 void PlayerService::SetResurgenceCount(int value, bool reset) {

@@ -7,6 +7,8 @@
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/player/CommonDao.h"
+#include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
 namespace {
@@ -31,6 +33,22 @@ void PlayerService::InitData() {
 
 void PlayerService::SaveUserData() const {
     DataAccessManager::SaveData(Constant::DataKey::UsetData, m_userData);
+}
+
+void PlayerService::MendUserData() {
+    const auto isBall = [](int32_t id) { return CommonDao::Instance().GetBallInfo(id) != nullptr; };
+    const auto raise = [](auto& number, int least) { number = number < least ? least : number; };
+    GMUserData& record = m_userData;
+    raise(record.TotalGold, 0);
+    raise(record.Gold, 0);
+    raise(record.Diamond, 0);
+    raise(record.Level, 0);
+    raise(record.Experience, 0);
+    raise(record.GameLevel, 1);
+    raise(record.HardGameLevel, 1);
+    raise(record.BallLevel, 1);
+    if (!isBall(record.BallID())) record.BallLevel = std::min(record.BallLevel, GameEntry::Config().BallCount);
+    if (!isBall(record.CurrentBallId)) record.CurrentBallId = 0;
 }
 
 void PlayerService::Notify(const char* key) const {

@@ -44,8 +44,8 @@ float StoredValue(const StoredSkill& skill) {
 }
 
 // A download can take the flying bonus away before its minute is up. Ending it then must not make income negative.
-float Bounded(SkillID id, float value) {
-    return Finite(id == SkillID::INCOME2 ? std::max(value, 0.0f) : value);
+float Bounded(float value) {
+    return Finite(std::max(value, 0.0f));
 }
 
 // Whole seconds that the flying bonus has left; none while either the server time or its end is unknown.
@@ -57,7 +57,7 @@ int UfoSecondsLeft() {
 }  // namespace
 
 void PlayerService::resetSkillData() {
-    for (const StoredSkill& skill : kStoredSkills) m_skillProperty[skill.id] = Bounded(skill.id, StoredValue(skill));
+    for (const StoredSkill& skill : kStoredSkills) m_skillProperty[skill.id] = Bounded(StoredValue(skill));
     for (const StoredSkill& skill : kStoredSkills)
         if (skill.timeKey) m_skillTime[skill.id] = GMDictionaryData::Instance().GetInt(skill.timeKey, 0);
 }
@@ -100,7 +100,7 @@ void PlayerService::SetSkillProperty(SkillID sId, float value, int time) {
 }
 
 void PlayerService::StoreSkill(SkillID sId, float value) {
-    m_skillProperty[sId] = Bounded(sId, value);
+    m_skillProperty[sId] = Bounded(value);
     GMDictionaryData::Instance().SetValue(Stored(sId).valueKey, m_skillProperty[sId]);
 }
 
