@@ -420,6 +420,13 @@ TEST_F(StageTest, TheFirstStageEndsTheTutorial) {
     EXPECT_FALSE(IsOpen(UIFormId::GuideForm));
 }
 
+TEST_F(StageTest, WithoutTheBoardTestGroupAGetsPastLoadingToo) {
+    Configure(R"({"IsNoSynthesis": true, "AbTestDic": {"dovrin_ab_test": "A"}})");
+    Start();
+    AwaitClosed(UIFormId::HomeLayer);
+    PlayToResult();
+}
+
 TEST_F(StageTest, WithoutTheBoardOneStageLeadsToTheNext) {
     Configure(R"({"IsNoSynthesis": true})");
     Start();

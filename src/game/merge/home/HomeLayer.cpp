@@ -22,6 +22,7 @@
 #include "game/player/SkinRetroData.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
 
@@ -141,12 +142,13 @@ void HomeLayer::OnOpen(const UserData& userData) {
     player.SendUpodataUserData();
 }
 
-// For test group A the first opening of a run ends at once, and leaves the screen to the play screen.
+// For test group A the first opening of a run ends at once, and leaves the screen to the play screen. In the game
+// without a board nothing would open it again, and loading waits for it, so there the loading screen closes it.
 void HomeLayer::CloseOrReportFirstOpen() {
     const bool isFirst = SynthesisHelper::Instance().OpenHomeCount == 1;
     if (isFirst && GameEntry::SDK().GetABValue(Constant::DataKey::MegerOrBallABTest) == "A") {
         GMDebug::Log("Close HomeLayer1");
-        OnClose(false);
+        if (!GameEntry::Config().IsNoSynthesis) OnClose(false);
         return;
     }
     for (AdPlace place : {AdPlace::HomeDiamonds, AdPlace::EndlessPlay})
