@@ -109,7 +109,8 @@ void Playthrough::OnFrameEnded() {
     Drive().TakeLog();
     AnswerAds();
     if (onSaved) onSaved();
-    if (!m_isPlaying || demands == Demands::Survival) return;
+    // The debug panel wipes the save and quits.
+    if (!m_isPlaying || Application::IsQuitting() || demands == Demands::Survival) return;
     Note(Invariants::CheckBalances());
     Note(Invariants::CheckBoard());
 }

@@ -134,7 +134,7 @@ void RandomPlayer::Wait() {
 
 void RandomPlayer::Type() {
     Say("types");
-    Drive().Type(m_dice.OneOf<std::string>({"1", "30", "999999999999", "-5", "1e308", "好玩", "a\"]#[&%<b>", "\n"}));
+    Drive().Type(m_dice.OneOf<std::string>({"1", "30", "999999999999", "-", "1e308", "好玩", "a\"]#[&%<b>", "\n"}));
 }
 
 void RandomPlayer::GoAway() {
