@@ -19,8 +19,9 @@ NativeValue RecordingNativeLayer::Call(const NativeCall& call) {
 }
 
 void RecordingNativeLayer::EndAd(const NativeCall& request, AdOutcome outcome) {
-    Send("onVideoAdReward", fmt::format("{}#{}#{}", static_cast<int>(outcome), std::get<int32_t>(request.arguments.at(0)),
-                                        std::get<std::string>(request.arguments.at(1))));
+    Send("onVideoAdReward",
+         fmt::format("{}#{}#{}", static_cast<int>(outcome), std::get<int32_t>(request.arguments.at(0)),
+                     std::get<std::string>(request.arguments.at(1))));
 }
 
 void RecordingNativeLayer::Send(const std::string& method, const std::string& text) {

@@ -10,6 +10,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/common/MathUtils.h"
 #include "game/common/widgets/LinkImageText.h"
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr int kPlayFrames = 2000;
 constexpr int kTableMutations = 200;
 constexpr int kTexts = 300;
+constexpr int kTextsPerDrawnOne = 30;
 constexpr int kNumbers = 20000;
 constexpr int kHighestAdPlace = 30;
 
@@ -70,7 +73,7 @@ std::pair<std::string, std::string> DrawMessage(Dice& dice) {
         {"onVideoAdReward", adAnswer},
         {"onVideoAdReward", adAnswer},
         {"SetAdState", "1"},
-        {"UserLoginData", R"({"openid":"o1","uid":"u1","name":"玩家","gender":"1","iconurl":"","type":2})"},
+        {"UserLoginData", Playthrough::kAccount},
         {"ShareSuccess", "chat"},
         {"OCPushNotification", "gift|100"},
         {"SendFacebookUserIcon", "picture.png"},
@@ -150,13 +153,13 @@ void Trials::FuzzReplies(Dice& dice) {
         body = MutateText(body, dice);
         Narrate("the server answers " + body);
     };
+    // Every login of an account ends in a download.
+    player.mischief = [&] { game.Drive().Send("UserLoginData", Playthrough::kAccount); };
     game.Start();
     player.Play(kPlayFrames);
-    game.Drive().Step(kPlayFrames / 10);
     game.Close();
 
-    // The server gives an account's upload back only to another installation.
-    fs::remove(game.Home() / "DeviceId.txt");
+    game.Reinstall();
     game.Start();
     player.Play(kPlayFrames);
     player.ProveFree();
@@ -182,7 +185,8 @@ void Trials::FuzzMessages(Dice& dice) {
 
 void Trials::FuzzMarkup(Dice& dice) {
     const std::string sample =
-        "亲爱的玩家：\n<a href=https://example.com/1>点击<b>这里</b></a>领取<quad name=Common/icon_coin size=40 width=1 />"
+        "亲爱的玩家：\n<a href=https://example.com/1>点击<b>这里</b></a>领取<quad name=Common/icon_coin size=40 "
+        "width=1 />"
         "<color=#ff8800><size=60>100</size></color> <i>gold</i><quad name=Common/icon_coin size=80% width=2 />";
     Playthrough game(dice);
     game.demands = Playthrough::Demands::Soundness;
@@ -204,6 +208,7 @@ void Trials::FuzzMarkup(Dice& dice) {
         view.SetText(text);
         game.Drive().Step();
         for (const HrefInfo& link : view.Links()) view.BoxesOf(link);
+        if (left % kTextsPerDrawnOne == 0) Window::DrawScreenshot();
     }
     game.Close();
 }

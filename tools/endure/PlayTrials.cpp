@@ -12,8 +12,9 @@
 #include "endure/Trial.h"
 #include "endure/Trials.h"
 #include "engine/core/Files.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Saves.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 #include "game/player/PlayerService.h"
 
 namespace Tarvok {
@@ -22,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 2;
+constexpr int kCasesPerDrawnOne = 10;
 constexpr int kRoundFrames = 5000;
 constexpr int kShortPlayFrames = 1000;
 constexpr int kToastFrames = 600;
@@ -53,7 +55,8 @@ std::vector<size_t> ForeseeSaves(Playthrough& game, const Dice& dice, int frames
         game.Open();
         std::vector<size_t> saves{SaveDigest()};
         PlayAndClose(game, dice, frames, [&] { saves.push_back(SaveDigest()); });
-        WriteFile(scratch.Path() / "saves", {reinterpret_cast<const char*>(saves.data()), saves.size() * sizeof(size_t)});
+        WriteFile(scratch.Path() / "saves",
+                  {reinterpret_cast<const char*>(saves.data()), saves.size() * sizeof(size_t)});
     });
     int status = 0;
     Require(waitpid(witness, &status, 0) == witness && status == 0, "the undisturbed game failed");
@@ -64,13 +67,6 @@ std::vector<size_t> ForeseeSaves(Playthrough& game, const Dice& dice, int frames
     std::vector<size_t> saves(bytes.size() / sizeof(size_t));
     bytes.copy(reinterpret_cast<char*>(saves.data()), bytes.size());
     return saves;
-}
-
-// The installation's id is not drawn from the seed, so it is made before two games are compared.
-void Install(Playthrough& game) {
-    game.Open();
-    Device::UniqueIdentifier();
-    game.Close();
 }
 
 // No file can grow for as long as this exists.
@@ -99,6 +95,7 @@ void AwaitToast(Playthrough& game, std::string_view text) {
 void Trials::Play(Dice& dice) {
     Playthrough game(dice);
     RandomPlayer player(game, dice);
+    if (dice.OneIn(kCasesPerDrawnOne)) player.mischief = [] { Window::DrawScreenshot(); };
     game.Start();
     for (int round = 0; round < kRounds; ++round) {
         player.Play(kRoundFrames);
@@ -109,7 +106,6 @@ void Trials::Play(Dice& dice) {
 
 void Trials::Repeat(Dice& dice) {
     Playthrough game(dice);
-    Install(game);
     const std::vector<size_t> foreseen = ForeseeSaves(game, dice, kRoundFrames);
     std::vector<size_t> saves{foreseen.front()};
     PlayAndClose(game, dice, kRoundFrames, [&] { saves.push_back(SaveDigest()); });
@@ -119,7 +115,6 @@ void Trials::Repeat(Dice& dice) {
 
 void Trials::Kill(Dice& dice) {
     Playthrough game(dice);
-    Install(game);
     const std::vector<size_t> saves = ForeseeSaves(game, dice, kShortPlayFrames);
     auto& savesMade = *new (MapShared(sizeof(std::atomic<size_t>))) std::atomic<size_t>(0);
     const pid_t victim = Fork([&] {
@@ -178,11 +173,9 @@ void Trials::FillDisk(Dice& dice) {
 
 void Trials::DamageSave(Dice& dice) {
     Playthrough game(dice);
-    game.Open();
     const size_t empty = std::hash<std::string>()("");
     size_t atLastStart = 0;
     size_t atEnd = 0;
-    game.Close();
     for (int run = 0; run < 2; ++run) {
         game.Open();
         atLastStart = SaveDigest();

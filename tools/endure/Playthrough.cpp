@@ -5,19 +5,21 @@
 #include "endure/Setups.h"
 #include "endure/Trial.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Frame.h"
+#include "engine/core/Timer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Saves.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/common/LoadingForm.h"
-#include "engine/core/Timer.h"
 
 namespace Tarvok {
 namespace {
 
 constexpr int kStartFrames = 6000;  // a login may take many tries
 constexpr int kLoginFrames = 60;
+constexpr std::string_view kAccountLogin = "OnLoginEvent";
 constexpr std::string_view kGuestLogin = "OnTouristLoginEvent";
 
 bool IsLoading() {
@@ -34,7 +36,8 @@ bool OffersLogin() {
 }  // namespace
 
 Playthrough::Playthrough(Dice& dice, bool mayLackServer)
-    : m_options{.home = m_home.Path(), .seed = dice.Bits(), .date = DrawDate(dice)} {
+    : m_options{.home = m_home.Path(), .seed = dice.Bits(), .date = DrawDate(dice)}, m_hasAccount(dice.OneIn(2)) {
+    Reinstall();
     m_options.size = dice.OneOf<PixelSize>({{540, 960}, {540, 1170}, {1280, 720}});
     const std::string settings = DrawSettings(dice, mayLackServer);
     const Progress progress = dice.OneOf({Progress::New, Progress::MidGame, Progress::MidGame, Progress::Late});
@@ -75,7 +78,7 @@ void Playthrough::Start() {
         }
         Drive().Step();
         if (frame % kLoginFrames != 0 || !OffersLogin()) continue;
-        Drive().Tap(kGuestLogin);
+        Drive().Tap(m_hasAccount ? kAccountLogin : kGuestLogin);
         network.state = Network::State::Up;
     }
     m_isPlaying = true;
@@ -93,6 +96,11 @@ void Playthrough::Close() {
     Check();
 }
 
+// The game would not draw its id from the seed.
+void Playthrough::Reinstall() {
+    WriteFile(Home() / "DeviceId.txt", fmt::format("{:032x}", ++*m_options.seed));
+}
+
 void Playthrough::Check() const {
     Require(m_fault.empty(), m_fault);
 }
@@ -107,7 +115,7 @@ void Playthrough::OnFrameEnded() {
     ++m_frames;
     ++Tally::Shared().frames;
     Drive().TakeLog();
-    AnswerAds();
+    AnswerNativeCalls();
     if (onSaved) onSaved();
     // The debug panel wipes the save and quits.
     if (!m_isPlaying || Application::IsQuitting() || demands == Demands::Survival) return;
@@ -115,10 +123,13 @@ void Playthrough::OnFrameEnded() {
     Note(Invariants::CheckBoard());
 }
 
-void Playthrough::AnswerAds() {
-    for (const NativeCall& call : Drive().TakeNativeCalls())
+void Playthrough::AnswerNativeCalls() {
+    for (const NativeCall& call : Drive().TakeNativeCalls()) {
+        if (call.method == "onLogin") RecordingNativeLayer::Send("UserLoginData", kAccount);
         if (call.method == "showAD")
-            Timer::After(&Drive(), adSeconds, [call, outcome = adOutcome] { RecordingNativeLayer::EndAd(call, outcome); });
+            Timer::After(&Drive(), adSeconds,
+                         [call, outcome = adOutcome] { RecordingNativeLayer::EndAd(call, outcome); });
+    }
 }
 
 void Playthrough::OnLog(LogType type, const std::string& message) {

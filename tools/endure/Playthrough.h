@@ -16,6 +16,9 @@ class Dice;
 // One installation of the game through any number of runs, with every frame checked against the invariants.
 class Playthrough {
 public:
+    // The native layer's answer to a login.
+    static constexpr const char* kAccount = R"({"openid":"o1","uid":"u1","name":"玩家","gender":"1","type":2})";
+
     // What a game can still be held to.
     enum class Demands {
         All,
@@ -36,6 +39,8 @@ public:
     // Plays until the loading screen is gone, past the login panel if there is one. Opens first when it has to.
     void Start();
     void Close();
+    // The closed game becomes another installation, to which the server gives back what the account has uploaded.
+    void Reinstall();
     bool IsOpen() const { return m_driver.has_value(); }
 
     Driver& Drive() { return m_driver.value(); }
@@ -57,13 +62,14 @@ public:
 
 private:
     void OnFrameEnded();
-    void AnswerAds();
+    void AnswerNativeCalls();
     void OnLog(LogType type, const std::string& message);
     void Note(const std::string& fault);
 
     TemporaryFolder m_home;
     ApplicationOptions m_options;
     GameSettings m_settings;
+    bool m_hasAccount;
     int64_t m_frames = 0;
     bool m_isPlaying = false;
     std::string m_fault;

@@ -7,6 +7,7 @@
 #include "endure/Invariants.h"
 #include "endure/Playthrough.h"
 #include "endure/Trial.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,6 @@
 #include "game/tower/GameHelper.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
-#include "engine/physics/Collider2D.h"
 
 namespace Tarvok {
 namespace {
@@ -63,13 +63,13 @@ void RandomPlayer::Act() {
     using Action = void (RandomPlayer::*)();
     const bool hasBoard = IsAtHome() || IsOpen(UIFormId::GuideForm);
     const std::pair<int, Action> actions[] = {
-        {60, &RandomPlayer::TapControl},   {8, &RandomPlayer::TapTwoControls},
-        {12, &RandomPlayer::TapAnywhere},  {hasBoard ? 90 : 3, &RandomPlayer::DragBall},
-        {8, &RandomPlayer::Swipe},         {IsInStage() ? 200 : 0, &RandomPlayer::PlayStage},
-        {4, &RandomPlayer::Hold},          {14, &RandomPlayer::Wait},
-        {3, &RandomPlayer::GoAway},        {Input::TextInputField() ? 100 : 0, &RandomPlayer::Type},
-        {3, &RandomPlayer::ChangeAds},     {3, &RandomPlayer::ChangeNetwork},
-        {1, &RandomPlayer::Restart},       {mischief ? 30 : 0, &RandomPlayer::MakeMischief},
+        {60, &RandomPlayer::TapControl},  {8, &RandomPlayer::TapTwoControls},
+        {12, &RandomPlayer::TapAnywhere}, {hasBoard ? 90 : 3, &RandomPlayer::DragBall},
+        {8, &RandomPlayer::Swipe},        {IsInStage() ? 200 : 0, &RandomPlayer::PlayStage},
+        {4, &RandomPlayer::Hold},         {14, &RandomPlayer::Wait},
+        {3, &RandomPlayer::GoAway},       {Input::TextInputField() ? 100 : 0, &RandomPlayer::Type},
+        {3, &RandomPlayer::ChangeAds},    {3, &RandomPlayer::ChangeNetwork},
+        {1, &RandomPlayer::Restart},      {mischief ? 30 : 0, &RandomPlayer::MakeMischief},
     };
     int total = 0;
     for (const auto& [weight, action] : actions) total += weight;
@@ -81,8 +81,12 @@ void RandomPlayer::Act() {
     if (Application::IsQuitting()) Restart();
 }
 
+// It is curious: of a few controls it takes the one that it knows least, and so finds the screens behind screens.
 void RandomPlayer::TapControl() {
-    if (const std::vector<Target> targets = Targets(); !targets.empty()) Tap(m_dice.Pick(targets));
+    const std::vector<Target> targets = Targets();
+    if (targets.empty()) return;
+    const std::array few{m_dice.Pick(targets), m_dice.Pick(targets), m_dice.Pick(targets)};
+    Tap(std::ranges::min(few, {}, [this](const Target& target) { return m_tapCounts[target.name]; }));
 }
 
 // The second tap is aimed at the screen as it was before the first. Often it is a double tap.
@@ -162,6 +166,7 @@ void RandomPlayer::Restart() {
     const int seconds = m_dice.OneOf({1, 200, 3 * kHour, kDay, -kHour, -2 * kDay});
     Say(fmt::format("restarts {} s later", seconds));
     m_game.Close();
+    if (m_dice.OneIn(4)) m_game.Reinstall();
     m_game.Open(seconds);
     m_game.Start();
 }
@@ -180,6 +185,7 @@ void RandomPlayer::Press(Vec2 from, Vec2 to, int frames) {
 
 void RandomPlayer::Tap(const Target& target) {
     Say(fmt::format("taps {} at {:.0f} {:.0f}", target.name, target.point.x, target.point.y));
+    ++m_tapCounts[target.name];
     Drive().TapAt(target.point);
 }
 
@@ -223,7 +229,8 @@ void RandomPlayer::LookForWayOut() {
 }
 
 void RandomPlayer::Say(std::string_view what) const {
-    if (IsNarrating()) Narrate(fmt::format("{} [{}] {}", m_game.Frames(), fmt::join(m_game.Drive().Forms(), " "), what));
+    if (IsNarrating())
+        Narrate(fmt::format("{} [{}] {}", m_game.Frames(), fmt::join(m_game.Drive().Forms(), " "), what));
 }
 
 Vec2 RandomPlayer::AnyPoint() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
 
     Playthrough& m_game;
     Dice& m_dice;
+    std::map<std::string, int> m_tapCounts;
 };
 
 }  // namespace Tarvok

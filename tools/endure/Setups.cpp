@@ -8,6 +8,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/GridDataList.h"
+#include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
@@ -25,9 +26,8 @@ constexpr int kBallsBelowBest = 4;
 
 // A switch of the settings, and in one of how many games it is on.
 constexpr std::pair<const char*, int> kSwitches[] = {
-    {"IsNoSynthesis", 10},         {"IsNewSelectBallForm", 2},
-    {"IsFootagePack", 8},     {"IsDebugNoObstacle", 6},   {"IsDebugShowCellTag", 8},
-    {"IsInEventTest", 3},     {"IsInSkinRetroEventTest", 4},
+    {"IsNoSynthesis", 10},     {"IsNewSelectBallForm", 2}, {"IsFootagePack", 8},          {"IsDebugNoObstacle", 6},
+    {"IsDebugShowCellTag", 8}, {"IsInEventTest", 3},       {"IsInSkinRetroEventTest", 4},
 };
 
 void WriteABValues(JsonWriter& out, Dice& dice) {
@@ -100,6 +100,8 @@ void Advance(Progress progress, Dice& dice) {
     player.AddGold(SynthesisHelper::Instance().GetBallPrice(record.BallID(), BuyType::Gold) * dice.OneOf({0, 1, 1000}));
     player.SaveUserData();
     FillBoard(record.BallID(), dice);
+    for (const int type : {PieceData::kLotteryPieces, PieceData::kPuzzlePieces})
+        for (int32_t& count : *PieceData::Instance().GetCommonPieceList(type)) count = dice.OneOf({0, 9, 100});
 }
 
 }  // namespace Tarvok

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "framework/entity/EntityComponent.h"
+#include "game/player/PlayerService.h"
 #include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
-#include "game/player/PlayerService.h"
 
 namespace Tarvok {
 

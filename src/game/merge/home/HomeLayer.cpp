@@ -20,9 +20,9 @@
 #include "game/player/FestivalEventData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
+#include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
 

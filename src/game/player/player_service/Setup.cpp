@@ -3,12 +3,12 @@
 #include "game/common/GMNotification.h"
 #include "game/online/GameTimer.h"
 #include "game/online/SDKComponent.h"
+#include "game/player/CommonDao.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/player/CommonDao.h"
-#include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
 namespace {
