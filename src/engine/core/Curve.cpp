@@ -9,9 +9,8 @@ float Slope(const Curve::Key& from, const Curve::Key& to) {
 
 struct CurveDescription {
     std::vector<Vec2> keys;
-    bool smooth = false;
     CurveWrap wrap = CurveWrap::Clamp;
-    TARVOK_FIELDS(keys, smooth, wrap)
+    TARVOK_FIELDS(keys, wrap)
 };
 
 template <class Key>
@@ -69,7 +68,7 @@ void Read(const Source& source, Curve& curve) {
     curve = {{}, description.wrap};
     for (Vec2 key : description.keys) curve.keys.push_back({key.x, key.y});
     RequireTimeOrder(curve.keys);
-    description.smooth ? curve.SmoothTangents() : curve.StraightenTangents();
+    curve.StraightenTangents();
 }
 
 void Read(const Source& source, ColorGradient& gradient) {

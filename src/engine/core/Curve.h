@@ -9,7 +9,7 @@ namespace Tarvok {
 TARVOK_ENUM(CurveWrap, Clamp, Loop)
 
 // A value over time: a cubic through keys with slopes of their own.
-// In a template: a number, a list of [time, value] joined by straight lines, or {keys: […], smooth: true, wrap: Loop}.
+// In a template: a number, a list of [time, value] joined by straight lines, or {keys: […], wrap: Loop}.
 struct Curve {
     struct Key {
         float time = 0;

@@ -17,9 +17,7 @@ float EaseIn(int family, float t) {
         case 0: return 1 - std::cos(t * kPi / 2);
         case 1: return t * t;
         case 2: return t * t * t;
-        case 3: return t * t * t * t;
-        case 4: return t * t * (2.70158f * t - 1.70158f);
-        case 5: return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3);
+        case 3: return t * t * (2.70158f * t - 1.70158f);
         default: return InBounce(t);
     }
 }

@@ -4,11 +4,10 @@
 
 namespace Tarvok {
 
-TARVOK_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-            InQuart, OutQuart, InOutQuart, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce,
-            OutBounce, InOutBounce)
+TARVOK_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack,
+            OutBack, InOutBack, InBounce, OutBounce, InOutBounce)
 
-// Shapes progress from 0 to 1. Back and Elastic overshoot.
+// Shapes progress from 0 to 1. Back overshoots.
 float Eased(Ease ease, float t);
 
 }  // namespace Tarvok

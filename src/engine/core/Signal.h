@@ -49,8 +49,8 @@ private:
     };
     using Listeners = std::vector<std::shared_ptr<Listener>>;
 
-    std::shared_ptr<const Listeners>
-        m_listeners;  // replaced, never changed, so an emission keeps the list it began with
+    // Replaced, never changed, so that an emission keeps the list it began with.
+    std::shared_ptr<const Listeners> m_listeners;
 };
 
 }  // namespace Tarvok

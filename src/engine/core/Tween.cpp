@@ -15,7 +15,7 @@ struct Timeline {
     std::vector<Timeline> parts;
     std::function<void()> onComplete;
     Ease ease = Ease::Linear;
-    double start = 0;  // its delay, plus its place in a sequence
+    double start = 0;  // its place in a sequence
     double length = 0;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -146,11 +146,6 @@ Tween Tween::AppendCallback(std::function<void()> callback) const {
 
 Tween Tween::SetEase(Ease ease) const {
     if (m_state) m_state->timeline.ease = ease;
-    return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-    if (m_state) m_state->timeline.start = seconds;
     return *this;
 }
 

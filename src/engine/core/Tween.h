@@ -44,7 +44,6 @@ public:
     Tween AppendCallback(std::function<void()> callback) const;
 
     Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
     // How many times it plays in all.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     // The callback belongs to the tween's owner.

@@ -50,12 +50,6 @@ PhysicsShape* Collider::PlacedShape() {
     return m_shape.get();
 }
 
-void BoxCollider::SetBox(Vec3 center, Vec3 size) {
-    m_center = center;
-    m_size = size;
-    ShapeChanged();
-}
-
 void BoxCollider::Bind(Binder& binder) {
     Collider::Bind(binder);
     binder.Field("center", m_center);

@@ -52,7 +52,6 @@ private:
 
 class BoxCollider : public Collider {
 public:
-    void SetBox(Vec3 center, Vec3 size);
     void Bind(Binder& binder) override;
 
 private:

@@ -12,7 +12,6 @@ public:
     bool useGravity = false;
 
     // A frozen body keeps its place against its parent, whatever its velocity.
-    bool IsFrozen() const { return m_frozen; }
     void SetFrozen(bool frozen) { m_frozen = frozen; }
 
     void Bind(Binder& binder) override;

@@ -38,7 +38,6 @@ public:
     // Both tell the scene. What it writes on the way out is saved at once.
     void EnterBackground();
     void EnterForeground(double realSecondsAway);
-    bool IsInBackground() const { return m_inBackground; }
 
     // Asks the loop to end after this frame.
     static void Quit();

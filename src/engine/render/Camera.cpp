@@ -81,17 +81,8 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     return GetNode()->Position() + GetNode()->Rotation() * seen;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return WorldToViewportPoint(world) * Vec3(PixelSize(), 1);
-}
-
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
-}
-
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    const Vec3 origin = ScreenToWorldPoint({screen, nearClip});
-    return {origin, glm::normalize(ScreenToWorldPoint({screen, farClip}) - origin)};
 }
 
 bool Camera::Sees(Vec3 center, float radius) const {

@@ -10,11 +10,6 @@ namespace Tarvok {
 
 class RenderTexture;
 
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction = kForward;  // of length 1
-};
-
 // Depth keeps the picture of the cameras before it and draws over it.
 TARVOK_ENUM(CameraClear, Color, Depth)
 
@@ -50,9 +45,7 @@ public:
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
-    Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Ray ScreenPointToRay(Vec2 screen) const;
     // Whether any of a sphere is in view.
     bool Sees(Vec3 center, float radius) const;
 

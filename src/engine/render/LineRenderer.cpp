@@ -54,15 +54,12 @@ void RibbonRenderer::DrawThrough(std::span<const Vec3> points, Batcher& batcher)
 }
 
 void LineRenderer::Draw(Batcher& batcher) {
-    std::vector<Vec3> points = positions;
-    if (!useWorldSpace)
-        for (Vec3& point : points) point = GetNode()->TransformPoint(point);
-    DrawThrough(points, batcher);
+    DrawThrough(positions, batcher);
 }
 
 void LineRenderer::Bind(Binder& binder) {
     RibbonRenderer::Bind(binder);
-    TARVOK_BIND(binder, positions, useWorldSpace);
+    TARVOK_BIND(binder, positions);
 }
 
 void TrailRenderer::Draw(Batcher& batcher) {

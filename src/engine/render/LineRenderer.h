@@ -26,11 +26,10 @@ protected:
     void DrawThrough(std::span<const Vec3> points, Batcher& batcher) const;
 };
 
-// A band through given points.
+// A band through given points of the world.
 class LineRenderer final : public RibbonRenderer {
 public:
     std::vector<Vec3> positions;
-    bool useWorldSpace = true;
 
     void Draw(Batcher& batcher) override;
     void Bind(Binder& binder) override;

@@ -85,10 +85,6 @@ void ParticleSystem::Stop(Children children) {
     for (ParticleSystem* system : Family(children)) system->m_emitting = false;
 }
 
-void ParticleSystem::Clear(Children children) {
-    for (ParticleSystem* system : Family(children)) system->m_particles.clear();
-}
-
 std::vector<ParticleSystem*> ParticleSystem::Family(Children children) {
     return children == Children::Include ? GetNode()->GetComponentsInChildren<ParticleSystem>() : std::vector{this};
 }
@@ -174,7 +170,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 float ParticleSystem::Scale() const {
-    return ownScale ? std::abs(GetNode()->LocalScale().x) : glm::length(Vec3(GetNode()->WorldMatrix()[0]));
+    return glm::length(Vec3(GetNode()->WorldMatrix()[0]));
 }
 
 void ParticleSystem::Draw(Batcher& batcher) {
@@ -211,7 +207,7 @@ void ParticleSystem::Draw(Batcher& batcher) {
 void ParticleSystem::Bind(Binder& binder) {
     Renderer::Bind(binder);
     TARVOK_BIND(binder, playOnAwake, loop, prewarm, delay, duration, rate, burst, bursts, maxParticles);
-    TARVOK_BIND(binder, shape, radius, angle, box, worldSpace, ownScale);
+    TARVOK_BIND(binder, shape, radius, angle, box, worldSpace);
     TARVOK_BIND(binder, lifetime, speed, size, rotation, spin, flutter, startColor, colors);
     TARVOK_BIND(binder, gravity, drag, sizeOverLife, colorOverLife);
     TARVOK_BIND(binder, texture, sprite, material, facing, stretch);

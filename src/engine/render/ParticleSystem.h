@@ -55,7 +55,6 @@ public:
     float angle = 25;
     Vec3 box{0};
     bool worldSpace = false;
-    bool ownScale = false;  // the scale of the nodes above does not count
 
     // How a particle starts.
     Spread lifetime{1, 1};
@@ -87,9 +86,7 @@ public:
     void Play(Children children = Children::Include);
     // Stops emitting; particles in the air live out their time.
     void Stop(Children children = Children::Include);
-    void Clear(Children children = Children::Include);
     bool IsPlaying() const { return m_emitting || !m_particles.empty(); }
-    bool IsEmitting() const { return m_emitting; }
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
 
     void Draw(Batcher& batcher) override;

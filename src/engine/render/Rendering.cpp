@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kChannels = 4;
 
-struct Graphics {
-    std::optional<Compositor> compositor;
-};
-
 }  // namespace
 
 std::string Screenshot::ToPng() const {
@@ -21,9 +17,7 @@ std::string Screenshot::ToPng() const {
 
 void Rendering::DrawFrame(int windowWidth, int windowHeight, PixelRect viewport) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    std::optional<Compositor>& compositor = Run::Get<Graphics>().compositor;
-    if (!compositor) compositor.emplace();
-    compositor->DrawFrame({windowWidth, windowHeight}, viewport);
+    Run::Get<Compositor>().DrawFrame({windowWidth, windowHeight}, viewport);
 }
 
 Screenshot Rendering::Capture(PixelRect area) {
@@ -37,10 +31,6 @@ Screenshot Rendering::Capture(PixelRect area) {
         std::copy_n(&bottomUp[row * rowBytes], rowBytes, &shot.pixels[(area.height - 1 - row) * rowBytes]);
     for (size_t alpha = 3; alpha < shot.pixels.size(); alpha += kChannels) shot.pixels[alpha] = 255;
     return shot;
-}
-
-void Rendering::ReleaseContext() {
-    if (Graphics* graphics = Run::Find<Graphics>()) graphics->compositor.reset();
 }
 
 }  // namespace Tarvok

@@ -32,9 +32,6 @@ namespace Rendering {
 void DrawFrame(int windowWidth, int windowHeight, PixelRect viewport);
 // Reads back what was drawn; call it before the buffers are swapped.
 Screenshot Capture(PixelRect area);
-// Frees the run's GL objects. Call it before destroying a context that the run outlives; a run that ends first
-// frees them by itself.
-void ReleaseContext();
 
 }  // namespace Rendering
 }  // namespace Tarvok

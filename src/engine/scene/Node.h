@@ -35,7 +35,6 @@ public:
     // The names from the root down, parted by '/'.
     std::string Path() const;
     const std::string& Tag() const { return m_tag; }
-    void SetTag(std::string tag) { m_tag = std::move(tag); }
     Layer GetLayer() const { return m_layer; }
     // Of this node and all under it. A new node starts on its parent's layer.
     void SetLayer(Layer layer);
@@ -123,8 +122,6 @@ public:
     const Mat4& WorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     Vec3 InverseTransformPoint(Vec3 world) const;
-    // Changes whenever the world matrix or the rectangle may have, for those who cache what they make of them.
-    uint32_t TransformVersion() const;
 
     // The rectangle. Anchors are fractions of the parent's rectangle and the pivot of its own, all 0.5 at first.
     // Its size is the span between the anchors plus the size delta.
@@ -183,7 +180,6 @@ private:
     Vec2 m_sizeDelta{0};
 
     mutable Mat4 m_worldMatrix{1};
-    mutable uint32_t m_version = 0;
     mutable bool m_stale = true;  // when set, it is set on everything under the node too
 };
 

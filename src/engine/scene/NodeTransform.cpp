@@ -49,11 +49,6 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return glm::determinant(axes) == 0 ? Vec3(0) : glm::inverse(axes) * (world - Position());
 }
 
-uint32_t Node::TransformVersion() const {
-    if (m_stale) Recompute();
-    return m_version;
-}
-
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     m_anchorMin = min;
     m_anchorMax = max;
@@ -119,7 +114,6 @@ void Node::Recompute() const {
                      Vec4(LocalPosition(), 1)};
     m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
     m_stale = false;
-    ++m_version;
 }
 
 }  // namespace Tarvok

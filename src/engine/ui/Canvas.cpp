@@ -64,10 +64,6 @@ Camera* Canvas::WorldCamera() const {
     return Root()->m_camera;
 }
 
-void Canvas::SetWorldCamera(Camera* camera) {
-    m_camera = camera;
-}
-
 Graphic* Canvas::HitTest(Vec2 point) const {
     return SortsItself() ? HitTree(*GetNode(), CanvasState::At(GetNode()->Parent()), point) : nullptr;
 }

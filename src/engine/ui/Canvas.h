@@ -18,7 +18,6 @@ public:
     bool SortsItself() const { return OverrideSorting || Root() == this; }
     // The root canvas's camera, if it has one.
     Camera* WorldCamera() const;
-    void SetWorldCamera(Camera* camera);
     // Of those that it draws, the topmost that takes a press at this point.
     Graphic* HitTest(Vec2 point) const;
 

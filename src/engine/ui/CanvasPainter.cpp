@@ -17,6 +17,12 @@ Rect Intersection(const Rect& first, const Rect& second) {
     return {min, glm::max(min, glm::min(first.max, second.max))};
 }
 
+// What lies under a fading fill has to fade sooner, or it would show through and darken the letters.
+Color UnderFill(Color color, float ownAlpha, float groupAlpha) {
+    const float cover = ownAlpha * groupAlpha;
+    return {Vec3(color), color.a * ownAlpha * cover * cover};
+}
+
 Rect ViewOf(const Camera& camera) {
     constexpr float kBoundless = 1e9f;
     const Vec2 reach = camera.orthographic ? Vec2(camera.Aspect(), 1) * camera.orthographicSize : Vec2(kBoundless);
@@ -71,7 +77,7 @@ void CanvasPainter::Paint(const Node& node, const UIMesh& mesh, const PaintPass&
         Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
         for (const UIVertex& vertex : std::span(mesh.vertices).subspan(first, 4)) {
             const Vec3 position = origin + right * vertex.position.x + up * vertex.position.y;
-            const Color color = pass.color ? *pass.color * Color(1, 1, 1, vertex.color.a) : vertex.color;
+            const Color color = pass.color ? UnderFill(*pass.color, vertex.color.a, m_state.alpha) : vertex.color;
             m_vertices.push_back({position, vertex.uv + pass.uvOffset, color});
             bounds = {glm::min(bounds.min, Vec2(position)), glm::max(bounds.max, Vec2(position))};
         }

@@ -27,7 +27,7 @@ struct PaintPass {
     bool opaque = false;
     Vec2 offset{0};  // in the world
     Vec2 uvOffset{0};
-    std::optional<Color> color;  // in place of the vertices' own, which still give their alpha
+    std::optional<Color> color;  // of an outline or a shadow, which fades with the vertices
 };
 
 // Carries meshes into the world and hands them to the batcher, less the quads that could not be seen.

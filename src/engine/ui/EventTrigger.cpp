@@ -8,11 +8,6 @@ void EventTrigger::AddListener(PointerEventType type, Owner owner, std::function
     m_listeners[type].Connect(owner, std::move(listener));
 }
 
-void EventTrigger::RemoveAllListeners() {
-    for (auto& [type, listeners] : m_listeners) listeners.DisconnectAll();
-    m_listeners.clear();
-}
-
 void EventTrigger::Bind(Binder& binder) {
     using enum PointerEventType;
     Component::Bind(binder);

@@ -13,7 +13,6 @@ namespace Tarvok {
 class EventTrigger : public Component, public PointerHandler {
 public:
     void AddListener(PointerEventType type, Owner owner, std::function<void(const PointerEvent&)> listener);
-    void RemoveAllListeners();
 
     void Bind(Binder& binder) override;
 

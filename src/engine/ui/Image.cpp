@@ -26,12 +26,12 @@ Vec2 DialPoint(float turn) {
 }
 
 // A fan of triangles that turn at the corners, each as a quad with its last corner twice.
-void AddDial(UIMesh& mesh, const Rect& area, const Rect& uv, Color color, float amount, float direction) {
+void AddDial(UIMesh& mesh, const Rect& area, const Rect& uv, Color color, float amount) {
     float from = 0;
     for (float corner = 0.125f; from < amount; corner += 0.25f) {
         const float to = std::min(corner, amount);
-        const Vec2 last = DialPoint(to * direction);
-        for (const Vec2 point : {Vec2(0.5f), DialPoint(from * direction), last, last})
+        const Vec2 last = DialPoint(to);
+        for (const Vec2 point : {Vec2(0.5f), DialPoint(from), last, last})
             mesh.vertices.push_back({PointOf(area, point), PointOf(uv, point), color});
         from = to;
     }
@@ -69,24 +69,9 @@ ImageType Image::Type() const {
     return ShownSprite() && ShownSprite()->border != Vec4(0) ? ImageType::Sliced : ImageType::Simple;
 }
 
-void Image::SetType(ImageType type) {
-    m_type = type;
-    SetVerticesDirty();
-}
-
-void Image::SetFillMethod(FillMethod method) {
-    m_fillMethod = method;
-    SetVerticesDirty();
-}
-
 void Image::SetFillAmount(float amount) {
     amount = std::isnan(amount) ? 0 : Clamp01(amount);
     if (std::exchange(m_fillAmount, amount) != amount) SetVerticesDirty();
-}
-
-void Image::SetPreserveAspect(bool preserve) {
-    m_preserveAspect = preserve;
-    SetVerticesDirty();
 }
 
 Vec2 Image::NativeSize() const {
@@ -103,7 +88,6 @@ void Image::Bind(Binder& binder) {
     binder.Field("type", m_type);
     binder.Field("fill", m_fillMethod);
     binder.Field("amount", m_fillAmount);
-    binder.Field("reverse", m_reverse);
     binder.Field("preserveAspect", m_preserveAspect);
     binder.Field("borderScale", m_borderScale);
 }
@@ -153,14 +137,11 @@ void Image::AddSlices(UIMesh& mesh, const Rect& whole, const Rect& part) const {
 
 void Image::AddFilled(UIMesh& mesh, const Rect& area, const Rect& uv) const {
     const float amount = Clamp01(m_fillAmount);
-    if (m_fillMethod == FillMethod::Radial) return AddDial(mesh, area, uv, GetColor(), amount, m_reverse ? -1 : 1);
+    if (m_fillMethod == FillMethod::Radial) return AddDial(mesh, area, uv, GetColor(), amount);
 
     const int axis = m_fillMethod == FillMethod::Vertical ? 1 : 0;
     Rect shown = kWhole;
-    if (m_reverse)
-        shown.min[axis] = 1 - amount;
-    else
-        shown.max[axis] = amount;
+    shown.max[axis] = amount;
     if (ShownSprite() && ShownSprite()->border != Vec4(0))
         AddSlices(mesh, area, PartOf(area, shown));
     else

@@ -21,11 +21,8 @@ public:
 
     // Unless set: Filled when it has a fill method, else Sliced when the sprite has borders, else Simple.
     ImageType Type() const;
-    void SetType(ImageType type);
-    void SetFillMethod(FillMethod method);
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
-    void SetPreserveAspect(bool preserve);
 
     // The sprite's own size in canvas units; zero without one.
     Vec2 NativeSize() const;
@@ -49,7 +46,6 @@ private:
     std::optional<ImageType> m_type;
     std::optional<FillMethod> m_fillMethod;
     float m_fillAmount = 1;
-    bool m_reverse = false;  // fills from the right, from the top, or anticlockwise
     bool m_preserveAspect = false;
     float m_borderScale = 1;
 };
@@ -57,7 +53,6 @@ private:
 // A whole texture, such as what a camera has drawn. It draws nothing without one.
 class RawImage : public Graphic {
 public:
-    const std::shared_ptr<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(std::shared_ptr<Texture> texture);
 
     void Bind(Binder& binder) override;

@@ -67,8 +67,6 @@ void InputField::SetFocused(bool focused) {
         return;
     }
     Input::EndTextInput();
-    m_endHandler(GetText());
-    onEndEdit.Emit(GetText());
 }
 
 void InputField::Bind(Binder& binder) {
@@ -77,8 +75,6 @@ void InputField::Bind(Binder& binder) {
     binder.Field("placeholder", m_placeholder);
     binder.Field("multiline", m_multiline);
     binder.Field("limit", CharacterLimit);
-    binder.Field("onValueChanged", m_changeHandler);
-    binder.Field("onEndEdit", m_endHandler);
 }
 
 void InputField::OnEnable() {
@@ -159,12 +155,8 @@ void InputField::MoveCaret(size_t index) {
 }
 
 void InputField::Replace(std::u32string text, size_t caret) {
-    const bool changed = text != m_text;
     m_text = std::move(text);
     MoveCaret(caret);
-    if (!changed) return;
-    m_changeHandler(GetText());
-    onValueChanged.Emit(GetText());
 }
 
 void InputField::Show() {

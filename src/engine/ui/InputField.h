@@ -12,14 +12,11 @@ enum class EditKey;
 // Text that the player types. A press gives it the keyboard, and a press elsewhere takes that away.
 class InputField : public Control {
 public:
-    Signal<const std::string&> onValueChanged;
-    Signal<const std::string&> onEndEdit;
     // In characters; none when 0.
     int CharacterLimit = 0;
 
     std::string GetText() const;
     void SetText(std::string_view text);
-    bool IsFocused() const { return m_focused; }
     void SetFocused(bool focused);
 
     void Bind(Binder& binder) override;
@@ -45,8 +42,6 @@ private:
     Ref<Text> m_label;
     Ref<Node> m_placeholder;
     bool m_multiline = false;
-    Handler m_changeHandler;
-    Handler m_endHandler;
 
     std::u32string m_text;
     std::u32string m_composition;  // what the input method is still working on, shown at the caret

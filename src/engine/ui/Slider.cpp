@@ -14,13 +14,6 @@ void Slider::SetValue(float value) {
     onValueChanged.Emit(value);
 }
 
-void Slider::SetRange(float min, float max) {
-    m_min = min;
-    m_max = max;
-    SetValue(m_value);
-    Show();
-}
-
 float Slider::NormalizedValue() const {
     return m_max > m_min ? Clamp01((m_value - m_min) / (m_max - m_min)) : 0;
 }

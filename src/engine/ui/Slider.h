@@ -12,9 +12,6 @@ public:
 
     float Value() const { return m_value; }
     void SetValue(float value);
-    float MinValue() const { return m_min; }
-    float MaxValue() const { return m_max; }
-    void SetRange(float min, float max);
     float NormalizedValue() const;
 
     void Bind(Binder& binder) override;

@@ -112,15 +112,14 @@ void Text::Paint(CanvasPainter& painter) {
 
     PaintPass under = fill;
     under.uvOffset = Font::kOutlineUvOffset;
+    under.color = OutlineColor();
     const bool outlined = OutlineWidth() > 0;
     const Vec2 drop = m_shadow.value_or(Vec2(0, outlined ? -kDropProportion * m_style.size : 0)) * Layout().scale;
     if (drop != Vec2(0)) {
         PaintPass shadow = under;
         shadow.offset += Vec2(node.WorldMatrix() * Vec4(drop, 0, 0));
-        shadow.color = m_shadowColor.value_or(OutlineColor());
         painter.Paint(node, mesh, shadow);
     }
-    under.color = OutlineColor();
     if (outlined) painter.Paint(node, mesh, under);
     painter.Paint(node, mesh, fill);
 }
@@ -137,7 +136,6 @@ void Text::Bind(Binder& binder) {
     binder.Field("outline", m_outline);
     binder.Field("outlineColor", m_outlineColor);
     binder.Field("shadow", m_shadow);
-    binder.Field("shadowColor", m_shadowColor);
 }
 
 void Text::OnPopulateMesh(UIMesh& mesh) {

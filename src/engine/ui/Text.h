@@ -21,7 +21,6 @@ public:
     void SetText(std::string text);
     float FontSize() const { return m_style.size; }
     void SetFontSize(float size);
-    TextAlign Alignment() const { return m_align; }
     void SetAlignment(TextAlign align);
     void SetWrap(bool wrap);
     // Whether it shrinks as far as it must to stay inside its rectangle.
@@ -29,10 +28,9 @@ public:
     // Whether tags are obeyed or shown.
     void SetRich(bool rich);
 
-    // Giving a colour turns the outline on. The shadow under it has the same colour until it gets its own.
+    // Giving a colour turns the outline on. The shadow under it has the same colour.
     void SetOutlineColor(Color color);
     Color OutlineColor() const;
-    void SetShadowColor(Color color) { m_shadowColor = color; }
 
     // At the full font size: the width without wrapping, and the height at the rectangle's width.
     float PreferredWidth() override;
@@ -67,7 +65,6 @@ private:
     std::optional<float> m_outline;
     std::optional<Color> m_outlineColor;
     std::optional<Vec2> m_shadow;
-    std::optional<Color> m_shadowColor;
 
     std::optional<TextLayout> m_layout;
     Vec2 m_layoutRoom{0};

@@ -1,7 +1,7 @@
 #include "engine/ui/UITweens.h"
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace Tarvok {
 namespace {
@@ -33,10 +33,6 @@ Tween TweenAlpha(Graphic* graphic, float target, float seconds) {
 
 Tween TweenAlpha(CanvasGroup* group, float target, float seconds) {
     return TweenPart(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, target, seconds);
-}
-
-Tween TweenFillAmount(Image* image, float target, float seconds) {
-    return TweenPart(image, &Image::FillAmount, &Image::SetFillAmount, target, seconds);
 }
 
 }  // namespace Tarvok

@@ -7,12 +7,10 @@ namespace Tarvok {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 
 // From wherever the value is when they begin. As with a transform, the node owns them: Tween::KillAll(node).
 Tween TweenColor(Graphic* graphic, Color target, float seconds);
 Tween TweenAlpha(Graphic* graphic, float target, float seconds);
 Tween TweenAlpha(CanvasGroup* group, float target, float seconds);
-Tween TweenFillAmount(Image* image, float target, float seconds);
 
 }  // namespace Tarvok

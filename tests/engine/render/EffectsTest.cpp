@@ -55,7 +55,7 @@ children: [{name: Inner, ParticleSystem: {playOnAwake: false, loop: true, rate: 
     EXPECT_EQ(stops, 0);
     Step(60);
     EXPECT_EQ(stops, 1);
-    EXPECT_TRUE(inner->IsEmitting());
+    EXPECT_TRUE(inner->IsPlaying());
     root->SetActive(false);
     EXPECT_FALSE(inner->IsPlaying());
 }

@@ -109,13 +109,13 @@ TEST_F(GraphicTest, CanvasesMasksGroupsAndFillsDrawAsTold) {
         {name: Faded, at: [0, -300], CanvasGroup: {alpha: 0.2}, children: [
             {name: Solid, size: [100, 100], Image: {opaque: true}, Canvas: {overrideSorting: true}}]},
         {name: Dial, at: [0, 600], size: [200, 200], Image: {fill: Radial, amount: 0.3}},
-        {name: Bar, at: [0, -600], size: [400, 50], Image: {fill: Horizontal, amount: 0.25, reverse: true}}])");
+        {name: Bar, at: [0, -600], size: [400, 50], Image: {fill: Horizontal, amount: 0.25}}])");
     const Screenshot shot = Window::DrawScreenshot();
     const glm::ivec3 white(255), black(0);
     const std::pair<Vec2, glm::ivec3> cases[] = {{{0, 0}, {255, 0, 0}}, {{100, 0}, {0, 0, 255}},   {{40, 300}, white},
                                                  {{60, 300}, black},    {{0, -300}, {51, 51, 51}}, {{90, 690}, white},
                                                  {{90, 590}, white},    {{60, 540}, black},        {{-20, 680}, black},
-                                                 {{120, -600}, white},  {{80, -600}, black}};
+                                                 {{-120, -600}, white}, {{-80, -600}, black}};
     for (const auto& [point, color] : cases) EXPECT_EQ(ColorAt(shot, point), color) << point.x << ", " << point.y;
 }
 
