@@ -9,10 +9,12 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Timer.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "support/BuildYaml.h"
 #include "support/DisplayTest.h"
 
@@ -52,6 +54,25 @@ children:
     });
     RunMainLoop(application);
     EXPECT_TRUE(clicked);
+}
+
+TEST_F(WindowTest, RealKeysTypeAndPasteIntoAField) {
+    Application application({});
+    Window::Open(PixelSize(270, 480));
+    Node* canvas = BuildYaml(R"({Canvas: {}, CanvasScaler: {}, children: [
+        {size: [600, 200], Image: {}, InputField: {label: Label}, children: [{name: Label, anchor: fill, Text: {}}]}]})");
+    const InputField* field = canvas->GetComponentInChildren<InputField>();
+    Input::SetClipboard("小球");
+    Timer::After(canvas, 60, Application::Quit);
+
+    const Process click(Xdotool("windowfocus --sync %1 mousemove --window %1 135 240 sleep 0.2 click 1"));
+    std::optional<Process> keys;
+    Frame::On(Phase::Input, canvas, [&] {
+        if (!keys && Input::TextInputField()) keys.emplace(Split("xdotool key a b BackSpace ctrl+v z", ' '));
+        if (field->GetText().ends_with('z')) Application::Quit();
+    });
+    RunMainLoop(application);
+    EXPECT_EQ(field->GetText(), "a小球z");
 }
 
 TEST_F(WindowTest, AWindowOutOfSightIsInTheBackgroundAndPlaysNoFrames) {

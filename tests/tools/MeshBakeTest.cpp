@@ -32,9 +32,12 @@ TEST_F(MeshBakeTest, SolidsAreClosedAndFaceOutwards) {
         EXPECT_NEAR(VolumeOf(*BuildMesh(source)), volume, volume / 100) << source;
 }
 
-TEST_F(MeshBakeTest, MistakesAreRefused) {
-    for (const char* source : {"cube: {}", "at: [1, 2, 3]", "lathe: {profile: [[1, 0]]}", "ring: {sector: [40, 0]}"})
-        EXPECT_THROW(BuildMesh(source), std::runtime_error) << source;
+TEST_F(MeshBakeTest, AMistakeNamesTheLineOfItsPart) {
+    for (const std::string part :
+         {"cube: {}", "at: [1, 2, 3]", "lathe: {profile: [[1, 0]]}", "ring: {sector: [40, 0]}"})
+        EXPECT_THAT([&] { BuildMesh("parts:\n- box: {}\n- " + part, "Saucer.yaml"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Saucer.yaml:3: ")))
+            << part;
 }
 
 TEST_F(MeshBakeTest, TheSphereTurnsTheMiddleOfItsTextureToTheViewer) {

@@ -109,5 +109,19 @@ TEST_F(PictureBakeTest, AMistakeIsReportedWithItsPlace) {
     }
 }
 
+TEST_F(PictureBakeTest, WhatADeletedSourceMadeIsRemoved) {
+    for (const char* file :
+         {"sprites/kept.svg", "sprites/Shop/gone.svg", "atlases/Kept/dot.svg", "atlases/Gone/dot.svg"})
+        Draw(file, R"(width="4" height="4")", R"(<rect width="4" height="4"/>)");
+    ASSERT_EQ(BakeAll(), "");
+    fs::remove_all(m_folder / "assets/sprites/Shop");
+    fs::remove_all(m_folder / "assets/atlases/Gone");
+    ASSERT_EQ(BakeAll(), "");
+    for (const char* file : {"UI/Sprites/kept.png", "UI/Atlas/Kept.atlas", "UI/Atlas/Kept.png"})
+        EXPECT_TRUE(fs::exists(Baked(file))) << file;
+    for (const char* file : {"UI/Sprites/Shop/gone.png", "UI/Atlas/Gone.atlas", "UI/Atlas/Gone.png"})
+        EXPECT_FALSE(fs::exists(Baked(file))) << file;
+}
+
 }  // namespace
 }  // namespace Tarvok

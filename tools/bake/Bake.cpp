@@ -22,8 +22,10 @@ size_t HashOfFile(const fs::path& path) {
 
 }  // namespace
 
-Bake::Bake(Path sources, Path build)
-    : m_sources(std::move(sources)), m_build(std::move(build)), m_bakerHash(HashOfFile(ExecutablePath())) {}
+Bake::Bake(Path sources, const Path& build)
+    : m_sources(std::move(sources)),
+      m_build(fs::absolute(build).lexically_normal()),
+      m_bakerHash(HashOfFile(ExecutablePath())) {}
 
 int Bake::Main(int argc, char** argv, std::initializer_list<Step> steps) {
     if (argc != 3) {
@@ -41,12 +43,15 @@ int Bake::Main(int argc, char** argv, std::initializer_list<Step> steps) {
         }
         bake.RunJobs();
     }
-    return bake.m_failed ? 1 : 0;
+    if (bake.m_failed) return 1;
+    bake.RemoveLeftovers();
+    return 0;
 }
 
 fs::path Bake::Output(const Path& relative) const {
-    const Path path = m_build / Assets::kTree / relative;
+    Path path = (m_build / Assets::kTree / relative).lexically_normal();
     fs::create_directories(path.parent_path());
+    m_outputs.insert(path);
     return path;
 }
 
@@ -98,6 +103,14 @@ void Bake::RunJob(const PendingJob& job) {
         WriteFile(job.stamp, job.fingerprint);
     } catch (const std::exception& error) {
         Fail(fmt::format("{}: {}", job.subject, error.what()));
+    }
+}
+
+void Bake::RemoveLeftovers() const {
+    for (const Path& folder : m_ownedFolders) {
+        if (!fs::exists(folder)) continue;
+        for (const Path& file : std::vector<Path>(fs::recursive_directory_iterator(folder), {}))
+            if (fs::is_regular_file(file) && !m_outputs.contains(file)) fs::remove(file);
     }
 }
 

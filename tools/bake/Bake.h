@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,16 @@ public:
     static int Main(int argc, char** argv, std::initializer_list<Step> steps);
 
     Path Source(const Path& relative) const { return m_sources / relative; }
-    // A place in the asset tree, such as "GResources/Music/home.mp3". Its folder is created.
+    // A place in the asset tree, such as "GResources/Music/home.mp3". Its folder is created. Not from a job.
     Path Output(const Path& relative) const;
     // The files with that extension at any depth under a source folder, sorted.
     std::vector<Path> Sources(const Path& folder, std::string_view extension) const;
     // "assets/forms/a/b.yaml" under the folder "forms" is named "a/b".
     std::string NameOf(const Path& source, const Path& folder) const;
+
+    // When the bake has gone well, files in this folder of the asset tree that Output was not asked for are removed:
+    // their sources are gone.
+    void Own(const Path& folder) { m_ownedFolders.push_back(Output(folder)); }
 
     // Queues `make` unless `output` was last made from the same inputs by the same baker.
     // A step's jobs run side by side when it returns; an exception from one fails the bake.
@@ -40,14 +45,17 @@ private:
         std::function<void()> make;
     };
 
-    Bake(Path sources, Path build);
+    Bake(Path sources, const Path& build);
     void RunJobs();
     void RunJob(const PendingJob& job);
+    void RemoveLeftovers() const;
 
     Path m_sources;
     Path m_build;
     size_t m_bakerHash = 0;
     std::vector<PendingJob> m_jobs;
+    std::vector<Path> m_ownedFolders;
+    mutable std::set<Path> m_outputs;
     bool m_failed = false;
 };
 

@@ -19,6 +19,14 @@ struct RoutineState : OwnedTask {
         ended = true;
         root.await_resume();
     }
+
+    // A condition that throws would do so in every frame from now on.
+    void ResumeIfDue() try {
+        if (isWaitOver()) Resume();
+    } catch (const std::exception&) {
+        ended = true;
+        throw;
+    }
 };
 
 namespace {
@@ -33,7 +41,7 @@ struct Routines : Object {
 
     void ResumeDue(bool atEndOfFrame) {
         list.Walk([atEndOfFrame](RoutineState& routine) {
-            if (routine.atEndOfFrame == atEndOfFrame && routine.isWaitOver()) routine.Resume();
+            if (routine.atEndOfFrame == atEndOfFrame) routine.ResumeIfDue();
         });
     }
 };

@@ -147,6 +147,7 @@ void Take(const SDL_Event& event) {
             return;
         case SDL_TEXTINPUT: return Input::QueueKeystroke(event.text.text);
         case SDL_TEXTEDITING: return Input::QueueComposition(event.edit.text);
+        case SDL_TEXTEDITING_EXT: Input::QueueComposition(event.editExt.text); return SDL_free(event.editExt.text);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::QueueRelease();
             return FollowWindowSize();
@@ -167,6 +168,8 @@ std::string GraphicsText(GLenum name) {
 
 void Window::Open(std::optional<PixelSize> size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Otherwise a composition of more than ten Chinese characters comes in pieces, and only the last would show.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     WindowState& state = State();

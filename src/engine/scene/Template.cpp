@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "engine/scene/Binder.h"
 
 namespace Tarvok {
@@ -43,15 +44,6 @@ struct Turn {
 
 void Read(const Source& source, Turn& turn) {
     source.value.IsNumber() ? Read(source, turn.degrees.z) : Read(source, turn.degrees);
-}
-
-template <class Work>
-void NamingThePlace(const std::string& place, Work work) {
-    try {
-        work();
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", place, error.what()));
-    }
 }
 
 }  // namespace
@@ -146,9 +138,7 @@ Template::Template(const JsonValue& root) : m_root(NodeTemplate::Parse(root)) {}
 
 std::shared_ptr<Template> Template::Load(const std::string& path) {
     const std::string text = Assets::ReadBytes(path);
-    std::shared_ptr<Template> loaded;
-    NamingThePlace(path, [&] { loaded = std::make_shared<Template>(JsonValue::Parse(text)); });
-    return loaded;
+    return NamingThePlace(path, [&] { return std::make_shared<Template>(JsonValue::Parse(text)); });
 }
 
 std::shared_ptr<Template> Template::Named(const std::string& name) {

@@ -112,6 +112,18 @@ TEST_F(Schedule, EachPartOfASequenceStartsWhereTheLastEnded) {
     EXPECT_EQ(trace, "aa!");
 }
 
+TEST_F(Schedule, ARoutineWhoseConditionThrowsIsReportedOnceAndEnds) {
+    const auto watch = [](Ref<Object> watched) -> Routine {
+        co_await Until([&watched] { return watched.operator->() == nullptr; });
+    };
+    auto watched = std::make_unique<Object>();
+    const RoutineHandle routine = Routine::Start(owner.get(), watch(watched.get()));
+    watched.reset();
+    Step(3);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(routine.IsRunning());
+}
+
 TEST_F(Schedule, AYoyoComesBackAndAKilledSequenceFallsSilent) {
     Tween::Sequence(owner.get()).Append(Move(4, 1)).Append(Move(6, 1)).SetLoops(2, LoopType::Yoyo);
     for (const float expected : {2, 4, 5, 6, 5, 4, 2, 0}) {

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "desktop/server/HttpServer.h"
+#include "engine/core/Strings.h"
 #include "support/Process.h"
 #include "support/RunTest.h"
 
@@ -62,6 +63,23 @@ TEST_F(HttpTest, FailsWithAReasonAndNoBody) {
         EXPECT_THAT(response.error, HasSubstr(reason));
         EXPECT_EQ(response.body, "");
     }
+}
+
+TEST_F(HttpTest, RefusesAServerThatNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                       key, "-out", certificate})
+                  .Wait(),
+              0);
+    const Process impostor(
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
+    ASSERT_TRUE(Eventually([&] { return impostor.Output().find("ACCEPT ") != std::string::npos; }));
+
+    setenv("no_proxy", "127.0.0.1", 1);
+    const HttpResponse response = Fetch({"https://" + Split(Trim(impostor.Output()), ' ').back()});
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+    EXPECT_EQ(response.body, "");
 }
 
 TEST_F(HttpTest, FramesGoOnDuringATransferAndACallbackGoesWithItsOwner) {

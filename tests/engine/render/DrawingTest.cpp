@@ -154,6 +154,40 @@ TEST_F(DrawingTest, OnlyMeshesBelowTheGivenHeightAreHollowed) {
     EXPECT_THAT(PixelAt(22, -30), IsColor(kWhite));
 }
 
+TEST_F(DrawingTest, ALineRunsThroughItsPointsAtItsWidth) {
+    BuildYaml("LineRenderer: {positions: [[-40, 0], [0, 0], [40, 40]], widthMultiplier: 10, color: '#ff0000'}");
+    EXPECT_THAT(PixelAt(-30, 3), IsColor(kRed));
+    EXPECT_THAT(PixelAt(-30, 7), IsColor(kBlack));
+    EXPECT_THAT(PixelAt(20, 20), IsColor(kRed));
+    EXPECT_THAT(PixelAt(20, 0), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, TheFlowingLightCrossesAPictureWithTime) {
+    const auto picture = Texture::FromEncoded(Screenshot{1, 1, {0, 0, 0, 255}}.ToPng());
+    Material light{.shader = Shader::FlowLight};
+    light.SetColor("_FlowlightColor", kGreen);
+    light.floats = {{"_Power", 1}, {"_MoveSpeed", 1}, {"_LargeWidth", 0.03f}, {"_WidthRate", 1}, {"_HeightRate", 1}};
+    AddPatch(kWhite).brush = {picture.get(), &light};
+    for (const auto& [time, x] : {std::pair{0.75f, -10}, {1.25f, 10}}) {
+        light.SetFloat("_MoveTime", time);
+        EXPECT_THAT(PixelAt(x, 0), IsColor(kGreen));
+        EXPECT_THAT(PixelAt(-x, 0), IsColor(kBlack));
+    }
+}
+
+TEST_F(DrawingTest, NothingSpillsOntoTheBarsOfAWideWindow) {
+    Screen::SetWindowSize({200, 160});
+    camera->backgroundColor = kGreen;
+    AddPatch(kRed, {{-500, -500}, {500, 0}});
+    for (const char* beside : {"name: Nothing", "{scale: 300, MeshRenderer: {mesh: Quad, material: Lit}}"}) {
+        BuildYaml(beside);
+        Window::DrawScreenshot();
+        for (const int x : {54, 145})
+            for (const int y : {40, 120})
+                EXPECT_THAT(Rendering::Capture({x, y, 1, 1}).pixels, testing::ElementsAre(20, 18, 44, 255)) << beside;
+    }
+}
+
 TEST_F(DrawingTest, ARenderTextureShowsItsCameraInTheSameFrame) {
     Camera* model = AddCamera("cullingMask: [Model]");
     model->targetTexture = std::make_shared<RenderTexture>(1024, 1024);

@@ -119,5 +119,38 @@ TEST_F(GraphicTest, CanvasesMasksGroupsAndFillsDrawAsTold) {
     for (const auto& [point, color] : cases) EXPECT_EQ(ColorAt(shot, point), color) << point.x << ", " << point.y;
 }
 
+TEST_F(GraphicTest, TheKitsDialogHasItsVeilPanelRibbonAndButtonsInTheirColours) {
+    Build(R"([{name: Behind, anchor: fill, Image: {}},
+              {name: Dialog, use: Kit/Dialog, with: {title: 离线收益}, children: [
+                  {name: Diamonds, use: Kit/DiamondButton, at: [-205, -350], with: {label: 双倍}},
+                  {name: Video, use: Kit/AdButton, at: [205, -350], with: {label: 领取}},
+                  {name: Gold, use: Kit/GoldButton, with: {label: 买}}]}])");
+    Step(30);
+    const Screenshot shot = Window::DrawScreenshot();
+    const auto faceOf = [&](std::string_view button) {
+        const Rect area = Find(button)->WorldRect();
+        return Vec2(area.max.x - 25, area.Center().y) - CanvasScaler::kCentre;
+    };
+    const std::pair<Vec2, std::string_view> cases[] = {{{0, -800}, "#4f4c72"},       {{0, 250}, "#fff9e8"},
+                                                       {{-220, 505}, "#a978f8"},     {faceOf("Diamonds"), "#4db8fa"},
+                                                       {faceOf("Video"), "#6cd94b"}, {faceOf("Gold"), "#ffc23d"}};
+    for (const auto& [point, color] : cases)
+        EXPECT_LT(glm::distance(Vec3(ColorAt(shot, point)), Vec3(ParseColor(color).value()) * 255.0f), 30) << color;
+}
+
+TEST_F(GraphicTest, AFadingTextDoesNotShowItsOutlineThroughItsFill) {
+    Build(R"([{name: Behind, anchor: fill, Image: {}},
+              {name: Block, CanvasGroup: {alpha: 0.4}, Text: {text: ■, size: 200, outlineColor: "#000000"}}])");
+    EXPECT_GT(ColorAt(Window::DrawScreenshot(), {0, 0}).r, 230);
+}
+
+TEST_F(GraphicTest, TheAtlasHandlerHearsOfEachAtlasOnce) {
+    std::vector<std::string> asked;
+    const Object owner;
+    SpriteAtlas::SetRequestHandler(&owner, [&](const std::string& tag, auto) { asked.push_back(tag); });
+    Build("[{Image: {sprite: Common/icon_coin}}, {Image: {sprite: Common/panel}}]");
+    EXPECT_THAT(asked, testing::ElementsAre("Common"));
+}
+
 }  // namespace
 }  // namespace Tarvok

@@ -48,6 +48,7 @@ Path BallIcon(const Bake& bake, const std::string& id) {
 }
 
 void QueueFolder(Bake& bake, const SharedArt& shared, const Path& folder, const Path& destination) {
+    bake.Own(destination);
     for (const Path& source : bake.Sources(folder, ".svg")) {
         const Path subfolder = Path(bake.NameOf(source, folder)).parent_path();
         for (const Drawing& drawing : ReadDrawings(source, *shared.library)) {
@@ -118,12 +119,15 @@ void BakeAtlases(Bake& bake) {
         atlases[*Path(bake.NameOf(source, "atlases")).begin()].push_back(source);
     for (const auto& ball : BallSources(bake)) atlases[kBallAtlas].push_back(BallIcon(bake, ball.first));
 
+    const Path folder = "GResources/UI/Atlas";
+    bake.Own(folder);
     const SharedArt shared(bake);
     for (const auto& atlas : atlases) {
-        const Path index = bake.Output("GResources/UI/Atlas/" + atlas.first + ".atlas");
+        const Path index = bake.Output(folder / (atlas.first + ".atlas"));
+        const Path picture = bake.Output(folder / (atlas.first + ".png"));
         bake.Job(index, shared.With(atlas.second), [=] {
             const AtlasPage page = PackAtlas(atlas.first, SpritesOf(atlas.second, *shared.library));
-            WriteFile(Path(index).replace_extension(".png"), page.picture.EncodePng());
+            WriteFile(picture, page.picture.EncodePng());
             WriteFile(index, page.index);
         });
     }

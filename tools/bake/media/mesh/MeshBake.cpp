@@ -1,12 +1,11 @@
 #include "bake/media/mesh/MeshBake.h"
 
-#include <fmt/core.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "bake/Bake.h"
 #include "bake/Yaml.h"
 #include "bake/media/mesh/Solids.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Files.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,7 +14,7 @@
 namespace Tarvok {
 namespace {
 
-// Solids and further parts, painted and placed together.
+// Solids, and the further parts listed under "parts", painted and placed together.
 struct Part {
     std::optional<Solids::Quad> quad;
     std::optional<Solids::Box> box;
@@ -24,13 +23,12 @@ struct Part {
     std::optional<Solids::Lathe> lathe;
     std::optional<Solids::Extrude> extrude;
     std::optional<Solids::Ring> ring;
-    std::vector<Part> parts;
     Vec3 at{0};
     Vec3 rotation{0};
     Vec3 scale{1};
     ColorGradient color;
     int around = 1;
-    TARVOK_FIELDS(quad, box, sphere, torus, lathe, extrude, ring, parts, at, rotation, scale, color, around)
+    TARVOK_FIELDS(quad, box, sphere, torus, lathe, extrude, ring, at, rotation, scale, color, around)
 };
 
 void PaintByHeight(Mesh& mesh, const ColorGradient& gradient) {
@@ -40,11 +38,10 @@ void PaintByHeight(Mesh& mesh, const ColorGradient& gradient) {
         mesh.colors[index] *= gradient.Evaluate((mesh.positions[index].y - lowest.y) / height);
 }
 
-std::shared_ptr<Mesh> Build(const Part& part) {
-    Mesh one;
+// `one` holds the inner parts.
+std::shared_ptr<Mesh> Build(const Part& part, Mesh& one) {
     const auto add = [&](const auto&... solids) { ((solids ? one.Append(*solids->Build(), Mat4(1)) : void()), ...); };
     add(part.quad, part.box, part.sphere, part.torus, part.lathe, part.extrude, part.ring);
-    for (const Part& inner : part.parts) one.Append(*Build(inner), Mat4(1));
     if (one.indices.empty()) throw std::runtime_error("a part has no surface");
     PaintByHeight(one, part.color);
 
@@ -56,44 +53,56 @@ std::shared_ptr<Mesh> Build(const Part& part) {
 }
 
 template <class T>
-T ReadStrictly(const JsonValue& value) {
+T ReadStrictly(const Tree& tree) {
     T record;
-    Read(Source{value, true}, record);
+    Read(Source{JsonValue(WithoutPlaces(tree)), true}, record);
     return record;
 }
 
-JsonValue ValueOf(const std::string& yaml) {
-    return JsonValue(WithoutPlaces(ParseYaml(yaml, "line")));
+// `place` serves for a tree that is no object, and so has none of its own.
+std::shared_ptr<Mesh> BuildPart(Tree tree, std::string place) {
+    Mesh inner;
+    if (tree.is_object()) {
+        place = tree[kPlaceKey];
+        for (const Tree& part : tree["parts"]) inner.Append(*BuildPart(part, place), Mat4(1));
+        tree.erase("parts");
+    }
+    return NamingThePlace(place, [&] { return Build(ReadStrictly<Part>(tree), inner); });
 }
 
-std::string MaterialFile(const std::string& yaml) {
-    const JsonValue value = ValueOf(yaml);
-    ReadStrictly<Material>(value);
-    return value.ToText();
+std::string MeshFile(const std::string& yaml, const std::string& fileName) {
+    return BuildMesh(yaml, fileName)->ToBytes();
+}
+
+std::string MaterialFile(const std::string& yaml, const std::string& fileName) {
+    const Tree tree = ParseYaml(yaml, fileName);
+    NamingThePlace(tree.is_object() ? tree.value(kPlaceKey, fileName) : fileName,
+                   [&] { ReadStrictly<Material>(tree); });
+    return WithoutPlaces(tree).dump();
 }
 
 // These are quick, and make objects that belong to the main thread, so they are not jobs.
 void Convert(Bake& bake, const char* sources, const Bake::Path& output, const char* extension,
-             std::string (*convert)(const std::string& yaml)) {
+             std::string (*convert)(const std::string& yaml, const std::string& fileName)) {
     std::filesystem::remove_all(bake.Output(output));
     for (const Bake::Path& source : bake.Sources(sources, ".yaml")) {
         try {
             WriteFile(bake.Output(output / (bake.NameOf(source, sources) + extension)),
-                      convert(ReadFile(source).value()));
+                      convert(ReadFile(source).value(), source));
         } catch (const std::exception& error) {
-            bake.Fail(fmt::format("{}: {}", source.string(), error.what()));
+            bake.Fail(error.what());
         }
     }
 }
 
 }  // namespace
 
-std::shared_ptr<Mesh> BuildMesh(const std::string& yaml) {
-    return Build(ReadStrictly<Part>(ValueOf(yaml)));
+std::shared_ptr<Mesh> BuildMesh(const std::string& yaml, const std::string& fileName) {
+    return BuildPart(ParseYaml(yaml, fileName), fileName);
 }
 
 void BakeMeshes(Bake& bake) {
-    Convert(bake, "meshes", "Meshes", ".mesh", [](const std::string& yaml) { return BuildMesh(yaml)->ToBytes(); });
+    Convert(bake, "meshes", "Meshes", ".mesh", MeshFile);
 }
 
 void BakeMaterials(Bake& bake) {

@@ -49,6 +49,7 @@ void BakeSounds(Bake& bake) {
     const Instruments instruments = ReadInstruments(instrumentsFile);
     std::set<Bake::Path> outputs;
     for (const Shelf& shelf : kShelves) {
+        bake.Own(shelf.results);
         for (const Bake::Path& file : bake.Sources(shelf.sources, ".yaml")) {
             if (file == instrumentsFile) continue;
             for (const Score& score : ReadScores(file, instruments)) {

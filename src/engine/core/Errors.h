@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Tarvok {
+
+// Does the work. A failure that leaves it has "place: " put before its reason.
+template <class Work>
+auto NamingThePlace(const std::string& place, Work work) {
+    try {
+        return work();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(place + ": " + error.what());
+    }
+}
+
+}  // namespace Tarvok
