@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "engine/render/Texture.h"
 
 namespace Tarvok {
@@ -15,11 +16,7 @@ std::shared_ptr<Material> Material::Create(Shader shader) {
 std::shared_ptr<Material> Material::Load(const std::string& path) {
     const std::string text = Assets::ReadBytes(path);
     auto material = std::make_shared<Material>(Material{.name = std::filesystem::path(path).stem()});
-    try {
-        Read(Source{JsonValue::Parse(text), true}, *material);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(path + ": " + error.what());
-    }
+    NamingThePlace(path, [&] { Read(Source{JsonValue::Parse(text), true}, *material); });
     return material;
 }
 

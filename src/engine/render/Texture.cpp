@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
 namespace Tarvok {
@@ -43,11 +44,7 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::string bytes) {
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     std::string bytes = Assets::ReadBytes(path);
-    try {
-        return FromEncoded(std::move(bytes));
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
-    }
+    return NamingThePlace(path, [&] { return FromEncoded(std::move(bytes)); });
 }
 
 std::shared_ptr<Texture> Texture::Named(const std::string& name) {

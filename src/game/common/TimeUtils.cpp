@@ -81,6 +81,10 @@ bool GMTimeUtils::IsNewday() {
     return true;
 }
 
+bool GMTimeUtils::IsStampedToday(int64_t timestamp) {
+    return TimeUtils::TimeIsToday(GetDateTime(timestamp));
+}
+
 DateTime GMTimeUtils::GetDateTime(int64_t timestamp) {
     return GameTimer::Timestamp2DateTime(static_cast<double>(timestamp));
 }

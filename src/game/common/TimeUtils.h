@@ -36,6 +36,8 @@ bool IsToday(DateTime time);
 // True once for each day of CurrentNetTime; the day is saved.
 bool IsNewday();
 
+// Whether a saved timestamp falls on the day of TimeUtils::CurrentNetTime.
+bool IsStampedToday(int64_t timestamp);
 DateTime GetDateTime(int64_t timestamp);
 DateTime GetDateTime(std::string_view timestamp);
 // The written date cut to whole seconds; the minimum date when it is unreadable.

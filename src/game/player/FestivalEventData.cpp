@@ -58,7 +58,7 @@ void FestivalEventData::RefreshList() {
 void FestivalEventData::RefreshDay() {
     if (!TimeUtils::IsNetTime()) return;
     if (!GameEntry::Config().IsInEventTest) {
-        if (TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(m_timestamp))) return;
+        if (GMTimeUtils::IsStampedToday(m_timestamp)) return;
         m_timestamp = TimeUtils::CurrentNetTimeLong();
     }
     const DateTime now = TimeUtils::CurrentNetTime();

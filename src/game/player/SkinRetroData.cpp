@@ -11,10 +11,6 @@
 namespace Tarvok {
 namespace {
 
-bool IsToday(int64_t timestamp) {
-    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
-}
-
 bool IsConfigured() {
     return PlayerService::Instance().HasConfiguration(SkinRetroData::kConfigurationKey);
 }
@@ -28,13 +24,13 @@ void SkinRetroData::RefreshDay() {
         EventState = LiveEventState::Running;
         return Save();
     }
-    if (IsRunning() == IsConfigured() && IsToday(m_timestamp)) return;
+    if (IsRunning() == IsConfigured() && GMTimeUtils::IsStampedToday(m_timestamp)) return;
     PlayerService::Instance().RereshConfiguration(this, [this] { OnGetConfigurationComplete(); });
 }
 
 void SkinRetroData::OnGetConfigurationComplete() {
     EventState = IsConfigured() ? LiveEventState::Running : LiveEventState::Ended;
-    if (!IsToday(m_timestamp)) {
+    if (!GMTimeUtils::IsStampedToday(m_timestamp)) {
         GashaFailTimes = 0;
         FirstShow = false;
     }

@@ -32,14 +32,14 @@ TaskData::Achieve& TaskData::AchieveOf(int32_t id) {
 }
 
 void TaskData::RefreshDay() {
-    if (!TimeUtils::IsNetTime() || TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(dailyDateTime))) return;
+    if (!TimeUtils::IsNetTime() || GMTimeUtils::IsStampedToday(dailyDateTime)) return;
     for (Daily& daily : dailys) daily.Reset();
     dailyDateTime = TimeUtils::CurrentNetTimeLong();
     Save();
 }
 
 bool TaskData::IsSignedToday() const {
-    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(signTimestamp));
+    return GMTimeUtils::IsStampedToday(signTimestamp);
 }
 
 bool TaskData::HasClaimableDaily() const {

@@ -30,7 +30,7 @@ constexpr std::array mShakeAnims{"wait_1_2", "wait_2_2", "wait_3_2", "wait_4_2",
 constexpr const char* kEggClip = "wait_1";
 
 bool HasFreeTurn() {
-    return !TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(GashaponData::Instance().diamondTimestamp));
+    return !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
 }
 
 void RenewAdWindow(GashaponData& record) {

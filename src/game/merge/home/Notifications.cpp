@@ -19,10 +19,6 @@
 namespace Tarvok {
 namespace {
 
-bool IsToday(int64_t timestamp) {
-    return TimeUtils::TimeIsToday(GMTimeUtils::GetDateTime(timestamp));
-}
-
 bool HasTaskReward() {
     TaskData& tasks = TaskData::Instance();
     if (!tasks.IsSignedToday()) return true;
@@ -98,7 +94,7 @@ void HomeLayer::TaskHintChange() {
 
 void HomeLayer::GashaponHintChange() {
     if (!TimeUtils::IsNetTime()) return;
-    const bool hasFreeTurn = !IsToday(GashaponData::Instance().diamondTimestamp);
+    const bool hasFreeTurn = !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
     m_gashaponButton->GetNode()->Require("Canvas/Hint")->SetActive(hasFreeTurn);
 }
 
