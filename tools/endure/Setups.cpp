@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/platform/Preferences.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/features/puzzle/Puzzles.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/GridDataList.h"
 #include "game/player/PieceData.h"
@@ -100,8 +101,10 @@ void Advance(Progress progress, Dice& dice) {
     player.AddGold(SynthesisHelper::Instance().GetBallPrice(record.BallID(), BuyType::Gold) * dice.OneOf({0, 1, 1000}));
     player.SaveUserData();
     FillBoard(record.BallID(), dice);
-    for (const int type : {PieceData::kLotteryPieces, PieceData::kPuzzlePieces})
-        for (int32_t& count : *PieceData::Instance().GetCommonPieceList(type)) count = dice.OneOf({0, 9, 100});
+    PieceData& pieces = PieceData::Instance();
+    pieces.LotteryPieces() = dice.OneOf({0, 9, 100});
+    for (int32_t& waiting : *pieces.GetCommonPieceList(PieceData::kPuzzlePieces))
+        waiting = dice.OneOf({0, Puzzles::kPieceCount - 1, Puzzles::kPieceCount});
 }
 
 }  // namespace Tarvok
