@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/board/BoardRules.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
@@ -131,6 +133,17 @@ TEST_F(BoardEconomyTest, ABallEarnedWhileItsCellWasTakenWaitsForRoom) {
     Settle();
     EXPECT_THAT(Board(), ElementsAre(2, 2, 2, 2));
     EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "1,0");
+    ExpectInStep();
+}
+
+TEST_F(BoardEconomyTest, ABallShownWithoutACellTakesAFreeOneOrWaitsForRoom) {
+    StartWith({0, kEmpty, 0, 0});
+    for (const int ballId : {1, 2})
+        EntityExtension::ShowUIBall(std::make_shared<UIBallData>(
+            EntityExtension::GenerateSerialId(), BoardRules::kBallEntityType, ballId, BoardRules::kOffScreen));
+    Settle();
+    EXPECT_THAT(Board(), ElementsAre(0, 1, 0, 0));
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "2");
     ExpectInStep();
 }
 

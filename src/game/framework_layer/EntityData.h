@@ -65,10 +65,12 @@ public:
 
 private:
     struct Pool : EntityDataPool {
-        Pool() : EntityDataPool(Make) {}
+        Pool() : EntityDataPool(CreatNew) {}
     };
 
-    static std::shared_ptr<EntityData> Make(int entityId, int typeId) { return std::make_shared<T>(entityId, typeId); }
+    static std::shared_ptr<EntityData> CreatNew(int entityId, int typeId) {
+        return std::make_shared<T>(entityId, typeId);
+    }
 };
 
 }  // namespace Tarvok

@@ -43,7 +43,7 @@ public:
 
     // These wait for the next rebuild.
     Ref<Node> item;
-    void SetArrangement(Arrangement value) { arrangement = value; }
+    void SetArrangement(Arrangement arr) { arrangement = arr; }
     void SetHorizontal(HorizontalAlign align) { horizontalAlign = align; }
     void SetVerticle(VerticalAlign align) { verticalAlign = align; }
 

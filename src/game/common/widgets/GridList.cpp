@@ -64,7 +64,8 @@ void GridList::Rebind(int count, UpdateListItemEvent updateItem) {
     Vec2 cells(CellsPerLine());
     cells[m_axis] = static_cast<float>((m_listCount + CellsPerLine() - 1) / CellsPerLine());
     itemParent->SetSizeDelta(glm::max(cells * Pitch() - Vec2(offsetX, offsetY), Vec2(0)));
-    HideOutside(0, 0);
+    m_startIndex = m_endIndex = 0;
+    HideUnbound();
     ShowWindow();
 }
 
@@ -80,15 +81,16 @@ int GridList::FirstEntry() const {
 }
 
 void GridList::ShowWindow() {
-    const int start = FirstEntry();
-    HideOutside(start, start + m_createCount);
-    for (int index = start; index < std::min(start + m_createCount, m_listCount); ++index)
+    m_startIndex = FirstEntry();
+    m_endIndex = std::min(m_startIndex + m_createCount, m_listCount);
+    HideUnbound();
+    for (int index = m_startIndex; index < m_endIndex; ++index)
         if (!dic_itemIndex.contains(index)) ShowEntry(index);
 }
 
-void GridList::HideOutside(int start, int end) {
+void GridList::HideUnbound() {
     std::erase_if(dic_itemIndex, [&](const auto& shown) {
-        if (shown.first >= start && shown.first < end) return false;
+        if (shown.first >= m_startIndex && shown.first < m_endIndex) return false;
         shown.second->SetActive(false);
         m_spare.push_back(shown.second);
         return true;

@@ -38,7 +38,7 @@ private:
     Vec2 Pitch() const { return Vec2(itemWidth + offsetX, itemHeight + offsetY); }
     int FirstEntry() const;
     void ShowWindow();
-    void HideOutside(int start, int end);
+    void HideUnbound();
     void ShowEntry(int index);
 
     int m_axis;
@@ -54,6 +54,8 @@ private:
     Ref<Node> itemParent;
     Ref<Node> itemObj;
     int m_listCount = 0;
+    int m_startIndex = 0;  // the entries that have an item
+    int m_endIndex = 0;    // one past the last of them
     UpdateListItemEvent m_updateItem;
     std::map<int, Ref<Node>> dic_itemIndex;
     std::vector<Ref<Node>> m_spare;

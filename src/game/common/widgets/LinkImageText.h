@@ -15,13 +15,15 @@ namespace Tarvok {
 class Image;
 struct Sprite;
 
+// Carries the name of the link.
+using HrefClickEvent = Signal<const std::string&>;
+
 // A text with links, <a href=name>words</a>, and pictures, <quad name=Common/icon_coin size=40 width=1 />.
 class LinkImageText final : public Text, public PointerHandler {
 public:
     LinkImageText() { RaycastTarget = true; }
 
-    // With the name of the link.
-    Signal<const std::string&> onHrefClick;
+    HrefClickEvent onHrefClick;
     // Finds a picture by its name, in place of Sprite::Named.
     std::function<std::shared_ptr<Sprite>(const std::string& name)> funLoadSprite;
 

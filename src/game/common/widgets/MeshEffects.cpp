@@ -10,6 +10,23 @@ namespace {
 
 constexpr size_t kQuadVertices = 4;
 
+// The vertices of one written line, with the break that ends it.
+struct Line {
+    size_t StartVertexIndex = 0;
+    size_t VertexCount = 0;
+
+    size_t EndVertexIndex() const { return StartVertexIndex + VertexCount - 1; }
+};
+
+std::vector<Line> LinesOf(const TextLayout& layout) {
+    std::vector<Line> lines(1);
+    for (const TextLayout::Character& character : layout.characters) {
+        lines.back().VertexCount += kQuadVertices;
+        if (character.code == U'\n') lines.push_back({.StartVertexIndex = lines.back().EndVertexIndex() + 1});
+    }
+    return lines;
+}
+
 }  // namespace
 
 TARVOK_COMPONENT(TextSpacing)
@@ -26,12 +43,12 @@ void TextSpacing::ModifyMesh(UIMesh& mesh) {
     Text* text = GetComponent<Text>();
     if (!text) return Log::Error("Missing Text component");
 
-    const std::vector<TextLayout::Character>& characters = text->Layout().characters;
-    float shift = 0;
-    for (size_t index = 0; index < std::min(characters.size(), mesh.vertices.size() / kQuadVertices); ++index) {
-        for (size_t corner = 0; corner < kQuadVertices; ++corner)
-            mesh.vertices[index * kQuadVertices + corner].position.x += shift;
-        shift = characters[index].code == U'\n' ? 0 : shift + _textSpacing;
+    for (const Line& line : LinesOf(text->Layout())) {
+        const size_t end = std::min(line.StartVertexIndex + line.VertexCount, mesh.vertices.size());
+        for (size_t vertex = line.StartVertexIndex; vertex < end; ++vertex) {
+            const size_t lettersBefore = (vertex - line.StartVertexIndex) / kQuadVertices;
+            mesh.vertices[vertex].position.x += _textSpacing * static_cast<float>(lettersBefore);
+        }
     }
 }
 

@@ -96,7 +96,8 @@ void SigninView::Get() {
 
 void SigninView::Ad() {
     if (mIsSigned || !GameEntry::SDK().GetADStatus()) return;
-    GameEntry::SDK().ShowAD(this, AdPlace::SignIn, [this] { AdSuccess(); });
+    GameEntry::SDK().ShowAD(
+        this, AdPlace::SignIn, [this] { AdSuccess(); }, [this] { AdFail(); });
 }
 
 void SigninView::AdSuccess() {

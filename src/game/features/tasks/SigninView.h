@@ -50,6 +50,8 @@ private:
     void Get();
     void Ad();
     void AdSuccess();
+    // The day stays open, to be signed either way.
+    void AdFail() {}
     void Reward(int multi);
 
     Ref<SigninEntity> mEntity;

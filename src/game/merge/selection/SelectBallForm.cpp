@@ -29,6 +29,12 @@ void SelectBallItem::Bind(Binder& binder) {
     TARVOK_BIND(binder, ScaleContent, SelectMark, MysteryMark, BallImg, BallButton);
 }
 
+void SelectBallItem::Awake() {
+    BallButton->onClick.Connect(this, [this] {
+        if (const auto action = OnClickBall) action();  // the move may put this item back in the pool
+    });
+}
+
 void SelectBallItem::Init(int index, SelectBallForm* form) {
     Id = form->IndexId2BallId(index);
     ResetSelectMark();
@@ -36,15 +42,11 @@ void SelectBallItem::Init(int index, SelectBallForm* form) {
     const bool isUnlocked = BallDisplay::IsUnlocked(Id);
     BallImg->SetColor(isUnlocked ? kWhite : BallDisplay::kSilhouette);
     MysteryMark->SetActive(!isUnlocked);
-    BallButton->onClick.Connect(form, [form, index] { form->ClickBall(index); });
+    OnClickBall = [form, index] { form->ClickBall(index); };
 }
 
 void SelectBallItem::ResetSelectMark() const {
     SelectMark->SetActive(Id == PlayerService::Instance().GetCurrentBallId());
-}
-
-void SelectBallItem::OnDespawn() const {
-    BallButton->onClick.DisconnectAll();
 }
 
 void SelectBallForm::Bind(Binder& binder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,16 +23,19 @@ public:
 
     void Init(int index, SelectBallForm* form);
     void ResetSelectMark() const;
-    void OnDespawn() const;
+    void OnDespawn() { OnClickBall = nullptr; }
 
     int Id = 0;
     Ref<Node> ScaleContent;
 
 private:
+    void Awake() override;
+
     Ref<Node> SelectMark;
     Ref<Node> MysteryMark;
     Ref<Image> BallImg;
     Ref<Button> BallButton;
+    std::function<void()> OnClickBall;
 };
 
 // Picks the ball to play with from an endless carousel of the merge balls and the player's skins.

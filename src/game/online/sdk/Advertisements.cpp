@@ -24,18 +24,18 @@ std::string FailKey(const std::string& place) {
 }  // namespace
 
 void SDKComponent::ShowAD(Owner owner, AdPlace place, Action successAction, Action failAction, int type) {
-    const std::string placeId = std::to_string(static_cast<int>(place));
-    if (successAction) Register(SuccessKey(placeId), owner, std::move(successAction));
-    if (failAction) Register(FailKey(placeId), owner, std::move(failAction));
+    const std::string cpPlaceId = std::to_string(static_cast<int>(place));
+    if (successAction) Register(SuccessKey(cpPlaceId), owner, std::move(successAction));
+    if (failAction) Register(FailKey(cpPlaceId), owner, std::move(failAction));
     try {
         StatisticsManager::TeaAdEvent(StatisticsManager::kAdButtonClick, place);
-        OnEvent(AnalyticsEvent::AdProgress, "ShowAD", placeId);
+        OnEvent(AnalyticsEvent::AdProgress, "ShowAD", cpPlaceId);
         if (type == kRewardedVideo) OnEventOnce(AnalyticsEvent::FirstRewardedAd);
         GMDebug::LogWarning("ShowAD Android");
-        OnEvent(AnalyticsEvent::AdRequested, placeId);
-        JniService::Call("showAD", {type, placeId});
+        OnEvent(AnalyticsEvent::AdRequested, cpPlaceId);
+        JniService::Call("showAD", {type, cpPlaceId});
     } catch (const std::exception&) {
-        OnAdWatched(placeId);
+        OnAdWatched(cpPlaceId);
     }
 }
 

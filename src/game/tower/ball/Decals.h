@@ -4,11 +4,18 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/framework_layer/EntityData.h"
 
 namespace Tarvok {
 
 class BallEntity;
 class MeshRenderer;
+
+// For a decal that is shown as an entity, not projected.
+class DecalData : public EntityData {
+public:
+    using EntityData::EntityData;
+};
 
 // Fades a projected decal out, one step of alpha a frame.
 class DecalFade : public Component {

@@ -50,12 +50,12 @@ void RoadShadowEntity::Refresh(int currentLevel) {
     const RoadHelper& road = *RoadHelper::Instance();
     const std::vector<RoadEntity*> pieces = road.PiecesOf(currentLevel);
     if (std::ssize(pieces) < road.RoadNeedRoadEntityCount) return;
-    const Node& firstPiece = *pieces.front()->GetNode();
+    const Node& roadEntity = *pieces.front()->GetNode();
     const float scale = road.GetLevelScale(currentLevel) / GameHelper::Instance().BaseFloorScale;
     GetComponent<MeshRenderer>()->mesh = ShadowMesh(road);
     GetNode()->SetLocalScale({scale, kFlatness, scale});
-    GetNode()->SetLocalPosition({0, firstPiece.LocalPosition().y - kDrop, 0});
-    GetNode()->SetLocalRotation(firstPiece.LocalRotation());
+    GetNode()->SetLocalPosition({0, roadEntity.LocalPosition().y - kDrop, 0});
+    GetNode()->SetLocalRotation(roadEntity.LocalRotation());
 }
 
 }  // namespace Tarvok

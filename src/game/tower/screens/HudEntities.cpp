@@ -1,6 +1,7 @@
 #include "game/tower/screens/HudEntities.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,8 @@
 #include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
+
+TARVOK_COMPONENT(TimePropUI)
 
 Tween FadeHudInAndOut(CanvasGroup* label) {
     label->SetAlpha(0);

@@ -54,6 +54,9 @@ public:
     static std::shared_ptr<TimeHudData> Spawn(int typeId, Vec3 positon);
 };
 
+// Marks the label of a time prop in a template.
+class TimePropUI final : public Component {};
+
 // A label that stays over a point of the tower.
 class TimeHudEntity final : public Entity {
 private:

@@ -58,6 +58,14 @@ int SynthesisHelper::AddBall(int ballId, BallStatus status, UICellEntity* cell) 
 void SynthesisHelper::AddBallToView(UIBallEntity& ball) {
     UIBallData& data = ball.BallData();
     if (data.Status == BallStatus::BS_TMPE) return TakeDragCopy();
+    if (!data.CellEntity) {
+        GMDebug::Log("AddBallToView is null");
+        data.CellEntity = GetEmptyGrid(true);
+    }
+    if (!data.CellEntity) {
+        AddCacheBall(ball.BallId());
+        return EntityExtension::HideEntity(&ball);
+    }
     if (data.Status == BallStatus::BS_UP) {
         data.CellEntity->ChangeBall(true);
         data.Status = BallStatus::BS_NONE;
