@@ -3,7 +3,6 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(yaml-cpp REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 glesv2 freetype2 bullet openal sndfile sqlite3 libcurl stb)
