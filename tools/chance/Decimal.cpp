@@ -38,9 +38,11 @@ Decimal Decimal::Reciprocal() const {
 
 std::string Decimal::Text() const {
     const mpz_class units = UnitsAt(kShownPlaces);
-    std::string text = mpz_class(abs(units)).get_str();
-    if (text.size() <= kShownPlaces) text.insert(0, kShownPlaces + 1 - text.size(), '0');
-    text.insert(text.size() - kShownPlaces, ".");
+    std::string digits = mpz_class(abs(units)).get_str();
+    const size_t padding = digits.size() <= kShownPlaces ? kShownPlaces + 1 - digits.size() : 0;
+    digits = std::string(padding, '0') + digits;
+    const size_t point = digits.size() - kShownPlaces;
+    std::string text = digits.substr(0, point) + "." + digits.substr(point);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return units < 0 ? "-" + text : text;
