@@ -41,6 +41,20 @@ GameSettings GameSettings::Parse(std::string_view text) {
     return settings;
 }
 
+std::string GameSettings::TimeUrlOf(std::string_view serverUrl) {
+    constexpr int kTimePort = 7008;
+    constexpr std::string_view kSchemeEnd = "://";
+    const size_t schemeEnd = serverUrl.find(kSchemeEnd);
+    const size_t hostStart = schemeEnd == std::string_view::npos ? 0 : schemeEnd + kSchemeEnd.size();
+    std::string_view host = serverUrl.substr(hostStart, serverUrl.find_first_of("/?#", hostStart) - hostStart);
+    host.remove_prefix(host.find('@') + 1);  // npos + 1 is 0
+    const size_t portStart = host.rfind(':');
+    if (portStart != std::string_view::npos && host.find(']', portStart) == std::string_view::npos)
+        host = host.substr(0, portStart);
+    const std::string_view scheme = schemeEnd == std::string_view::npos ? "http" : serverUrl.substr(0, schemeEnd);
+    return fmt::format("{}://{}:{}/time.action", scheme, host, kTimePort);
+}
+
 DesktopGame::DesktopGame(const ApplicationOptions& options, GameSettings settings)
     : m_settings(std::move(settings)), m_application(options) {}
 
@@ -58,7 +72,7 @@ void DesktopGame::Start(std::unique_ptr<NativeLayer> nativeLayer) {
 void DesktopGame::Configure(ConfigComponent& config) {
     config.Override(m_settings.config);
     if (!config.ServerUrl.empty()) {
-        if (config.TimeUrl.empty()) config.TimeUrl = config.ServerUrl + "time.action";
+        if (config.TimeUrl.empty()) config.TimeUrl = GameSettings::TimeUrlOf(config.ServerUrl);
         return;
     }
     m_server = std::make_unique<LocalServer>(ServerContent::Load(m_settings.localServer));

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
@@ -18,6 +20,8 @@ struct GameSettings {
     // Both throw std::runtime_error, naming the mistake: bad JSON, an unknown key, a value of the wrong type.
     static GameSettings Load(const std::filesystem::path& file);
     static GameSettings Parse(std::string_view text);
+    // Where a game server tells the time: port 7008 of its host.
+    static std::string TimeUrlOf(std::string_view serverUrl);
 
     JsonValue config = JsonValue::Parse("{}");
     JsonValue localServer;
