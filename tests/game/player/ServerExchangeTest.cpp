@@ -110,6 +110,15 @@ TEST_F(ServerExchangeTest, ALoginWithoutAUserIdFailsAndNothingIsUploaded) {
     EXPECT_EQ(m_requestCounts["findUserData"] + m_requestCounts["upDataUserData"], 0);
 }
 
+TEST_F(ServerExchangeTest, AKilledGameKeepsTheUserIdOfItsLogin) {
+    m_replies["userLogin"] = R"({"value":"account-wanderer"})";
+    m_replies["findUserData"] = R"({"dataType":0})";
+    LogInWithAccount();
+    Restart();
+    EXPECT_EQ(Player().UserData().UserId, "account-wanderer");
+    EXPECT_TRUE(Player().IsCanUpData());
+}
+
 TEST_F(ServerExchangeTest, ABadDownloadChangesNothing) {
     const auto board = [](int cells, int firstTag, int ball) {
         GridDataList grid;

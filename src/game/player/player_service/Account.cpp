@@ -45,6 +45,8 @@ void PlayerService::RequestUserLogin(int type) {
         if (!reply || reply->value.empty()) return AnnounceLogin(this, Constant::Notification::LoginFial);
         if (!m_userData.UserId.empty() && m_userData.UserId != reply->value) m_isUserCopyUnseen = true;
         m_userData.UserId = reply->value;
+        // A returning account downloads and uploads under the saved id and does not log in again.
+        SaveUserData();
         LoginStatus = type == kTouristLogin ? GMLoginStatus::GM_GUEST : GMLoginStatus::GM_DOUYIN;
         RequesFindUserData();
     });
