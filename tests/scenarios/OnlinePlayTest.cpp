@@ -1,4 +1,7 @@
+#include <atomic>
+
 #include "desktop/native/DesktopNativeLayer.h"
+#include "desktop/server/HttpServer.h"
 #include "desktop/server/LocalServer.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
@@ -76,6 +79,48 @@ TEST_F(OnlinePlayTest, WithTheServerDownTheBoardPlaysAndIsSaved) {
     EXPECT_EQ(std::ranges::count(board, 1), 2);
     KillAndReopen();
     EXPECT_EQ(SavedBoard(), board);
+}
+
+// Logs a guest in, offers a copy that no board could hold, and answers everything else with what no command answers.
+// It comes first, so that it outlives the game's connections.
+class NonsenseServer {
+protected:
+    static HttpResponse Answer(const HttpRequest& request, int count) {
+        if (request.url == "/userLogin.action") return {200, R"({"value":"guest-nonsense"})", {}};
+        if (request.url == "/findUserData.action")
+            return {200, R"({"dataType":1,"mGridDataList":{"m_list":[{"m_id":1,"m_ballId":3}]}})", {}};
+        const std::vector<HttpResponse> nonsense = {
+            {502, "<html>Bad Gateway</html>", {}},
+            {200, R"({"value":[1,)", {}},
+            {200, "\xff\xfe", {}},
+            {200, R"({"responseMsg":7})", {}},
+            {500, R"({"value":1})", {}},
+            {200, R"({"responseMsg":{"command":"findSwitchs","data":{"error":0,"value":[{"id":1,"_switch":1}]}}})", {}},
+            {200, R"({"value":"not a list"})", {}},
+        };
+        return nonsense[static_cast<size_t>(count) % nonsense.size()];
+    }
+
+    std::atomic<int> m_answers = 0;
+    HttpServer m_nonsense{[this](const HttpRequest& request) { return Answer(request, m_answers++); }};
+};
+
+class NonsenseTest : protected NonsenseServer, public OnlinePlayTest {};
+
+TEST_F(NonsenseTest, AgainstAServerThatTalksNonsenseTheBoardPlaysAndIsSaved) {
+    Configure(fmt::format(R"({{"ServerUrl": "{0}", "TimeUrl": "{0}time.action"}})", m_nonsense.Url()));
+    StartWith({0, 0, 1, kEmpty});
+    DragBall(1, 2);
+    StepSeconds(40);
+    const std::vector<int> board = Board();
+    EXPECT_EQ(std::ranges::count(board, 1), 2);
+    EXPECT_GT(m_answers, 10);
+    EXPECT_EQ(PlayerService::Instance().GetSwitch(SwitchID::SID_1), 0);
+    EXPECT_EQ(Record().UserId, "guest-nonsense");
+    EXPECT_FALSE(GameEntry::SDK().IsLoginStatus()) << "the copy was refused, so nothing may be uploaded";
+    KillAndReopen();
+    EXPECT_EQ(SavedBoard(), board);
+    for (const auto& [key, value] : Preferences().All()) EXPECT_FALSE(key.ends_with(".unreadable")) << key;
 }
 
 TEST_F(OnlinePlayTest, TheBackgroundSavesTheRecordsInUse) {
