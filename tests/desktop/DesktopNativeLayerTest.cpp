@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/sdk/JniService.h"
 #include "support/OnlineTest.h"
 
 namespace Tarvok {
@@ -76,6 +77,38 @@ TEST_F(DesktopNativeLayerTest, AnalyticsStayWithinTwoFiles) {
     EXPECT_THAT(Contents(file), testing::EndsWith(",\"onEvent\",20000,\"7\"]\n"));
     EXPECT_LE(Contents(file).size(), AnalyticsFile::kMaxBytes);
     EXPECT_NEAR(Contents(file + ".old").size(), AnalyticsFile::kMaxBytes - 1000, 1000);
+}
+
+TEST_F(DesktopNativeLayerTest, AnswersEveryCallOfTheGame) {
+    const std::vector<std::pair<std::string, std::vector<NativeValue>>> calls = {
+        {"login", {}},
+        {"onLogin", {1}},
+        {"onEvent", {20000}},
+        {"onEvent", {110001, "ShowAD|3"}},
+        {"onEvent", {"named", "a", "1", "b", "2"}},
+        {"sentTeaEventUtilsAndroid", {"gt_log_in", ""}},
+        {"share", {"ttt", "ttt2", "ttt3"}},
+        {"setPlayerLevel", {3}},
+        {"setUserLevelAndroid", {3}},
+        {"bonus", {5, 1}},
+        {"buy", {"ball", 1.0f}},
+        {"crossEvent", {2, 1}},
+        {"rate", {}},
+        {"hideLogo", {}},
+        {"vibrate", {60}},
+        {"hideAdBanner", {}},
+        {"submitScoreToGP", {1, 900}},
+        {"openGPLeaderboards", {}},
+        {"copyTextToClipboard", {"code"}},
+    };
+    for (const auto& [method, arguments] : calls)
+        EXPECT_NO_THROW(JniService::Call(method, arguments)) << method;
+    EXPECT_EQ(std::get<std::string>(JniService::Call("getABTestKeyValueAndroid", {"ui_button_test", "2"})), "2");
+    EXPECT_TRUE(std::get<bool>(JniService::Call("getNetState")));
+    EXPECT_EQ(std::get<std::string>(JniService::Call("GetDeviceIdAS")), Device::UniqueIdentifier());
+    EXPECT_FALSE(std::get<std::string>(JniService::Call("getChannel")).empty());
+    EXPECT_FALSE(std::get<bool>(JniService::Call("joinQQGroup", {"key"})));
+    EXPECT_THROW(JniService::Call("launchRocket"), std::runtime_error);
 }
 
 TEST_F(DesktopNativeLayerTest, CopiesToTheClipboard) {
