@@ -302,9 +302,12 @@ TEST_F(StageTest, APropOrAnAdvertisementRevivesTheBallInvincible) {
     StartAt(12);
     Player().SetResurgenceCount(1, true);
     Enter(kLevelButton);
+    const auto yaw = [] { return Road().GetNode()->LocalEulerAngles().y; };
     for (const bool byAd : {false, true}) {
         Die();
+        const float yawAtDeath = yaw();
         StepSeconds(1);
+        EXPECT_EQ(yaw(), yawAtDeath);
         EXPECT_EQ(Find("VideoIcon").has_value(), byAd);
         EXPECT_EQ(Find("PropIcon").has_value(), !byAd);
         const int broken = Road().BreakTotalRoad;
@@ -313,6 +316,8 @@ TEST_F(StageTest, APropOrAnAdvertisementRevivesTheBallInvincible) {
         EXPECT_FALSE(IsOpen(UIFormId::BlackMaskForm) || BallEntity::Instance()->Dead());
         EXPECT_EQ(Player().GetResurgenceCount(), 0);
         EXPECT_EQ(TakeAdPlaces(), byAd ? std::vector<std::string>{"12"} : std::vector<std::string>{});
+        Step();
+        EXPECT_NE(yaw(), yawAtDeath);
 
         Drive().TapAt(kPressPoint);
         StepSeconds(1.7);

@@ -162,9 +162,12 @@ FinishStageTrigger* RoadHelper::FinishTrigger() const {
 
 void RoadHelper::FixedUpdate() {
     if (EndlessGuideState > 0) return;
-    const Vec3 turn = kUp * RotateAngleSpeed * Clock::kFixedStep;
-    GetNode()->Rotate(turn);
-    dizuo1->Rotate(turn);
+    // Over a dead ball the tower stands still, with the piece that killed it under the burst.
+    if (GameHelper::Instance().PlayState != PlayState::Fail) {
+        const Vec3 turn = kUp * RotateAngleSpeed * Clock::kFixedStep;
+        GetNode()->Rotate(turn);
+        dizuo1->Rotate(turn);
+    }
     DynamicRoad();
     _mAudioPitch = std::max(_mAudioPitch - kPitchFallPerStep, 1.0f);
     if (_mAudioPitch == 1) _volume = kQuietBreak;
