@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,8 +164,9 @@ private:
     bool m_isGetSwitch = false;
     bool m_isGetingConfiguration = false;
     bool m_isCheckMyScore = false;
-    // A login has changed the user, whose copy has not come down yet. An upload now would replace it with another's.
-    bool m_isUserCopyUnseen = false;
+    // The user whose copy the saves hold, while a login has changed to another whose copy has not come down yet. An
+    // upload then, in this run or after a restart, would replace that copy with another's.
+    std::optional<std::string> m_confirmedUserId;
     std::map<std::string, std::deque<std::string>> m_pushNotification;
     std::vector<Completion> OnInitConfigurationComplete;
 };

@@ -184,9 +184,16 @@ TEST_F(ServerExchangeTest, AGuestsProgressNeverReplacesAnAccountsCopyThatHasNotC
 
     m_replies = {{"userLogin", R"({"value":"account"})"}};
     LogInWithAccount();
+    Player().AddGold(1);
+    EXPECT_EQ(uploads(), 0);
+    Restart();
+    EXPECT_EQ(Player().UserData().UserId, "guest") << "killed before the download, the game keeps the last user";
+    LogInWithAccount();
     EXPECT_EQ(uploads(), 0);
     Download(R"({"dataType":0})");
     EXPECT_EQ(uploads(), 1);
+    Restart();
+    EXPECT_EQ(Player().UserData().UserId, "account");
 }
 
 TEST_F(ServerExchangeTest, ADownloadedFlyingBonusStaysOnlyWhereSomethingWillEndIt) {

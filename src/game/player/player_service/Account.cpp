@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/platform/Preferences.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
@@ -43,7 +45,8 @@ void PlayerService::RequestUserLogin(const UserInfoData& userInfoData) {
 void PlayerService::RequestUserLogin(int type) {
     CommandHandler::Send(this, Commands::UserLogin, m_userData, [this, type](const NetStringValue* reply) {
         if (!reply || reply->value.empty()) return AnnounceLogin(this, Constant::Notification::LoginFial);
-        if (!m_userData.UserId.empty() && m_userData.UserId != reply->value) m_isUserCopyUnseen = true;
+        if (!m_userData.UserId.empty() && m_userData.UserId != reply->value && !m_confirmedUserId)
+            m_confirmedUserId = m_userData.UserId;
         m_userData.UserId = reply->value;
         // A returning account downloads and uploads under the saved id and does not log in again.
         SaveUserData();
@@ -65,7 +68,7 @@ void PlayerService::OnDownload(const AllUserData* reply) {
         GMDebug::Log("get all user data fial");
         return AnnounceLogin(this, Constant::Notification::LoginFial);
     }
-    m_isUserCopyUnseen = false;
+    if (std::exchange(m_confirmedUserId, std::nullopt)) SaveUserData();
     if (reply->dataType == AllUserData::kNothingHeld) {
         StoreLoginStatus(LoginStatus);
     } else {
@@ -107,7 +110,7 @@ bool PlayerService::IsCanUpData() const {
 }
 
 void PlayerService::SendUpodataUserData(int type) {
-    if (!IsCanUpData() || m_isUserCopyUnseen) return;
+    if (!IsCanUpData() || m_confirmedUserId) return;
     AllUserData copy;
     copy.dataType = type;
     if (type == AllUserData::kEveryStore) {

@@ -32,7 +32,10 @@ void PlayerService::InitData() {
 }
 
 void PlayerService::SaveUserData() const {
-    DataAccessManager::SaveData(Constant::DataKey::UsetData, m_userData);
+    if (!m_confirmedUserId) return DataAccessManager::SaveData(Constant::DataKey::UsetData, m_userData);
+    GMUserData saved = m_userData;
+    saved.UserId = *m_confirmedUserId;
+    DataAccessManager::SaveData(Constant::DataKey::UsetData, saved);
 }
 
 void PlayerService::MendUserData() {
