@@ -185,6 +185,19 @@ TEST_F(TowerTest, ABlackPieceKillsAtOnceOrAfterTheGraceTime) {
     Shot("tower-death");
 }
 
+TEST_F(TowerTest, OnlyASaveAfterTenFloorsInOnePressIsToldAsANearThing) {
+    for (const auto& [streak, isTold] : {std::pair{9, false}, {10, true}}) {
+        SCOPED_TRACE(streak);
+        BeginStage(GameMode::Survival, 21);
+        FallOnToBlack();
+        DataNodeHelper::Instance().SetValue("OnceBreakRoadCount", streak);
+        Drive().Up();
+        Step(3);
+        EXPECT_FALSE(Ball().Dead());
+        EXPECT_EQ(IsOpen(UIFormId::TipForm), isTold);
+    }
+}
+
 TEST_F(TowerTest, PressingAgainOnABlackPieceDoesNotSinkThroughIt) {
     BeginStage(GameMode::Survival, 21);
     FallOnToBlack();
