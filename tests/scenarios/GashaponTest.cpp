@@ -159,6 +159,36 @@ TEST_F(GashaponTest, QuittingDuringADrawGrantsItsPrizeOnce) {
     EXPECT_EQ(holdings(), granted);
 }
 
+TEST_F(GashaponTest, ADrawCutShortByAKillIsGrantedOnceWhenTheMachineOpensAgain) {
+    const auto holdings = [] {
+        return std::tuple(Diamonds(), Player().GetResurgenceCount(), Player().UserData().ExtraBallSkin.size(),
+                          Player().GetSkillProperty(SkillID::INCOME3), WonBalls().size());
+    };
+    const auto killAndOpen = [this] {
+        KillAndReopen();
+        Start();
+        Tap("OnGashapon");
+        Settle();
+    };
+    OpenMachine();
+    Tap("FreeButton");
+    TakePrize();
+    Player().AddDiamond(10);
+    const auto before = holdings();
+    Tap("DiamondButton");
+    StepSeconds(2.5);
+    killAndOpen();
+    ASSERT_TRUE(Find("RewardGet")) << "the prize is shown at once";
+    auto charged = before;
+    std::get<0>(charged) -= 10;
+    const auto granted = holdings();
+    EXPECT_NE(granted, charged);
+
+    killAndOpen();
+    EXPECT_FALSE(Find("RewardGet"));
+    EXPECT_EQ(holdings(), granted);
+}
+
 TEST_F(GashaponTest, ThePickSkipsWhatHasNoWeight) {
     const auto picks = [](const std::vector<int>& weights) {
         std::set<int> indexes;

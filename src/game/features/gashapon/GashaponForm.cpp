@@ -26,6 +26,7 @@ void GashaponForm::OnInit(const UserData& userData) {
 void GashaponForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     mGashaponView->Refresh();
+    mGashaponView->GrantOwedDraw();
     StatisticsManager::TeaAdEvent(StatisticsManager::kAdButtonShow, AdPlace::Gashapon);
 }
 

@@ -63,6 +63,7 @@ int GrantBalls() {
 }  // namespace
 
 void GashaponView::Reward() {
+    OweDraw(false);
     mEntity->RewardRoot->SetActive(true);
     const Skins skins = UnownedSkins();
     mCurrent = &DrawPrize(!skins.empty());

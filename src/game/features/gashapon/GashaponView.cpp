@@ -12,6 +12,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
+#include "game/player/GMDictionaryData.h"
 #include "game/player/GashaponData.h"
 #include "game/player/HintEvents.h"
 #include "game/player/PlayerService.h"
@@ -28,6 +29,9 @@ constexpr float kStepSeconds = 2;
 constexpr std::array mNormalAnims{"wait_1_1", "wait_2_1", "wait_3_1", "wait_4_1", "wait_5_1"};
 constexpr std::array mShakeAnims{"wait_1_2", "wait_2_2", "wait_3_2", "wait_4_2", "wait_5_2"};
 constexpr const char* kEggClip = "wait_1";
+// Set in the frame that charges a draw and cleared in the frame that grants it, so that a game killed in between
+// still owes the prize.
+constexpr const char* kOwedDrawKey = "GashaponOwed";
 
 bool HasFreeTurn() {
     return !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
@@ -39,6 +43,11 @@ void RenewAdWindow(GashaponData& record) {
     record.timestamp = now;
     record.count = 0;
     record.Save();
+}
+
+bool IsDrawOwed() {
+    const GMDictionary* owed = GMDictionaryData::Instance().GetDictionary(kOwedDrawKey);
+    return owed && owed->Value != "0";
 }
 
 void Refuse(const char* reason) {
@@ -113,7 +122,18 @@ void GashaponView::GashaponBack() {
     GameEntry::Event().Fire(this, GashaponHintChangeEventArgs{});
 }
 
+void GashaponView::GrantOwedDraw() {
+    if (mMachineTimer.IsRunning() || !IsDrawOwed()) return;
+    mEntity->Black->SetActive(true);
+    Reward();
+}
+
+void GashaponView::OweDraw(bool isOwed) {
+    GMDictionaryData::Instance().SetValue(kOwedDrawKey, isOwed ? 1 : 0);
+}
+
 void GashaponView::Machine() {
+    OweDraw(true);
     SoundExtension::PlayUISound(UISoundId::CapsuleMachine);
     mEntity->GashaponMask->SetActive(true);
     mEntity->GashaponAnimation->Play(mShakeAnims[mCurIndex]);

@@ -23,6 +23,8 @@ public:
     void OnOpen() { Refresh(); }
     // Abandons a running draw.
     void OnClose() { mMachineTimer.Cancel(); }
+    // Shows and grants the prize of a draw that was paid for in a run that ended before it was drawn.
+    void GrantOwedDraw();
 
     // An index, with a chance in proportion to the item's weight. Without any weight it is the last, or 0.
     template <class Item, class Weight>
@@ -45,6 +47,7 @@ private:
     void Egg();
     void Reward();
     void Schedule(void (GashaponView::*step)());
+    static void OweDraw(bool isOwed);
 
     void ShowPrize(const DRGashapon& prize);
     void Grant(const DRGashapon& prize, const Skins& skins);
