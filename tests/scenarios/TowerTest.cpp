@@ -246,6 +246,17 @@ TEST_F(TowerTest, ARestartShowsTheSameTowerAndOldDebrisLeavesItAlone) {
     }
 }
 
+TEST_F(TowerTest, PrizesThatAreStillBurstingLeaveTheNextTowersAlone) {
+    BeginStage(GameMode::Prize, 30);
+    Drive().Down(kPressPoint);
+    StepUntil([] { return Road().GetPropCount(PropType::Gold) + Road().GetPropCount(PropType::Diamond) >= 3; });
+    Drive().Up();
+    Fire(BattleEventType::NextStage);
+    StepSeconds(2);
+    EXPECT_EQ(Road().BreakTotalRoad, 0);
+    EXPECT_EQ(Shown<PropEntity>(), RoadHelper::VisibleCount);
+}
+
 TEST_F(TowerTest, AnEndlessTowerKeepsComingAndPlacesTheTimePropsItOwes) {
     GameEntry::Config().IsDebugNoObstacle = true;
     BeginStage(GameMode::Time, 31);
