@@ -347,6 +347,7 @@ TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {
         TakePrize();
     }
     EXPECT_EQ(Player().UserData().CurrentBallId, 118);
+    EXPECT_TRUE(Find("SkinImage/Owned")) << "the showcase marks the skin that was won";
 
     Tap("GashaButton");
     EXPECT_EQ(Weights()[7], 0) << "no skin is left to win";

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/UIUtils.h"
+#include "game/features/GreenButton.h"
 #include "game/features/NumberedIcons.h"
 #include "game/merge/BallDisplay.h"
 #include "game/shell/rows/TaskRows.h"
@@ -31,8 +32,7 @@ void EventTaskItem::ShowSignIn(std::string title, const DREventSignin& reward, S
     ProgressText->SetText(isSigned ? "1/1" : "0/1");
     GetButtonText->SetText(isSigned ? "已签到" : isMissed ? "补签" : "签到");
     AdIcon->SetActive(isMissed);
-    GetButton->Interactable = isMissed || state == SignState::Today;
-    UIUtils::SetGray(GetButton->GetNode(), !GetButton->Interactable);
+    ShowGreenButton(*GetButton, isMissed || state == SignState::Today);
 }
 
 void EventTaskItem::ShowReward(const DREventSignin& reward) const {

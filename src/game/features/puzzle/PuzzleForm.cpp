@@ -11,6 +11,7 @@
 #include "framework/EventComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/common/WeightRandomUtility.h"
+#include "game/features/GreenButton.h"
 #include "game/features/Prizes.h"
 #include "game/features/festival/EventForm.h"
 #include "game/features/puzzle/Puzzles.h"
@@ -110,8 +111,7 @@ void PuzzleForm::CheckPuzzle() {
 
     const int covered = CoveredCount();
     Get<Text>("CountText")->SetText(fmt::format("{}/{}", Puzzles::kPieceCount - covered, Puzzles::kPieceCount));
-    AdGetButton->Interactable = !isWon && covered > 0;
-    UIUtils::SetGray(AdGetButton->GetNode(), !AdGetButton->Interactable);
+    ShowGreenButton(*AdGetButton, !isWon && covered > 0);
     if (covered == 0 && !isWon)
         StartRoutine(OnGetBall());
     else

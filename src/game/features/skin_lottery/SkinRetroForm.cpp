@@ -33,6 +33,8 @@ std::vector<int> OfferedBalls() {
     return ballIds;
 }
 
+constexpr Color kOwnedTint{0.55f, 0.55f, 0.6f, 1};
+
 void SetMisses(int misses) {
     SkinRetroData::Instance().GashaFailTimes = misses;
     SkinRetroData::Instance().Save();
@@ -66,10 +68,15 @@ void SkinRetroForm::OnOpen(const UserData& userData) {
     RefreshPieceCount();
 }
 
+// A skin that the player has won stays in the showcase, dimmed and ticked.
 void SkinRetroForm::ShowSkins() {
     const auto show = [this](Image* image, size_t index) {
         image->SetActive(index < BallIdList.size());
-        if (index < BallIdList.size()) BallDisplay::ShowIcon(image, BallDisplay::Row(BallIdList[index]));
+        if (index >= BallIdList.size()) return;
+        BallDisplay::ShowIcon(image, BallDisplay::Row(BallIdList[index]));
+        const bool isOwned = PlayerService::Instance().HasSkin(BallIdList[index]);
+        image->SetColor(isOwned ? kOwnedTint : kWhite);
+        image->GetNode()->Require("Owned")->SetActive(isOwned);
     };
     show(SkinImage, 0);
     for (size_t i = 0; i < OtherSkinImages.size(); ++i) show(OtherSkinImages[i], i + 1);
@@ -105,11 +112,12 @@ void SkinRetroForm::OfferSkin() {
 
 void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
     const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
-    Award(PrizeOf(TargetReward), [wheel = GashaView, TargetReward, missedSkin] {
+    Award(PrizeOf(TargetReward), [form = Ref<SkinRetroForm>(this), wheel = GashaView, TargetReward, missedSkin] {
         if (wheel) {
             wheel->RefreshGashaButton();
             wheel->SetButtonEnable(true);
         }
+        if (form) form->ShowSkins();
         GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryResult, std::to_string(TargetReward + 1));
         GameEntry::Event().Fire(wheel.Get(), EventHintEventArgs{});
         SetMisses(missedSkin ? SkinRetroData::Instance().GashaFailTimes + 1 : 0);

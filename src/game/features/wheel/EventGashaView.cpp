@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
 #include "game/common/TimeUtils.h"
-#include "game/common/UIUtils.h"
+#include "game/features/GreenButton.h"
 #include "game/features/puzzle/Puzzles.h"
 #include "game/features/wheel/WheelRules.h"
 #include "game/framework_layer/UIExtension.h"
@@ -54,6 +54,7 @@ void EventGashaView::Bind(Binder& binder) {
 void EventGashaView::Init() {
     if (RollingTable) {
         pos = 0.5f;
+        ActiveId = WheelRules::SlotAt(pos, PrizeNum);
         return PosToView(pos);
     }
     for (const Node* lamp : GashaRoot->Children())
@@ -104,8 +105,8 @@ void EventGashaView::ShowCountdown(bool shown) {
 
 void EventGashaView::SetButtonEnable(bool enable) {
     ButtonMask->SetActive(!enable);
-    for (const Button* button : {GashaButton.Get(), AdGashaButton.Get()})
-        if (button) UIUtils::SetGray(button->GetNode(), !enable);
+    for (Button* button : {GashaButton.Get(), AdGashaButton.Get()})
+        if (button) ShowGreenButton(*button, enable, false);
 }
 
 void EventGashaView::OnTip() {

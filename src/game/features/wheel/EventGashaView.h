@@ -91,7 +91,7 @@ private:
     RoutineHandle m_spin;
     bool m_isAdSpin = false;
     float pos = 0;
-    int ActiveId = kNone;  // the lamp that is lit
+    int ActiveId = kNone;  // the lamp that is lit, or the slot under the pointer
     int TargetReward = 0;
     bool WaitingResult = false;
     bool ResultSucceed = false;

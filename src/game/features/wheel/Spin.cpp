@@ -59,7 +59,10 @@ Routine EventGashaView::StartRolling(bool IsAd) {
     FixPrize();
     const int slot = TargetReward == JDCardID ? GiftCardSlot : TargetReward;
     co_await LandOn(slot);
-    if (!RollingTable) co_await Blink(slot);
+    if (RollingTable)
+        SoundExtension::PlayUISound(UISoundId::WheelStop);
+    else
+        co_await Blink(slot);
     co_await Seconds(kRestSeconds);
     GetPrize(IsAd);
 }
@@ -108,13 +111,14 @@ void EventGashaView::TurnAtFullSpeed() {
     PosToView(pos);
 }
 
+// Either style ticks as each slot comes under the pointer or lights up.
 void EventGashaView::PosToView(float position) {
-    if (RollingTable) return RollingTable->SetLocalEulerAngles({0, 0, WheelRules::TableAngle(position, PrizeNum)});
-    const int lamp = WheelRules::SlotAt(position, PrizeNum);
-    if (lamp == ActiveId) return;
-    ActiveId = lamp;
+    if (RollingTable) RollingTable->SetLocalEulerAngles({0, 0, WheelRules::TableAngle(position, PrizeNum)});
+    const int slot = WheelRules::SlotAt(position, PrizeNum);
+    if (slot == ActiveId) return;
+    ActiveId = slot;
     SoundExtension::PlayUISound(UISoundId::WheelTick);
-    for (int i = 0; i < std::ssize(GashaActiveImage); ++i) GashaActiveImage[i]->SetActive(i == lamp);
+    for (int i = 0; i < std::ssize(GashaActiveImage); ++i) GashaActiveImage[i]->SetActive(i == slot);
 }
 
 void EventGashaView::GetResult() {
