@@ -259,6 +259,30 @@ TEST_F(FestivalTest, TwelvePiecesWinThePuzzlesSkinAndTheNextPuzzleFollows) {
     EXPECT_EQ(EventGashaView::RandomPiece({50, 51}, {0, 1}), EventGashaView::kNone);
 }
 
+TEST_F(FestivalTest, SurplusPiecesAreLoggedAndAWonPuzzleIsNeverPaidTwice) {
+    StartOnDay(1);
+    PieceData& pieces = PieceData::Instance();
+    pieces.GetCommonPieceList(PieceData::kPuzzlePieces)->at(1) = 4;
+    *pieces.GetUniquePieceList(1) = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    TakeErrors();
+    Open(UIFormId::PuzzleForm, 1);
+    TakePrize();
+    EXPECT_THAT(TakeErrors(), ElementsAre("碎片数据错误", "碎片数据错误"));
+    EXPECT_EQ(Saved<PieceData>()->GetCommonPieceList(PieceData::kPuzzlePieces)->at(1), 0);
+    EXPECT_TRUE(Player().HasSkin(108));
+
+    Player().GetSkin(109);
+    for (const int puzzle : {1, 2}) {
+        Tap("CloseButton");
+        Open(UIFormId::PuzzleForm, puzzle);
+        AwaitText("12/12");
+        StepSeconds(2);
+        EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm));
+        EXPECT_FALSE(Find("AdGetButton")->enabled.value_or(true));
+        EXPECT_EQ(std::ssize(*Saved<PieceData>()->GetUniquePieceList(puzzle)), 12);
+    }
+}
+
 struct WheelCase {
     int serverValue;
     const char* slot;
