@@ -33,8 +33,10 @@ std::optional<CommandLine> CommandLine::Parse(Program program, int count, const 
     std::optional<std::string> config;
     std::optional<std::string> size;
 
+    // Named as in the error messages, not after the path that started it.
     CLI::App parser(isStepped ? "Plays Tarvok with no display, by commands on standard input; see docs/drive.md."
-                              : "Tarvok: merge balls, earn gold, and smash down the tower.");
+                              : "Tarvok: merge balls, earn gold, and smash down the tower.",
+                    isStepped ? "tarvok-drive" : "tarvok");
     parser.add_option("--home", home, isStepped ? "The save folder" : "The save folder (~/.local/share/tarvok)")
         ->type_name("DIR")
         ->required(isStepped);

@@ -7,6 +7,7 @@
 namespace Tarvok {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 // Starts the real program where there is no display.
@@ -34,7 +35,7 @@ protected:
 TEST_F(CommandLineTest, HelpNeedsNoDisplayAndLeavesNothingBehind) {
     Process game(Game({"--help"}));
     EXPECT_EQ(game.Wait(), 0);
-    EXPECT_THAT(game.Output(), HasSubstr("--config"));
+    EXPECT_THAT(game.Output(), AllOf(HasSubstr("Usage: tarvok [OPTIONS]"), HasSubstr("--config")));
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path()));
 }
 
