@@ -344,7 +344,7 @@ TEST_F(NoticeTest, PagesShowPicturesLinksAndRewardsThatPayOnce) {
     Press("下一页");
     Shot("notice-gold");
     EXPECT_FLOAT_EQ(Footer(), 250);
-    EXPECT_TRUE(Shows("客服"));
+    EXPECT_TRUE(Shows("客服") && Shows("2,000M"));
     Press("OnGetReward");
     EXPECT_FALSE(CanReceive());
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/MathUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/UIUtils.h"
 #include "game/common/widgets/LinkImageText.h"
@@ -74,7 +75,8 @@ void NoticeForm::ShowReward() {
                            ScrollView->OffsetMax());
     if (!hasReward) return;
 
-    RewardCountText->SetText(std::to_string(notice.reward));
+    // Short, as the mail and the currency bar show amounts, so that a large one is not shrunk to fit.
+    RewardCountText->SetText(MathUtils::GetFormattedData(notice.reward, 2));
     EnableRewardButton(notice.isReceive == 0);
     const char* icon = notice.rewardType == kGoldRewardType ? "home_jinbi_1" : "home_baoshi_1";
     UIUtils::UpdateImageInAtlas(RewardImage.Get(), "UIHomeAtlas", icon, true);
