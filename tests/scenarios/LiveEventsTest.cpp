@@ -228,9 +228,9 @@ TEST_F(FestivalTest, TheWheelByItselfHasOneFreeSpinADay) {
     Leave();
     Open(UIFormId::EventGashaForm);
     Drive().SetAdOutcome(AdOutcome::Cancel);
-    Tap("GashaButton");
+    Tap("免费抽奖");
     TakePrize();
-    Tap("GashaButton");
+    Tap("看广告抽奖");
     Settle();
     EXPECT_FALSE(Find("ButtonMask"));
     Drive().SetAdOutcome(AdOutcome::Watch);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/features/Prizes.h"
@@ -82,7 +83,7 @@ void FestivalWheelForm::ShowSkinSlot() const {
 
 void EventGashaForm::Bind(Binder& binder) {
     FestivalWheelForm::Bind(binder);
-    TARVOK_BIND(binder, GashaCanvas, ParticleRoot);
+    TARVOK_BIND(binder, GashaCanvas, ParticleRoot, SpinCaption);
     TARVOK_HANDLER(binder, OnGasha);
     TARVOK_HANDLER(binder, OnTipButton);
 }
@@ -90,6 +91,11 @@ void EventGashaForm::Bind(Binder& binder) {
 void EventGashaForm::OnOpen(const UserData& userData) {
     FestivalWheelForm::OnOpen(userData);
     OpenWheel();
+}
+
+void EventGashaForm::Update() {
+    const char* caption = FestivalEventData::Instance().GetGasha < 1 ? "免费抽奖" : "看广告抽奖";
+    if (SpinCaption->GetText() != caption) SpinCaption->SetText(caption);
 }
 
 void EventGashaForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

@@ -5,6 +5,7 @@
 namespace Tarvok {
 
 struct PrizeInfo;
+class Text;
 
 // A form with the festival's wheel, whose prizes it grants.
 class FestivalWheelForm : public WheelForm {
@@ -34,9 +35,12 @@ private:
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
     // This form sets the wheel's flag on its free spin.
     void OnGashaGet(int TargetReward, bool flag) override { GrantPrize(TargetReward, flag); }
+    // The button says whether the next spin is free.
+    void Update() override;
 
     Ref<Canvas> GashaCanvas;
     Ref<Node> ParticleRoot;
+    Ref<Text> SpinCaption;
 };
 
 // The rules of the festival.
