@@ -10,6 +10,16 @@
 #include "game/shell/ConfigComponent.h"
 
 namespace Tarvok {
+namespace {
+
+// A setting left empty would otherwise be taken silently for the scene's value.
+void RejectNulls(const JsonValue& value, const std::string& name) {
+    if (value.IsNull()) throw std::runtime_error(fmt::format("'{}': expected a value but found null", name));
+    if (value.IsObject())
+        for (const auto& [key, member] : value.AsObject()) RejectNulls(member, name + "." + key);
+}
+
+}  // namespace
 
 GameSettings GameSettings::Load(const std::filesystem::path& file) {
     try {
@@ -26,10 +36,12 @@ GameSettings GameSettings::Parse(std::string_view text) {
     JsonWriter config;
     config.BeginObject();
     for (const auto& [key, value] : JsonValue::Parse(text).AsObject()) {
-        if (key == "LocalServer")
+        if (key == "LocalServer") {
             settings.localServer = value;
-        else
+        } else {
+            RejectNulls(value, key);
             config.Member(key, value);
+        }
     }
     settings.config = JsonValue::Parse(config.EndObject().Text());
     // Trials, so that a mistake is found before any window opens.

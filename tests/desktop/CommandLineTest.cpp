@@ -50,6 +50,8 @@ TEST_F(CommandLineTest, BadInputIsNamed) {
     ExpectRefusal({"--config", File("list.json", "[]")}, "list.json");
     ExpectRefusal({"--config", File("key.json", R"({"BalCount": 5})")}, "BalCount");
     ExpectRefusal({"--config", File("type.json", R"({"EndlessTime": "long"})")}, "EndlessTime");
+    ExpectRefusal({"--config", File("empty.json", R"({"m_AbTestDic": {"ui_endless_test": null}})")},
+                  "'m_AbTestDic.ui_endless_test': expected a value but found null");
     ExpectRefusal({"--config", File("server.json", R"({"LocalServer": {"male": []}})")}, "male");
 }
 
