@@ -3,18 +3,6 @@
 #include "engine/core/Clock.h"
 
 namespace Tarvok {
-namespace {
-
-bool CanPress(std::string_view target) {
-    try {
-        FindPressPoint(target);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-}  // namespace
 
 GameTest::GameTest() : m_options{.home = m_home.Path(), .date = kFirstDate} {
     Begin();

@@ -38,14 +38,6 @@ bool IsDrawn(Drawing drawing) {
     return drawing == Drawing::On || (drawing == Drawing::Sometimes && Clock::FrameCount() % kFramesPerGlimpse == 0);
 }
 
-std::optional<Vec2> PressPoint(std::string_view target) {
-    try {
-        return FindPressPoint(target);
-    } catch (const std::runtime_error&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::vector<FormOpening> HomeForms() {
@@ -144,7 +136,7 @@ Costs TimedGame::FramesUntil(const std::function<bool()>& condition) {
 }
 
 void TimedGame::Tap(std::string_view target) {
-    FramesUntil([&] { return PressPoint(target).has_value(); });
+    FramesUntil([&] { return CanPress(target); });
     Input::QueuePress(CanvasScaler::CanvasToScreen(FindPressPoint(target)));
     Frame();
     Input::QueueRelease();

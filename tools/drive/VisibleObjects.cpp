@@ -104,6 +104,15 @@ Vec2 FindPressPoint(std::string_view target) {
         fmt::format("'{}' would take the press meant for '{}'", ObstacleOver(matches[0])->Path(), target));
 }
 
+bool CanPress(std::string_view target) {
+    try {
+        FindPressPoint(target);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 int FormIdOf(const UIFormLogic& form) {
     const auto* table = Framework::DataTable().GetDataTable<DRUIForm>();
     if (!table) return 0;

@@ -35,6 +35,8 @@ std::vector<VisibleObject> ListVisibleObjects();
 // Where a finger would press the topmost object called `target`. Throws when there is none, or something else would
 // take the press.
 Vec2 FindPressPoint(std::string_view target);
+// Whether FindPressPoint would find a point now.
+bool CanPress(std::string_view target);
 
 // Its row in the form table; 0 when it has none.
 int FormIdOf(const UIFormLogic& form);

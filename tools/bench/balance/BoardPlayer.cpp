@@ -48,15 +48,6 @@ std::vector<const UIBallEntity*> MergeableBalls() {
     return balls;
 }
 
-bool CanPress(std::string_view target) {
-    try {
-        FindPressPoint(target);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 }  // namespace
 
 void BoardPlayer::FollowTutorial(const std::function<void()>& onMove) {
