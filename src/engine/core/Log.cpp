@@ -1,6 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <execinfo.h>
+
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Run.h"
@@ -25,6 +30,15 @@ struct LogState {
 std::string_view LogTypeName(LogType type) {
     constexpr std::string_view kNames[] = {"Error", "Assert", "Warning", "Log", "Exception"};
     return kNames[static_cast<int>(type)];
+}
+
+std::string CurrentCallStack() {
+    std::array<void*, 16> frames{};
+    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
+    std::string stack;
+    for (int frame = 0; names && frame < count; ++frame) stack.append(names[frame]).push_back('\n');
+    return stack;
 }
 
 void Log::Write(LogType type, const std::string& message) {

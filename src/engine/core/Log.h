@@ -13,6 +13,8 @@ namespace Tarvok {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 std::string_view LogTypeName(LogType type);
+// The calling thread's stack, one frame to a line.
+std::string CurrentCallStack();
 
 // The engine log. A message goes to the handler and then to every listener.
 namespace Log {

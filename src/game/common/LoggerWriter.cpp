@@ -1,8 +1,5 @@
 #include "game/common/LoggerWriter.h"
 
-#include <execinfo.h>
-
-#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -27,15 +24,6 @@ void LogSystemInformation() {
 }
 
 }  // namespace
-
-std::string CurrentCallStack() {
-    std::array<void*, 16> frames{};
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-    std::string stack;
-    for (int frame = 0; names && frame < count; ++frame) stack.append(names[frame]).push_back('\n');
-    return stack;
-}
 
 std::string FormatLogEntry(LogType type, std::string_view message, std::string_view stack) {
     std::string entry = fmt::format("{}：{}\n", LogTypeName(type), message);

@@ -8,8 +8,6 @@
 
 namespace Tarvok {
 
-// The calling thread's stack, one frame to a line.
-std::string CurrentCallStack();
 // An entry of the application log, without its time. Anything worse than a plain message shows a call stack.
 std::string FormatLogEntry(LogType type, std::string_view message, std::string_view stack = {});
 
