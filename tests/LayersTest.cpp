@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -13,21 +15,67 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLayers[] = {"engine/core/", "engine/", "framework/", "game/", "desktop/"};
 constexpr std::string_view kInclude = "#include \"";
+constexpr std::string_view kOutsideInclude = "#include <";
+
+// An outside library, by the start of its headers' names, and the folders that wrap it.
+struct Wrapped {
+    std::string_view header;
+    std::vector<std::string_view> folders;
+};
+
+const std::vector<Wrapped>& WrappedLibraries() {
+    static const std::vector<Wrapped> libraries = {
+        {"glm/", {"engine/core/", "engine/render/"}},
+        {"nlohmann/", {"engine/core/"}},
+        {"execinfo.h", {"engine/core/", "desktop/native/"}},
+        {"SDL", {"engine/platform/"}},
+        {"curl/", {"engine/platform/"}},
+        {"sqlite3", {"engine/platform/"}},
+        {"GLES3/", {"engine/platform/", "engine/render/"}},
+        {"stb_image", {"engine/platform/", "engine/render/"}},
+        {"AL/", {"engine/audio/"}},
+        {"sndfile", {"engine/audio/"}},
+        {"btBullet", {"engine/physics/"}},
+        {"ft2build", {"engine/ui/"}},
+        {"httplib", {"desktop/server/"}},
+        {"CLI/", {"desktop/"}},
+    };
+    return libraries;
+}
 
 // Above all the layers for a path in none of them.
 ptrdiff_t HeightOf(std::string_view path) {
     return std::ranges::find_if(kLayers, [&](std::string_view layer) { return path.starts_with(layer); }) - kLayers;
 }
 
-TEST(Layers, IncludesPointOnlyDownwards) {
+// Calls `check` with each source file's path below src/ and each of its lines.
+template <class Check>
+void ForEachSourceLine(Check check) {
     const fs::path sources = AssetSources().parent_path() / "src";
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources)) {
         const std::string name = file.path().lexically_relative(sources);
-        for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) {
-            if (!line.starts_with(kInclude)) continue;
-            EXPECT_LE(HeightOf(line.substr(kInclude.size())), HeightOf(name)) << name << ": " << line;
-        }
+        for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) check(name, line);
     }
+}
+
+TEST(Layers, IncludesPointOnlyDownwards) {
+    ForEachSourceLine([](const std::string& name, const std::string& line) {
+        if (!line.starts_with(kInclude)) return;
+        EXPECT_LE(HeightOf(line.substr(kInclude.size())), HeightOf(name)) << name << ": " << line;
+    });
+}
+
+TEST(Layers, AnOutsideLibraryIsSeenOnlyByTheFoldersThatWrapIt) {
+    ForEachSourceLine([](const std::string& name, const std::string& line) {
+        if (!line.starts_with(kOutsideInclude)) return;
+        const std::string_view header = std::string_view(line).substr(kOutsideInclude.size());
+        for (const Wrapped& library : WrappedLibraries()) {
+            if (!header.starts_with(library.header)) continue;
+            EXPECT_TRUE(std::ranges::any_of(library.folders, [&](std::string_view folder) {
+                return name.starts_with(folder);
+            })) << name << ": " << line;
+        }
+    });
 }
 
 }  // namespace
