@@ -7,14 +7,17 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Font.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/SoundIds.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/AssetRows.h"
+#include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/AssetSources.h"
 #include "support/GameTest.h"
 
-// What tables and templates name is checked by the bake. These tests read the game's code for what it names.
+// What templates name is checked by the bake. These tests read the game's code and its loaded tables for what they name.
 namespace Tarvok {
 namespace {
 
@@ -175,6 +178,39 @@ TEST_F(NamedAssetsTest, EveryNumberedSoundAndAdvertisementPlaceHasItsRow) {
     ExpectRows<DRUISound>(Enumerated("game/framework_layer/SoundIds.h", "UISoundId"));
     ExpectRows<DRMusic>(Enumerated("game/framework_layer/SoundIds.h", "MusicId"));
     ExpectRows<DRAdDesInfo>(Enumerated("game/online/AdPlace.h", "AdPlace"));
+}
+
+template <class Row>
+std::vector<const Row*> RowsOf() {
+    const std::vector<const Row*> rows = GameEntry::DataTable().GetDataTable<Row>()->GetAllDataRows();
+    EXPECT_FALSE(rows.empty()) << typeid(Row).name();
+    return rows;
+}
+
+TEST_F(NamedAssetsTest, EveryAssetThatARowNamesExists) {
+    Boot();
+    const auto expect = [](const std::string& asset, const DataRow* row) {
+        EXPECT_TRUE(Assets::Exists(asset)) << asset << " of row " << row->Id;
+    };
+    for (const DREntity* row : RowsOf<DREntity>()) expect(GetEntityAsset(row->AssetName), row);
+    for (const DRUIForm* row : RowsOf<DRUIForm>()) expect(GetUIFormAsset(row->AssetName), row);
+    for (const DRMusic* row : RowsOf<DRMusic>()) expect(GetMusicAsset(row->AssetName), row);
+    for (const DRUISound* row : RowsOf<DRUISound>()) expect(GetUISoundAsset(row->AssetName), row);
+    for (const DRShop* row : RowsOf<DRShop>()) expect(GetUISpriteAsset("Shop/" + row->IconName), row);
+
+    // A ball is its icon, its model's texture and template, its colour and its fifteen sounds.
+    const std::string colours = ReadFile(Baked("GResources/Textures/Balls/Colors.json")).value();
+    for (const DRBall* ball : RowsOf<DRBall>()) {
+        SCOPED_TRACE(ball->Id);
+        EXPECT_NE(SpriteAtlas::Named("UIBallAtlas")->GetSprite(ball->IconPath), nullptr) << ball->IconPath;
+        expect(Assets::PathOf("GResources/Textures", fmt::format("Balls/{}", ball->Id), ".png"), ball);
+        EXPECT_THAT(colours, testing::HasSubstr(fmt::format(R"("{}":"#)", ball->Id)));
+        const DREntity* model = GameEntry::DataTable().GetDataRow<DREntity>(ball->Id);
+        ASSERT_TRUE(model);
+        expect(GetEntityAsset(model->AssetName), ball);
+        for (int slot = 0; slot <= static_cast<int>(BallSoundSlot::Newopenball); ++slot)
+            expect(GetUISoundAsset(SoundExtension::GetSoundAssets(ball->Id, BallSoundSlot{slot})), ball);
+    }
 }
 
 TEST_F(NamedAssetsTest, TheFontHasEveryCharacter) {
