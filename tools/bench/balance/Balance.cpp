@@ -45,21 +45,27 @@ void PrintStagesOf(GameMode mode, const char* name, std::initializer_list<int> s
 }  // namespace
 
 void PrintBoard() {
-    std::vector<std::vector<double>> climbs;
+    std::vector<Trials::BoardClimb> climbs;
     for (int seed = 1; seed <= kBoardPlayers; ++seed) climbs.push_back(Trials::ClimbBoard(kPlayedBallLevel, seed));
     NewGame game(0);
     game.driver.Boot();
     const Forecast::Climb calculated = Forecast::InOneSitting(kPlayedBallLevel);
 
+    double stage = 0;
+    for (const Trials::BoardClimb& climb : climbs) stage += climb.tutorialStageSeconds / kBoardPlayers;
     fmt::print("The board in one sitting, mean of {} players, minutes:seconds.\n", kBoardPlayers);
-    fmt::print("Level 2 is the first merge; the way to level 3 includes the tutorial's stage.\n");
+    fmt::print("Level 2 is the first merge. The way to level 3 includes the tutorial's stage, {} of play that\n"
+               "\"reached\" counts and \"took\" leaves out.\n",
+               Minutes(stage));
     fmt::print("level  reached     took  earliest   latest  calculated\n");
     double before = 0;
     for (int level = 2; level <= kPlayedBallLevel; ++level) {
         std::vector<double> times;
         double mean = 0;
-        for (const std::vector<double>& climb : climbs) mean += times.emplace_back(climb[level - 1]) / kBoardPlayers;
-        fmt::print("{:5} {:>8} {:>8} {:>9} {:>8} {:>11}\n", level, Minutes(mean), Minutes(mean - before),
+        for (const Trials::BoardClimb& climb : climbs)
+            mean += times.emplace_back(climb.reached[level - 1]) / kBoardPlayers;
+        const double took = mean - before - (level == 3 ? stage : 0);
+        fmt::print("{:5} {:>8} {:>8} {:>9} {:>8} {:>11}\n", level, Minutes(mean), Minutes(took),
                    Minutes(std::ranges::min(times)), Minutes(std::ranges::max(times)),
                    Minutes(calculated[level - 1].seconds));
         before = mean;

@@ -50,7 +50,7 @@ std::vector<const UIBallEntity*> MergeableBalls() {
 
 }  // namespace
 
-void BoardPlayer::FollowTutorial(const std::function<void()>& onMove) {
+double BoardPlayer::FollowTutorial(const std::function<void()>& onMove) {
     ReadTutorialStep();
     Buy();
     ReadTutorialStep();
@@ -62,12 +62,14 @@ void BoardPlayer::FollowTutorial(const std::function<void()>& onMove) {
     ReadTutorialStep();
     m_driver.Drag(PlaceOf(*MergeableBalls().back()), PlaceOfCollider("GM_3DBallTag"));
     ReadTutorialStep();
+    const double stageStart = Clock::Time();
     Tap("OnPlayGame");
     ReadTutorialStep();
     TowerPlayer(m_driver).Play();
     Pause(kReadSeconds);
     Tap("OnBtnClick");
     Pause(kReadSeconds);
+    return Clock::Time() - stageStart;
 }
 
 void BoardPlayer::Move() {

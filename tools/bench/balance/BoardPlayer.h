@@ -16,7 +16,8 @@ public:
     BoardPlayer(Driver& driver, uint64_t seed) : m_driver(driver), m_chance(seed) {}
 
     // From a new save to the home screen after the first stage. `onMove` is called after each move on the board.
-    void FollowTutorial(const std::function<void()>& onMove);
+    // Answers the seconds from pressing the play button to being back on the board.
+    double FollowTutorial(const std::function<void()>& onMove);
     // One move, or a moment's wait when there is none to make.
     void Move();
     // Takes what an open dialog gives for nothing. False when none is open.

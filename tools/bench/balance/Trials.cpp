@@ -41,14 +41,15 @@ void GoHome(Driver& driver) {
 
 }  // namespace
 
-std::vector<double> ClimbBoard(int ballLevel, uint64_t seed) {
+BoardClimb ClimbBoard(int ballLevel, uint64_t seed) {
     NewGame game(seed);
     game.driver.Start();
-    std::vector<double> reached{0};
+    BoardClimb climb{.reached = {0}};
+    std::vector<double>& reached = climb.reached;
     const auto noteLevel = [&] { reached.resize(PlayerService::Instance().UserData().BallLevel, Clock::Time()); };
 
     BoardPlayer player(game.driver, seed);
-    player.FollowTutorial(noteLevel);
+    climb.tutorialStageSeconds = player.FollowTutorial(noteLevel);
     while (std::ssize(reached) < ballLevel) {
         if (Clock::Time() > kLongestClimbSeconds)
             throw std::runtime_error(fmt::format("the player is stuck at ball level {}", reached.size()));
@@ -56,7 +57,7 @@ std::vector<double> ClimbBoard(int ballLevel, uint64_t seed) {
         noteLevel();
         game.RequireNoErrors();
     }
-    return reached;
+    return climb;
 }
 
 StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {

@@ -9,8 +9,13 @@
 // Measurements in the real game on the stepped clock. Each begins a run of its own, on a new save.
 namespace Tarvok::Trials {
 
-// The seconds from the launch until each ball level is reached, from level 1 up to the one asked for.
-std::vector<double> ClimbBoard(int ballLevel, uint64_t seed);
+struct BoardClimb {
+    // The seconds from the launch until each ball level is reached, from level 1 up to the one asked for.
+    std::vector<double> reached;
+    // Of those, the seconds spent on the stage that the tutorial leads to, on the way to level 3.
+    double tutorialStageSeconds = 0;
+};
+BoardClimb ClimbBoard(int ballLevel, uint64_t seed);
 
 struct StageRecord {
     int tries = 0;
