@@ -43,6 +43,7 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"SkinColor", "2", "ColObj1", "1|2|256"}, "'1|2|256'"},
         {{"Ball", "4", "Output_Money", "K"}, "Output_Money"},
         {{"Ball", "103", "TypeMark", "2"}, "nothing gives this skin"},
+        {{"Ball", "100", "Id", "50"}, "BallCount in ConfigComponent"},
         {{"BallShop", "4", "BaseBuyMoney", "1"}, "BaseBuyMoney"},
         {{"DropInfo", "0", "Probability", "0"}, "the weights"},
         {{"DropInfo", "0", "Probability", "1,1"}, "DropID is shorter"},

@@ -7,6 +7,7 @@
 #include "bake/data/TableSet.h"
 #include "engine/core/Strings.h"
 #include "game/common/MathUtils.h"
+#include "game/shell/ConfigComponent.h"
 #include "game/shell/rows/AssetRows.h"
 #include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
@@ -16,7 +17,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kMergeBallCount = 50;
 constexpr int kFirstPuzzleSkin = 107;
 constexpr int kLevelRows = 21;
 constexpr int kMaxFloorPieces = 10;
@@ -46,6 +46,11 @@ bool IsColour(const std::string& text) {
            });
 }
 
+// The game merges up to this level, so the merge balls are as many.
+int MergeBallCount() {
+    return ConfigComponent().BallCount;
+}
+
 bool IsSkin(const TableSet& tables, int ballId) {
     return ballId >= kFirstSkinId && tables.Get<DRBall>().HasDataRow(ballId);
 }
@@ -72,6 +77,7 @@ void RequireConsecutiveIds(TableSet& tables, int first) {
 
 void CheckMergeBall(TableSet& tables, const DRBall* ball, int expectedId) {
     tables.Require(ball->Id == expectedId, ball, "merge balls must have the ids from 0, in order");
+    tables.Require(ball->Id < MergeBallCount(), ball, "BallCount in ConfigComponent must count this ball");
     tables.Require(ball->Level == ball->Id + 1, ball, "Level must be the id plus one");
     tables.Require(ball->TypeMark == BallTypeMark::kMerge, ball, "a merge ball must have TypeMark 0");
     tables.Require(ball->ProfitTime > 0, ball, "ProfitTime must be above 0");
@@ -85,7 +91,7 @@ void CheckSkin(TableSet& tables, const DRBall* skin) {
 }
 
 void CheckBalls(TableSet& tables) {
-    RequireIds<DRBall>(tables, 0, kMergeBallCount - 1);
+    RequireIds<DRBall>(tables, 0, MergeBallCount() - 1);
     RequireIds<DRBall>(tables, kFirstPuzzleSkin, kFirstPuzzleSkin + 2);
     int mergeBalls = 0;
     for (const DRBall* ball : tables.Rows<DRBall>()) {
@@ -117,7 +123,7 @@ void CheckBallShop(TableSet& tables) {
 
 void CheckDrops(TableSet& tables) {
     for (const DRDropInfo* row : tables.Rows<DRDropInfo>()) {
-        tables.Require(Within(row->Id, 0, kMergeBallCount - 1), row, "the id must be that of a merge ball");
+        tables.Require(Within(row->Id, 0, MergeBallCount() - 1), row, "the id must be that of a merge ball");
         tables.Require(row->DropID.size() >= row->Probability.size(), row, "DropID is shorter than Probability");
         tables.Require(std::ranges::min(row->DropID) >= 1 && std::ranges::max(row->DropID) - 1 <= row->Id, row,
                        "DropID must hold levels from 1 up to that of the row's ball");
