@@ -71,9 +71,9 @@ TEST(Layers, AnOutsideLibraryIsSeenOnlyByTheFoldersThatWrapIt) {
         const std::string_view header = std::string_view(line).substr(kOutsideInclude.size());
         for (const Wrapped& library : WrappedLibraries()) {
             if (!header.starts_with(library.header)) continue;
-            EXPECT_TRUE(std::ranges::any_of(library.folders, [&](std::string_view folder) {
-                return name.starts_with(folder);
-            })) << name << ": " << line;
+            EXPECT_TRUE(
+                std::ranges::any_of(library.folders, [&](std::string_view folder) { return name.starts_with(folder); }))
+                << name << ": " << line;
         }
     });
 }
