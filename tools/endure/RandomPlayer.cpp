@@ -31,17 +31,14 @@ constexpr int kDay = 24 * kHour;
 constexpr int kPatienceFrames = 20000;
 constexpr int kSettleFrames = 45;
 
-bool IsOpen(UIFormId form) {
-    return UIExtension::GetUIForm(form) != nullptr;
-}
-
 bool IsInStage() {
-    return !IsOpen(UIFormId::HomeLayer) && GameHelper::Instance().PlayState == PlayState::Start &&
+    return !UIExtension::HasUIForm(UIFormId::HomeLayer) && GameHelper::Instance().PlayState == PlayState::Start &&
            BallEntity::Instance() && RoadHelper::Instance();
 }
 
 bool IsAtHome() {
-    return IsOpen(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer && UIExtension::GetIUIGroup() == 0;
+    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
+           UIExtension::GetIUIGroup() == 0;
 }
 
 // Where a ball can be dropped: the cells, the bin and the model.
@@ -61,7 +58,7 @@ void RandomPlayer::Play(int frames) {
 
 void RandomPlayer::Act() {
     using Action = void (RandomPlayer::*)();
-    const bool hasBoard = IsAtHome() || IsOpen(UIFormId::GuideForm);
+    const bool hasBoard = IsAtHome() || UIExtension::HasUIForm(UIFormId::GuideForm);
     const std::pair<int, Action> actions[] = {
         {60, &RandomPlayer::TapControl},  {8, &RandomPlayer::TapTwoControls},
         {12, &RandomPlayer::TapAnywhere}, {hasBoard ? 90 : 3, &RandomPlayer::DragBall},
@@ -105,7 +102,7 @@ void RandomPlayer::TapAnywhere() {
 
 void RandomPlayer::DragBall() {
     const std::vector<UICellEntity*> cells = SynthesisHelper::Instance().GetActiveUIBallEntity();
-    if (cells.empty() || !IsOpen(UIFormId::HomeLayer)) return;
+    if (cells.empty() || !UIExtension::HasUIForm(UIFormId::HomeLayer)) return;
     const UICellEntity* source = m_dice.Pick(cells);
     const auto twin = std::ranges::find_if(cells, [&](const UICellEntity* cell) {
         return cell != source && cell->StoredBallId() == source->StoredBallId();
@@ -196,7 +193,8 @@ void RandomPlayer::ProveFree() {
         Reach("a home screen at rest", [] { return IsAtHome() && Invariants::CheckBoardAtRest().empty(); });
     }
     Reach("a stage", IsInStage);
-    Reach("a broken floor", [] { return !IsOpen(UIFormId::HomeLayer) && RoadHelper::Instance()->BreakTotalRoad > 0; });
+    Reach("a broken floor",
+          [] { return !UIExtension::HasUIForm(UIFormId::HomeLayer) && RoadHelper::Instance()->BreakTotalRoad > 0; });
 }
 
 void RandomPlayer::Reach(std::string_view goal, const std::function<bool()>& isThere) {

@@ -24,10 +24,6 @@ constexpr std::pair<UIFormId, const char*> kFreeAnswers[] = {
     {UIFormId::GetBallLayer, "OnReceive"},   {UIFormId::CapsuleDialog, "OnTeceive"},
     {UIFormId::FreeUpdataDialog, "OnClose"}, {UIFormId::UFOForm, "OnCloseClick"}};
 
-bool IsOpen(UIFormId form) {
-    return UIExtension::GetUIForm(form) != nullptr;
-}
-
 Vec2 PlaceOf(const Component& component) {
     return component.GetNode()->Position();
 }
@@ -77,10 +73,11 @@ void BoardPlayer::Move() {
 }
 
 bool BoardPlayer::AnswerDialog() {
-    if (std::ranges::none_of(kFreeAnswers, [](const auto& answer) { return IsOpen(answer.first); })) return false;
+    if (std::ranges::none_of(kFreeAnswers, [](const auto& answer) { return UIExtension::HasUIForm(answer.first); }))
+        return false;
     Pause(kReadSeconds);
     for (const auto& [form, button] : kFreeAnswers) {
-        if (!IsOpen(form) || !CanPress(button)) continue;
+        if (!UIExtension::HasUIForm(form) || !CanPress(button)) continue;
         Tap(button);
         break;
     }
@@ -126,7 +123,7 @@ bool BoardPlayer::MakeRoom() {
 }
 
 void BoardPlayer::ReadTutorialStep() {
-    if (!m_driver.StepUntil([] { return IsOpen(UIFormId::GuideForm); }, kPatienceFrames))
+    if (!m_driver.StepUntil([] { return UIExtension::HasUIForm(UIFormId::GuideForm); }, kPatienceFrames))
         throw std::runtime_error("the tutorial does not go on");
     Pause(kReadSeconds);
 }
