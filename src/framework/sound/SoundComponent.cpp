@@ -43,11 +43,6 @@ bool SoundComponent::StopSound(int serialId, float fadeOutSeconds) {
            std::ranges::any_of(m_groups, [&](SoundGroup& group) { return group.Stop(serialId, fadeOutSeconds); });
 }
 
-void SoundComponent::StopAllSounds() {
-    m_loading.clear();
-    for (SoundGroup& group : m_groups) group.StopAll();
-}
-
 bool SoundComponent::IsPlaying(int serialId) const {
     return std::ranges::any_of(m_groups, [&](const SoundGroup& group) { return group.IsPlaying(serialId); });
 }

@@ -40,7 +40,6 @@ public:
                   const PlaySoundParams& params = {}, std::any userData = {});
     // A sound that is still loading never starts. False when it is neither loading nor playing.
     bool StopSound(int serialId, float fadeOutSeconds = 0);
-    void StopAllSounds();
     bool IsPlaying(int serialId) const;
 
 private:

@@ -43,11 +43,6 @@ bool SoundGroup::Stop(int serialId, float fadeOutSeconds) {
     return true;
 }
 
-void SoundGroup::StopAll() {
-    for (const Sound& sound : m_sounds) Audio::Instance().Stop(sound.voice);
-    m_sounds.clear();
-}
-
 bool SoundGroup::IsPlaying(int serialId) const {
     const auto sound = std::ranges::find(m_sounds, serialId, &Sound::serialId);
     return sound != m_sounds.end() && Audio::Instance().IsPlaying(sound->voice);

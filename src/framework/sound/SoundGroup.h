@@ -43,7 +43,6 @@ public:
     // With every voice taken it replaces the least important sound; false when that would be the new one.
     bool Play(int serialId, std::shared_ptr<const AudioClip> clip, const PlaySoundParams& params, const Node* listener);
     bool Stop(int serialId, float fadeOutSeconds);
-    void StopAll();
     bool IsPlaying(int serialId) const;
     void FollowBindings(const Node* listener);
 

@@ -32,11 +32,13 @@ protected:
     }
 };
 
-TEST_F(SoundExtensionTest, EveryInterfaceSoundAndEveryBallSlotPlays) {
+TEST_F(SoundExtensionTest, EveryInterfaceSoundPlays) {
     Load<DRUISound>("UISound");
     for (int id = 1; id <= 26; id = id == 2 ? 7 : id + 1) EXPECT_TRUE(Sounds(PlayUISound(UISoundId{id}))) << id;
     for (int cell = 1; cell <= 12; ++cell) EXPECT_TRUE(Sounds(PlayUISound(CellSound(cell)))) << cell;
-    Run::Get<SoundComponent>().StopAllSounds();
+}
+
+TEST_F(SoundExtensionTest, EveryBallSlotPlays) {
     for (const DRBallSound* row : Load<DRBallSound>("BallSound").GetAllDataRows())
         for (int slot = 0; slot < 15; ++slot)
             EXPECT_TRUE(Sounds(PlayBallSound(row->Id, BallSoundSlot{slot}))) << row->Id << " " << slot;
