@@ -50,13 +50,4 @@ void GetBrickCurve::CheckBrickCurve() {
     curve.SmoothTangents();
 }
 
-std::vector<Vec3> GetBrickCurve::Outline() const {
-    std::vector<Vec3> points;
-    if (curve.keys.size() < 2) return points;
-    for (int degree = 0; degree <= Angle; ++degree)
-        points.push_back(GetNode()->Position() + Direction(degree + GetNode()->LocalEulerAngles().y) *
-                                                     curve.Evaluate(static_cast<float>(degree) / Angle));
-    return points;
-}
-
 }  // namespace Tarvok

@@ -38,8 +38,6 @@ public:
     float Radiu = 0.5f;
 
     void CheckBrickCurve();
-    // The curve as a line around the brick, to draw it by; empty until it has two keys.
-    std::vector<Vec3> Outline() const;
 
     void Bind(Binder& binder) override;
 
