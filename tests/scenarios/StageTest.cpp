@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/common/MathUtils.h"
+#include "game/features/tasks/TweetForm.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
@@ -205,6 +207,40 @@ TEST_F(StageTest, AnEndlessStageRunsFromItsTutorialToItsResult) {
         EXPECT_NEAR(Player().UserData().Gold - goldBefore, prize.PrizeGold * factor, prize.PrizeGold / 10);
     }
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("20"));
+}
+
+// A completion banner rests at the top of the home screen; in a stage, and at its end, it keeps off the bar or the
+// bomb, the score and the clock there.
+TEST_F(StageTest, ABannerNeverHidesTheTopOfAStage) {
+    StartAt(2);
+    Config().EndlessTime = 1;
+    const auto bannerRests = [this] {
+        UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)->AddTask(1);
+        StepSeconds(0.8);
+        const Rect rest = Find("TaskItem").value().rect;
+        StepSeconds(2);
+        EXPECT_FALSE(Find("TaskItem"));
+        return rest;
+    };
+    const auto hidesNothingAtTheTop = [](const Rect& banner) {
+        for (const char* part : {"LevelProcess", "TimeProcess", "Score", "PlayTime", "Best"})
+            if (const auto found = Find(part)) {
+                const Rect& rect = found->rect;
+                EXPECT_TRUE(banner.max.x <= rect.min.x || rect.max.x <= banner.min.x || banner.max.y <= rect.min.y ||
+                            rect.max.y <= banner.min.y)
+                    << part;
+            }
+    };
+
+    EXPECT_GT(bannerRests().min.y, 1920 * 0.75f);
+    Enter(kEndlessButton);
+    ASSERT_TRUE(Find("LeftTimeText"));
+    hidesNothingAtTheTop(bannerRests());
+    Drive().TapAt(kPressPoint);
+    AwaitOpen(UIFormId::BattleResultForm);
+    StepSeconds(1);
+    ASSERT_TRUE(Find("PlayTime"));
+    hidesNothingAtTheTop(bannerRests());
 }
 
 TEST_F(StageTest, EggsHatchOnTheBoardAndLotteryPiecesWaitAtHome) {

@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/features/NumberedIcons.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"
-#include "game/tower/GameHelper.h"
 
 namespace Tarvok {
 namespace {
@@ -17,9 +17,10 @@ int TakeFirst(std::queue<int>& ids) {
     return id;
 }
 
-// In play the top of the screen belongs to the level bar or the bomb, so the banner comes in from the bottom edge.
+// In a stage the top of the screen belongs to the level bar or the bomb, the score and the clock, also while its end
+// is shown, so the banner comes in from the bottom edge whenever the home screen is away.
 void ChooseEdge(Node& item) {
-    const bool fromBottom = GameHelper::Instance().PlayState == PlayState::Start;
+    const bool fromBottom = !UIExtension::HasUIForm(UIFormId::HomeLayer);
     const Vec3 mirror{1, fromBottom ? -1 : 1, 1};
     item.Parent()->Parent()->SetLocalScale(mirror);
     item.SetLocalScale(mirror);
