@@ -12,6 +12,7 @@
 #include "game/player/PlayerService.h"
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/tower/BattleEvents.h"
 #include "game/tower/GameHelper.h"
@@ -29,7 +30,6 @@ constexpr int kLoadBallFrame = 5;
 constexpr int kLoadSceneFrame = 10;
 constexpr int kLoadedFrame = 15;
 
-constexpr int kTowerShownNotification = 1001;
 constexpr float kEndlessResultDelay = 0.5f;
 
 constexpr std::pair<int64_t, AnalyticsEvent> kMilestones[] = {
@@ -106,7 +106,8 @@ void SurvivalGame::Update(float /*elapseSeconds*/, float realElapseSeconds) {
 
 void SurvivalGame::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& e) {
     if (e.EntityLogicType == typeid(RoadShadowEntity) && ++roadShadowCount == RoadHelper::VisibleCount)
-        GMNotification::Instance().Push(this, kTowerShownNotification, "HideLoading");
+        GMNotification::Instance().Push(this, Constant::Notification::EventId_TowerReady,
+                                        Constant::Notification::HideLoading);
 }
 
 void SurvivalGame::BattleEvent(const BattleEventArgs& e) {
