@@ -28,6 +28,8 @@ enum class SkillID {
     INCOME2,   // the flying bonus, added to INCOME
     INCOME3,   // a timed prize that multiplies the two; 0 means none
 };
+// While a speed-up runs, SPEED_UP counts this many times over.
+inline constexpr float kSpeedUpFactor = 2;
 
 // Server switches: 1 the device log and the debugger, 2 the debug panel, 6 the festival.
 enum class SwitchID { SID_1 = 1, SID_2, SID_3, SID_4, SID_5, SID_6 };

@@ -24,7 +24,6 @@ constexpr int kPlayers = 400;
 constexpr double kStartingGold = 50000;
 constexpr double kCapsuleSeconds = 30;
 constexpr double kGiftCapsuleSeconds = 120;
-constexpr int kMostOfflineMinutes = 720;
 constexpr int kSpeedCard = 1;
 
 // The player's pace.

@@ -6,6 +6,9 @@ namespace Tarvok {
 
 class Text;
 
+// Time away beyond this earns nothing more.
+inline constexpr int kMostOfflineMinutes = 720;
+
 // What the board earns in that time away, at a share of its rate that falls by the hour.
 double OfflineGold(double goldPerSecond, int minutes);
 

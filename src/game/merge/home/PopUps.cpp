@@ -15,6 +15,7 @@
 #include "game/merge/FlyEvents.h"
 #include "game/merge/GuideForm.h"
 #include "game/merge/PrizeInfo.h"
+#include "game/merge/dialogs/OfflineForm.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/online/CommandHandler.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr float kQueueStartSeconds = 0.5f;
 constexpr int kUnpaidOfflineMinutes = 5;
-constexpr int kMostOfflineMinutes = 720;
 
 bool IsIdle() {
     const SynthesisHelper& board = SynthesisHelper::Instance();

@@ -23,7 +23,6 @@ namespace {
 constexpr int kSpeedUpBanner = 1;
 constexpr int kUfoIncomeBanner = 2;
 constexpr int kPrizeIncomeBanner = 3;
-constexpr float kSpeedUpFactor = 2;
 constexpr float kLeastPrizeIncome = 0.2f;
 
 std::string BannerClip(int type) {

@@ -18,7 +18,6 @@ namespace {
 namespace DataKey = Constant::DataKey;
 
 constexpr int64_t kMillisecondsPerStep = 1000;
-constexpr float kSpeedUpFactor = 2;
 
 // Where a skill is kept in the key-value store.
 struct StoredSkill {
