@@ -13,7 +13,7 @@ namespace Tarvok::DataTableExtension {
 inline constexpr std::string_view DataRowClassPrefixName = "Tarvok.DR";
 
 // The tables that the game loads, in the order in which their loads are started.
-inline constexpr std::array<const char*, 23> kTableNames = {
+inline constexpr auto kTableNames = std::to_array<const char*>({
     "Entity",
     "UIForm",
     "Level",
@@ -37,7 +37,7 @@ inline constexpr std::array<const char*, 23> kTableNames = {
     "AdDesInfo",
     "WeightRandomItem",
     "HardMode",
-};
+});
 
 // Starts loading the table "Ball", or its variant "Ball_Variant". The outcome arrives as a
 // LoadDataTableSuccessEventArgs or LoadDataTableFailureEventArgs; a name that fits no row class gives only a warning.
