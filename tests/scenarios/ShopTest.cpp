@@ -95,6 +95,19 @@ TEST_F(ShopTest, SellsBallsForAnAdvertisementDiamondsAndGoldWhileThereIsRoom) {
     EXPECT_TRUE(Shows(MathUtils::GetFormattedData(User().Gold, 2)));
 }
 
+TEST_F(ShopTest, ARefusalsToastLeavesTheTitleTheWayOutAndTheBalancesInSight) {
+    OpenShop(10, 1e9, 0);
+    Buy(7);
+    ASSERT_TRUE(Shows("购买失败：钻石不足"));
+    const Rect toast = Find("ShowMsgForm/Toast").value().rect;
+    for (const char* part : {"ShopForm/Panel/Ribbon", "OnReturn", "Veil/Gold", "Veil/Diamonds", "BallTab", "CardTab"}) {
+        const Rect rect = Find(part).value().rect;
+        EXPECT_TRUE(toast.max.x <= rect.min.x || rect.max.x <= toast.min.x || toast.max.y <= rect.min.y ||
+                    rect.max.y <= toast.min.y)
+            << part;
+    }
+}
+
 TEST_F(ShopTest, ARecycledRowShowsAndSellsOnlyItsNewBall) {
     OpenShop(10, 1e9, 0);
     for (int sweep = 0; sweep < 2; ++sweep) Scroll(1000);

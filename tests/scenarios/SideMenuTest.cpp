@@ -113,6 +113,20 @@ TEST_F(SideMenuTest, TheMenuIgnoresAPressWhileItSlidesAndClosesAtAPressElsewhere
     EXPECT_FALSE(Find("OnMailButton"));
 }
 
+TEST_F(SideMenuTest, TheOpenMenuCoversATextUnderItWholeOrNotAtAll) {
+    StartAtHome();
+    Tap("OnMenuButton");
+    StepSeconds(1);
+    const Rect plate = Find("Drawer/Plate").value().rect;
+    for (const char* text : {"IncomeText", "SpeedUpText"}) {
+        const Rect rect = Find(text).value().rect;
+        const bool whole = plate.Contains(rect.min) && plate.Contains(rect.max);
+        const bool apart = rect.max.x <= plate.min.x || plate.max.x <= rect.min.x || rect.max.y <= plate.min.y ||
+                           plate.max.y <= rect.min.y;
+        EXPECT_TRUE(whole || apart) << text;
+    }
+}
+
 TEST_F(SideMenuTest, TheSwitchesTakeEffectAndAreKept) {
     const auto expectAll = [this](bool isOn) {
         EXPECT_NE(SoundExtension::IsMuted(SoundGroupName::Music), isOn);

@@ -157,6 +157,9 @@ TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
         ASSERT_GT(gold, 0);
         EXPECT_EQ(TextOf("Gold/Number"), "+" + MathUtils::GetFormattedData(gold, 2));
         EXPECT_FALSE(Find("Eggs"));
+        // The well closes up under the last row that shows, and the panel under the well.
+        EXPECT_NEAR(Find("MiddleRoot/Rows")->rect.min.y, Find("Rows/Diamonds")->rect.min.y, 30);
+        EXPECT_NEAR(Find("MiddleRoot")->rect.min.y, Find("MiddleRoot/Rows")->rect.min.y, 70);
 
         const double before = Player().UserData().Gold;
         EXPECT_EQ(Collect(factor == 1 ? kCollect : kMultiply), diamonds * factor);
