@@ -8,6 +8,9 @@
 
 namespace Tarvok {
 
+// The gold of a new player.
+inline constexpr float kStartingGold = 50000;
+
 // The player record. PlayerService owns it, changes it and saves it.
 struct GMUserData {
     // The highest merge ball reached.

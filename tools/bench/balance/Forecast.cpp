@@ -6,8 +6,10 @@
 #include "engine/core/Random.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/MathUtils.h"
+#include "game/merge/board/BallStatus.h"
 #include "game/merge/board/BoardRules.h"
 #include "game/merge/dialogs/OfflineForm.h"
+#include "game/player/GMUserData.h"
 #include "game/player/GridDataList.h"
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/GameEntry.h"
@@ -20,11 +22,8 @@ namespace {
 
 constexpr int kPlayers = 400;
 
-// The game's own figures.
-constexpr double kStartingGold = 50000;
-constexpr double kCapsuleSeconds = 30;
-constexpr double kGiftCapsuleSeconds = 120;
-constexpr int kSpeedCard = 1;
+constexpr double kCapsuleSeconds = kCapsuleMilliseconds / 1000;
+constexpr double kGiftCapsuleSeconds = kGiftCapsuleMilliseconds / 1000;
 
 // The player's pace.
 constexpr double kTutorialSeconds = 22;
@@ -157,7 +156,7 @@ private:
             const double price = MathUtils::ScientificNotation(card.Price);
             if (m_diamonds < price) return;
             m_diamonds -= price;
-            (card.ShopItemType == kSpeedCard ? m_speed : m_yield) += card.Addition;
+            (card.ShopItemType == DRShop::kSpeedCard ? m_speed : m_yield) += card.Addition;
         }
     }
 

@@ -13,6 +13,10 @@ enum class BallStatus {
     BS_FREE,      // a reward
 };
 
+// How often the board drops each kind of capsule.
+inline constexpr double kCapsuleMilliseconds = 30'000;
+inline constexpr double kGiftCapsuleMilliseconds = 120'000;
+
 // What the capsule dialog hands to its callback: this number as an int, then the ball id as an int.
 enum class CapsuleResult { Taken = 1, Watched = 2 };
 

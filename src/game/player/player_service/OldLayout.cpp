@@ -22,7 +22,6 @@ namespace {
 
 namespace DataKey = Constant::DataKey;
 
-constexpr float kStartingGold = 50000;
 constexpr float kStartingRevives = 2;
 constexpr int kStartingSkin = 0;
 constexpr int kCardTypes = 3;

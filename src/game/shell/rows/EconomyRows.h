@@ -15,9 +15,11 @@ struct DRShop : DataRow {
     std::string ShopItemGradeName;
     std::string ShopItemName;
     std::string ShopItemContents;
-    int32_t ShopItemType = 0;   // 1 raises the speed, any other value the income.
+    int32_t ShopItemType = 0;   // kSpeedCard raises the speed, any other value the income.
     int32_t ShopItemGrade = 0;  // Level of the card within its kind.
     std::string IconName;       // Picture under "Shop/".
+
+    static constexpr int32_t kSpeedCard = 1;
 
     TARVOK_COLUMNS(BuyItemType, Price, Addition, ShopItemGradeName, ShopItemName, ShopItemContents, ShopItemType,
                    ShopItemGrade, IconName)

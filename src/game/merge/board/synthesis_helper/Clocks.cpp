@@ -20,8 +20,6 @@ namespace Tarvok {
 namespace {
 
 constexpr float kUploadSeconds = 30;
-constexpr double kCapsuleMilliseconds = 30'000;
-constexpr double kGiftCapsuleMilliseconds = 120'000;
 constexpr int maxUFOTime = 90;
 constexpr int kFirstUfoSeconds = 20;
 constexpr int kFirstUfoBallLevel = 4;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kPurchasesPerOffer = 30;
 constexpr int kFixedQuickPurchaseGap = 5;  // levels under the player's, in the A/B variant that ignores prices
-constexpr int kSpeedCard = 1;
 constexpr const char* kPurchased = "购买成功";
 
 void RefreshBuyButton(const Object* sender) {
@@ -149,7 +148,8 @@ bool SynthesisHelper::BuyCard(int cardId) {
 
     PlayerService& player = PlayerService::Instance();
     player.AddDiamond(-price);
-    player.SetSkillProperty(card->ShopItemType == kSpeedCard ? SkillID::SPEED_UP : SkillID::INCOME, card->Addition);
+    player.SetSkillProperty(card->ShopItemType == DRShop::kSpeedCard ? SkillID::SPEED_UP : SkillID::INCOME,
+                            card->Addition);
     if (CardDataList::Instance().SetBuyCard(card->ShopItemType, card->ShopItemGrade) && m_ShopForm)
         m_ShopForm->ReFreshContent(ShopForm::kCardTab);
     StatisticsManager::TeaShoptrade("cardshop", "card", cardId, "diamond", fmt::format("{}", price));
