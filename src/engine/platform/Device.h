@@ -26,6 +26,7 @@ inline constexpr std::string_view kProductName = "Tarvok";
 
 // The game's version, which is the engine's too: "1.0.0".
 std::string Version();
+// Linux and "PC", unless a test plays another device.
 Platform GetPlatform();
 void SetPlatform(Platform platform);
 std::string Model();

@@ -39,6 +39,7 @@ public:
     Font();
     ~Font();
 
+    // Whether the face has it. The asset tests hold every text of the game to this.
     bool HasGlyph(char32_t code) const;
     // How far the pen moves, as a fraction of the font size.
     float Advance(char32_t code);
