@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "engine/core/Assets.h"
@@ -20,6 +22,12 @@ void Premultiply(const uint8_t* from, uint8_t* to, int pixels) {
         for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
         to[3] = from[3];
     }
+}
+
+bool HasOnlyOpaquePixels(std::span<const uint8_t> pixels) {
+    for (size_t alpha = 3; alpha < pixels.size(); alpha += kChannels)
+        if (pixels[alpha] != 255) return false;
+    return true;
 }
 
 const stbi_uc* Data(const std::string& bytes) {
@@ -74,21 +82,44 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
     m_changedRowsEnd = std::max(m_changedRowsEnd, firstRow + height);
 }
 
-std::vector<uint8_t> Texture::Decode() const {
-    if (!m_pixels.empty()) return m_pixels;
-    const size_t rowBytes = size_t(m_width) * kChannels;
-    std::vector<uint8_t> rows(rowBytes * m_height);
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(Data(m_encoded), Saturate<int>(m_encoded.size()), &width, &height, nullptr, kChannels),
-        stbi_image_free);
-    if (!decoded || width != m_width || height != m_height) {
-        Log::Warning("A damaged picture of {} x {} is left blank.", m_width, m_height);
-        return rows;
+void Texture::DecodeAhead() const {
+    if (m_encoded.empty() || m_decoding.valid()) return;
+    m_decoding = std::async(std::launch::async, &Texture::Decode, std::cref(m_encoded), m_width, m_height);
+}
+
+Texture::Pixels Texture::TakePixels() const {
+    if (!m_pixels.empty() || m_encoded.empty()) return {.bytes = m_pixels};
+    Pixels pixels = m_decoding.valid() ? m_decoding.get() : Decode(m_encoded, m_width, m_height);
+    if (pixels.damaged) Log::Warning("A damaged picture of {} x {} is left blank.", m_width, m_height);
+    return pixels;
+}
+
+// In place: it is done on another thread as often as not, and a large picture should be in memory only once.
+Texture::Pixels Texture::Decode(const std::string& encoded, int width, int height) {
+    const size_t rowBytes = size_t(width) * kChannels, size = rowBytes * height;
+    int decodedWidth = 0, decodedHeight = 0;
+    Pixels pixels{.decoded = {stbi_load_from_memory(Data(encoded), Saturate<int>(encoded.size()), &decodedWidth,
+                                                    &decodedHeight, nullptr, kChannels),
+                              stbi_image_free}};
+    if (!pixels.decoded || decodedWidth != width || decodedHeight != height) {
+        pixels.decoded = {static_cast<uint8_t*>(std::calloc(size, 1)), std::free};
+        if (!pixels.decoded) throw std::bad_alloc();
+        pixels.bytes = {pixels.decoded.get(), size};
+        pixels.damaged = true;
+        return pixels;
     }
-    for (int row = 0; row < height; ++row)
-        Premultiply(decoded.get() + row * rowBytes, &rows[(height - 1 - row) * rowBytes], width);
-    return rows;
+    uint8_t* rows = pixels.decoded.get();
+    std::vector<uint8_t> swapped(rowBytes);
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        uint8_t* upper = rows + top * rowBytes;
+        uint8_t* lower = rows + bottom * rowBytes;
+        std::copy_n(upper, rowBytes, swapped.data());
+        Premultiply(lower, upper, width);
+        if (top != bottom) Premultiply(swapped.data(), lower, width);
+    }
+    pixels.bytes = {rows, size};
+    pixels.opaque = HasOnlyOpaquePixels(pixels.bytes);
+    return pixels;
 }
 
 }  // namespace Tarvok

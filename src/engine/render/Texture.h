@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,6 +38,8 @@ public:
 
     // Replaces a block of a texture that was made blank, with tightly packed rows, the top one first.
     void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    // Starts decoding a picture on another thread, for it is about to be drawn. Decoding changes nothing else.
+    void DecodeAhead() const;
 
 protected:
     struct NoPixels {};
@@ -46,14 +49,23 @@ private:
     friend class UploadedTexture;
 
     // Rows from the bottom up with alpha multiplied in, which is how they are drawn.
-    std::vector<uint8_t> Decode() const;
+    struct Pixels {
+        std::unique_ptr<uint8_t, void (*)(void*)> decoded{nullptr, nullptr};
+        std::span<const uint8_t> bytes;
+        bool opaque = false;   // of a decoded picture whose every pixel is
+        bool damaged = false;  // then it is blank
+    };
+    // Waits for DecodeAhead, or decodes now. The pixels of a texture made blank stay its own.
+    Pixels TakePixels() const;
+    static Pixels Decode(const std::string& encoded, int width, int height);
     int BytesPerPixel() const { return m_format == Format::Alpha ? 1 : 4; }
 
     int m_width;
     int m_height;
     Format m_format = Format::Rgba;
     std::string m_encoded;
-    std::vector<uint8_t> m_pixels;  // laid out as Decode gives them
+    mutable std::future<Pixels> m_decoding;  // ends before m_encoded, which it reads
+    std::vector<uint8_t> m_pixels;           // laid out as TakePixels gives them
     mutable int m_firstChangedRow = 0;
     mutable int m_changedRowsEnd = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Painter.h"
 #include "support/BuildYaml.h"
 #include "support/RunTest.h"
 
@@ -122,6 +123,30 @@ TEST_F(DrawingTest, TexturesStandUprightAndFollowUpdates) {
 
     EXPECT_THROW(glyphs.Update(0, 2, 1, 1, std::vector<uint8_t>{255}), std::invalid_argument);
     EXPECT_THROW(Texture::FromEncoded("<html>"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, PicturesFreedToMakeRoomAreDrawnAsBeforeWhenTheyShowAgain) {
+    const auto picture = Texture::FromEncoded(Screenshot{1, 2, {255, 0, 0, 255, 0, 255, 0, 128}}.ToPng());
+    Texture glyphs(1, 2, Texture::Format::Alpha);
+    Patch &upper = AddPatch(kWhite, {{-20, 0}, {20, 20}}), &lower = AddPatch(kWhite, {{-20, -20}, {20, 0}});
+    upper.brush.texture = picture.get();
+    lower.brush.texture = &glyphs;
+    EXPECT_THAT(PixelAt(0, 18), IsColor(kRed));
+    EXPECT_THAT(PixelAt(0, -18), IsColor(kBlack));
+
+    constexpr int kSide = 1024;
+    std::vector<std::unique_ptr<Texture>> others;
+    for (size_t held = 0; held <= 2 * kMostTextureBytes; held += kSide * kSide * 4) {
+        upper.brush.texture = lower.brush.texture = others.emplace_back(new Texture(kSide, kSide)).get();
+        PixelAt(0, 0);
+    }
+    glyphs.Update(0, 1, 1, 1, std::vector<uint8_t>{255});
+    upper.brush.texture = picture.get();
+    lower.brush.texture = &glyphs;
+    EXPECT_THAT(PixelAt(0, 18), IsColor(kRed));
+    EXPECT_THAT(PixelAt(0, 2), IsColor(kGreen * 0.5f));
+    EXPECT_THAT(PixelAt(0, -2), IsColor(kBlack));
+    EXPECT_THAT(PixelAt(0, -18), IsColor(kWhite));
 }
 
 TEST_F(DrawingTest, MeshesHideWhatIsBehindThemAndKeepTheirOwnColours) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Compositor.h"
 
+#include <malloc.h>
+
 #include "engine/render/Camera.h"
 
 namespace Tarvok {
@@ -9,6 +11,9 @@ constexpr int kSamples = 4;
 constexpr Color kBarColor{0.078f, 0.071f, 0.173f, 1};
 // A target that grows or shrinks on the screen gets new memory only in steps of this many pixels.
 constexpr float kTargetStep = 16;
+// Pictures come and go in blocks of megabytes. Beyond this size each block goes back to the system once it is freed,
+// where the allocator would otherwise raise the size and scatter such blocks in its heap.
+constexpr int kLeastReturnedBytes = 1 << 20;
 
 void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -62,6 +67,20 @@ void SmoothSurface::Begin(glm::ivec2 size, GLenum format, Color background) {
     ClearAll(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+size_t SmoothSurface::Bytes() const {
+    constexpr size_t kColorAndDepthBytes = 8;
+    return size_t(m_size.x) * m_size.y * kSamples * kColorAndDepthBytes;
+}
+
+void SmoothSurface::Release() {
+    if (m_size == glm::ivec2(0)) return;
+    for (const auto& [buffer, storage] : {std::pair{GLuint(m_color), m_format}, {GLuint(m_depth), GL_DEPTH_COMPONENT24}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, 0, 0);
+    }
+    m_size = glm::ivec2(0);
+}
+
 void SmoothSurface::Resolve(PixelRect area) const {
     const int right = area.x + area.width, top = area.y + area.height;
     glDisable(GL_SCISSOR_TEST);
@@ -69,11 +88,14 @@ void SmoothSurface::Resolve(PixelRect area) const {
     glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-Compositor::Compositor() : m_windowFormat(FindWindowFormat(m_windowSurface)) {}
+Compositor::Compositor() : m_windowFormat(FindWindowFormat(m_windowSurface)) {
+    mallopt(M_MMAP_THRESHOLD, kLeastReturnedBytes);
+}
 
 void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
     m_painter.Sweep();
     m_targetSurfaces.Sweep();
+    if (++m_frames - m_windowSurfaceUse > kUnusedSurfaceFrames) m_windowSurface.Release();
 
     // Whatever hides all that came before spares the work of drawing it.
     std::vector<DrawList> lists;
@@ -82,6 +104,7 @@ void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
     for (auto camera = cameras.rbegin(); camera != cameras.rend() && !covered; ++camera) {
         if ((*camera)->targetTexture) continue;
         const DrawList& list = lists.emplace_back(**camera);
+        m_painter.DecodeAhead(list);
         covered = (*camera)->clear == CameraClear::Color || m_painter.LastCoveringCall(list);
     }
     std::ranges::reverse(lists);
@@ -99,7 +122,9 @@ void Compositor::DrawShownTargets(const std::vector<DrawList>& screenLists) {
         if (scale <= 0) continue;
         const Vec2 size = glm::min(glm::ceil(target->Size() * scale / kTargetStep) * kTargetStep, target->Size());
         const Color background = camera->clear == CameraClear::Color ? camera->backgroundColor : Color(0);
-        DrawToTexture(DrawList(*camera), *target, size, background);
+        const DrawList list(*camera);
+        m_painter.DecodeAhead(list);
+        DrawToTexture(list, *target, size, background);
     }
 }
 
@@ -122,6 +147,7 @@ void Compositor::DrawToWindow(const DrawList& list, glm::ivec2 windowSize, Pixel
         m_painter.Paint(list, viewport);
     } else if (clears && m_windowFormat != GL_NONE) {
         m_windowSurface.Begin(windowSize, m_windowFormat, ScreenBackground(*list.camera));
+        m_windowSurfaceUse = m_frames;
         m_painter.Paint(list, viewport);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         m_windowSurface.Resolve(viewport);

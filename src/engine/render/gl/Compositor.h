@@ -12,6 +12,9 @@ public:
     void Begin(glm::ivec2 size, GLenum format, Color background);
     // Copies an area to the same place in the framebuffer that is bound for drawing.
     void Resolve(PixelRect area) const;
+    size_t Bytes() const;
+    // Gives back its memory until it next begins.
+    void Release();
 
 private:
     GlFramebuffer m_framebuffer;
@@ -20,6 +23,9 @@ private:
     glm::ivec2 m_size{0};
     GLenum m_format = GL_NONE;
 };
+
+// A multisampled surface that has not been drawn to for this many frames gives its memory back.
+inline constexpr int64_t kUnusedSurfaceFrames = 60;
 
 // Puts the pictures of all cameras together in the window.
 class Compositor {
@@ -39,7 +45,9 @@ private:
 
     Painter m_painter;
     SmoothSurface m_windowSurface;
-    Store<Texture, TargetSurface> m_targetSurfaces;
+    Store<Texture, TargetSurface> m_targetSurfaces{0, kUnusedSurfaceFrames};
+    int64_t m_frames = 0;
+    int64_t m_windowSurfaceUse = 0;
     RenderTexture m_overlay{1, 1};
     GLenum m_windowFormat = GL_NONE;  // none when the window cannot take a multisampled picture directly
 };

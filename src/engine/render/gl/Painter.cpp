@@ -80,6 +80,20 @@ void Painter::Overlay(const Texture& texture, PixelRect area) {
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }
 
+void Painter::DecodeAhead(const DrawList& list) const {
+    const auto decode = [this](const Texture* texture) {
+        if (texture && !m_textures.Has(*texture)) texture->DecodeAhead();
+    };
+    const auto decodeMesh = [&](const DrawList::MeshCall& call) { decode(call.material->texture.get()); };
+    for (const DrawList::MeshCall& call : list.opaque) decodeMesh(call);
+    for (const auto& call : list.ordered) {
+        if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
+            decode(flat->texture);
+        else
+            decodeMesh(std::get<DrawList::MeshCall>(call));
+    }
+}
+
 void Painter::Sweep() {
     m_textures.Sweep();
     m_meshes.Sweep();

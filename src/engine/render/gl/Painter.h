@@ -7,6 +7,9 @@
 
 namespace Tarvok {
 
+// Textures unseen for longest are freed beyond this much memory, to be decoded again when they are next drawn.
+inline constexpr size_t kMostTextureBytes = size_t(64) << 20;
+
 // Plays draw lists into whichever framebuffer is bound.
 class Painter {
 public:
@@ -20,6 +23,8 @@ public:
     void Overlay(const Texture& texture, PixelRect area);
 
     UploadedTexture& Uploaded(const Texture& texture) { return m_textures.Get(texture); }
+    // Decodes together, on other threads, the pictures that the list is first to draw.
+    void DecodeAhead(const DrawList& list) const;
     // Frees what was uploaded for textures and meshes that are gone.
     void Sweep();
 
@@ -30,7 +35,7 @@ private:
     Blend BlendOf(const DrawList::FlatCall& call);
 
     Programs m_programs;
-    Store<Texture, UploadedTexture> m_textures;
+    Store<Texture, UploadedTexture> m_textures{kMostTextureBytes, 1};
     Store<Mesh, UploadedMesh> m_meshes;
     GlVertexArray m_flatLayout;
     GlBuffer m_flatVertices;

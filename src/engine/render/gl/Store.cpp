@@ -20,12 +20,6 @@ struct MeshVertex {
     Vec3 normal;
 };
 
-bool HasOnlyOpaquePixels(const std::vector<uint8_t>& pixels) {
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
-        if (pixels[alpha] != 255) return false;
-    return true;
-}
-
 bool LooksUp(const Mesh& mesh, const uint32_t* corners) {
     const Vec3& origin = mesh.positions[corners[0]];
     const Vec3 normal = glm::cross(mesh.positions[corners[1]] - origin, mesh.positions[corners[2]] - origin);
@@ -46,15 +40,21 @@ UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &transparent);
         return;
     }
-    const std::vector<uint8_t> pixels = source.Decode();
+    const Texture::Pixels pixels = source.TakePixels();
     const bool coverage = source.m_format == Texture::Format::Alpha;
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, source.Width(), source.Height(), 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
     if (coverage)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    m_opaque = !source.m_encoded.empty() && HasOnlyOpaquePixels(pixels);
+    m_opaque = pixels.opaque;
     source.m_changedRowsEnd = 0;
+}
+
+size_t UploadedTexture::Bytes() const {
+    if (m_framebuffer) return size_t(m_targetSize.x) * m_targetSize.y * 4;
+    const size_t pixels = size_t(m_source.Width()) * m_source.Height() * m_source.BytesPerPixel();
+    return m_hasMipmaps ? pixels * 4 / 3 : pixels;
 }
 
 void UploadedTexture::Bind(bool minified) {
