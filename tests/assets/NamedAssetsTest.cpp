@@ -17,7 +17,8 @@
 #include "support/AssetSources.h"
 #include "support/GameTest.h"
 
-// What templates name is checked by the bake. These tests read the game's code and its loaded tables for what they name.
+// What templates name is checked by the bake. These tests read the game's code and its loaded tables for what they
+// name.
 namespace Tarvok {
 namespace {
 

@@ -101,8 +101,7 @@ TEST_F(DesktopNativeLayerTest, AnswersEveryCallOfTheGame) {
         {"openGPLeaderboards", {}},
         {"copyTextToClipboard", {"code"}},
     };
-    for (const auto& [method, arguments] : calls)
-        EXPECT_NO_THROW(JniService::Call(method, arguments)) << method;
+    for (const auto& [method, arguments] : calls) EXPECT_NO_THROW(JniService::Call(method, arguments)) << method;
     EXPECT_EQ(std::get<std::string>(JniService::Call("getABTestKeyValueAndroid", {"ui_button_test", "2"})), "2");
     EXPECT_TRUE(std::get<bool>(JniService::Call("getNetState")));
     EXPECT_EQ(std::get<std::string>(JniService::Call("GetDeviceIdAS")), Device::UniqueIdentifier());

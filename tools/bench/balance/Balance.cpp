@@ -54,9 +54,10 @@ void PrintBoard() {
     double stage = 0;
     for (const Trials::BoardClimb& climb : climbs) stage += climb.tutorialStageSeconds / kBoardPlayers;
     fmt::print("The board in one sitting, mean of {} players, minutes:seconds.\n", kBoardPlayers);
-    fmt::print("Level 2 is the first merge. The way to level 3 includes the tutorial's stage, {} of play that\n"
-               "\"reached\" counts and \"took\" leaves out.\n",
-               Minutes(stage));
+    fmt::print(
+        "Level 2 is the first merge. The way to level 3 includes the tutorial's stage, {} of play that\n"
+        "\"reached\" counts and \"took\" leaves out.\n",
+        Minutes(stage));
     fmt::print("level  reached     took  earliest   latest  calculated\n");
     double before = 0;
     for (int level = 2; level <= kPlayedBallLevel; ++level) {
