@@ -1,5 +1,6 @@
 #include "game/features/wheel/EventGashaView.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
@@ -30,8 +31,10 @@ bool IsCharging(const FestivalEventData& festival) {
     return !HasCharge(festival) && festival.CanGasha < FestivalEventData::MaxGasha;
 }
 
+// Whatever times the saves and the server's clock hold, the countdown saturates rather than overflowing.
 int64_t SecondsToNextCharge(const FestivalEventData& festival) {
-    return festival.GashaTimeStamp + FestivalEventData::kSecondsPerCharge - TimeUtils::CurrentNetTimeLong();
+    return Saturate<int64_t>(static_cast<double>(festival.GashaTimeStamp) + FestivalEventData::kSecondsPerCharge -
+                             static_cast<double>(TimeUtils::CurrentNetTimeLong()));
 }
 
 int AnyOf(const std::vector<int>& candidates) {
