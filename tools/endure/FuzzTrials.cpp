@@ -208,7 +208,7 @@ void Trials::FuzzMarkup(Dice& dice) {
         view.SetText(text);
         game.Drive().Step();
         for (const HrefInfo& link : view.Links()) view.BoxesOf(link);
-        if (left % kTextsPerDrawnOne == 0) Window::DrawScreenshot();
+        if (left % kTextsPerDrawnOne == 0) DrawFrame();
     }
     game.Close();
 }

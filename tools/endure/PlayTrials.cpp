@@ -95,7 +95,7 @@ void AwaitToast(Playthrough& game, std::string_view text) {
 void Trials::Play(Dice& dice) {
     Playthrough game(dice);
     RandomPlayer player(game, dice);
-    if (dice.OneIn(kCasesPerDrawnOne)) player.mischief = [] { Window::DrawScreenshot(); };
+    if (dice.OneIn(kCasesPerDrawnOne)) player.mischief = DrawFrame;
     game.Start();
     for (int round = 0; round < kRounds; ++round) {
         player.Play(kRoundFrames);

@@ -1,6 +1,8 @@
 #include "endure/Trial.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -11,10 +13,14 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "endure/Dice.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 
 namespace Tarvok {
 namespace {
@@ -103,6 +109,18 @@ void Illustrate(Driver& driver) {
     if (!IsNarrating()) return;
     driver.Shot(kPicture);
     Narrate(fmt::format("see {}", kPicture));
+}
+
+void DrawFrame() {
+    Window::DrawScreenshot();
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 pid_t Fork(const std::function<void()>& work) {

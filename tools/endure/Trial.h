@@ -45,6 +45,9 @@ struct Tally {
 bool IsNarrating();
 void Narrate(std::string_view line);
 void Illustrate(Driver& driver);
+// Draws the frame. The libraries of the GL driver then stay loaded until the process ends, so that the leak check,
+// which comes after the window has closed, can name them as the keepers of what they hold for good.
+void DrawFrame();
 
 // Runs the work in a copy of this process, which must have no game open. The copy ends with 0 unless the work throws.
 pid_t Fork(const std::function<void()>& work);
