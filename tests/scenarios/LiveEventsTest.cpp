@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "game/features/puzzle/Puzzles.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/BallDisplay.h"
@@ -257,6 +258,37 @@ TEST_F(FestivalTest, TwelvePiecesWinThePuzzlesSkinAndTheNextPuzzleFollows) {
     PieceData::Instance().GetCommonPieceList(PieceData::kPuzzlePieces)->at(1) = 12;
     EXPECT_EQ(EventGashaView::RandomPiece({50, 51, 52}, {0, 1, 2}), 52);
     EXPECT_EQ(EventGashaView::RandomPiece({50, 51}, {0, 1}), EventGashaView::kNone);
+}
+
+// Tapped twice while a slow advertisement loads, the button asks for two, and both may end, on the puzzle or after it
+// was left, when one piece is missing.
+TEST_F(FestivalTest, AdvertisementsThatEndAfterTheLastPieceAddNoneAndPayTheSkinOnce) {
+    StartOnDay(1);
+    for (const int puzzle : {0, 1}) {
+        const bool isLeft = puzzle == 1;
+        *PieceData::Instance().GetUniquePieceList(puzzle) = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        Tap("PuzzleButton");
+        AwaitText("11/12");
+        Drive().SetAdOutcome(AdOutcome::Never);
+        Tap("OnAdGet");
+        Tap("OnAdGet");
+        if (isLeft) {
+            Tap("CloseButton");
+            AwaitClosed(UIFormId::PuzzleForm);
+        }
+        for (int i = 0; i < 2; ++i) Drive().Send("onVideoAdReward", "1#2#25");
+        if (isLeft) Tap("PuzzleButton");
+
+        TakePrize();
+        StepSeconds(2);
+        EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm)) << "the skin is paid once";
+        EXPECT_TRUE(Player().HasSkin(Puzzles::SkinOf(puzzle)));
+        const auto saved = Saved<PieceData>();
+        EXPECT_EQ(saved->GetCommonPieceList(PieceData::kPuzzlePieces)->at(puzzle), 0);
+        EXPECT_EQ(std::ssize(*saved->GetUniquePieceList(puzzle)), 12);
+        Tap("CloseButton");
+        AwaitClosed(UIFormId::PuzzleForm);
+    }
 }
 
 TEST_F(FestivalTest, SurplusPiecesAreLoggedAndAWonPuzzleIsNeverPaidTwice) {

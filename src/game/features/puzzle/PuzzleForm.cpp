@@ -157,6 +157,9 @@ Routine PuzzleForm::OnGetBall() {
 
 void PuzzleForm::OnAdGet() {
     GameEntry::SDK().ShowAD(this, AdPlace::Puzzle, [this] {
+        // The button may ask again while an advertisement loads, and each that ends pays. Once the puzzle has all its
+        // pieces, a late one would find no cover to lift and pay the skin a second time.
+        if (!Puzzles::LacksPieces(PuzzleId)) return;
         GameEntry::SDK().OnEvent(AnalyticsEvent::PuzzlePieceByAd);
         ++Waiting();
         CheckPuzzle();
