@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <set>
 
 #include "bake/Bake.h"
 #include "bake/media/Bitmap.h"
@@ -64,6 +67,36 @@ TEST_F(PictureBakeTest, AnAtlasSaysWhereItsSpritesLieAndPadsThemWithTheirOwnColo
     EXPECT_EQ(at("solid", 11, 11), kRed);
     EXPECT_EQ(at("dashes", 9, 1), kBlue);
     EXPECT_EQ(at("dashes", 18, 1), Pixel(0, 0, 255, 0));
+}
+
+TEST_F(PictureBakeTest, ALargeAtlasComesInPagesAndEachSpriteSaysItsOwn) {
+    const char* colours[] = {"#f00", "#0f0", "#00f"};
+    std::string content;
+    for (int index = 0; index < 9; ++index)
+        content +=
+            fmt::format(R"(<svg id="s{}" width="300" height="300"><rect width="300" height="300" fill="{}"/></svg>)",
+                        index, colours[index % 3]);
+    Draw("atlases/Big/sheet.svg", R"(data-sheet="")", content);
+    ASSERT_EQ(BakeAll(), "");
+
+    const JsonValue atlas = JsonValue::Parse(*ReadFile(Baked("UI/Atlas/Big.atlas")));
+    const std::vector<JsonValue> pages = atlas["pages"].AsArray();
+    ASSERT_GT(pages.size(), 1u);
+    std::set<int64_t> used;
+    for (int index = 0; index < 9; ++index) {
+        const JsonValue sprite = atlas["sprites"][fmt::format("s{}", index)];
+        used.insert(sprite["page"].AsInteger());
+        const Bitmap page = Bitmap::Load(Baked("UI/Atlas/" + pages.at(sprite["page"].AsInteger()).AsString()));
+        const std::vector<JsonValue> rect = sprite["rect"].AsArray();
+        const Pixel expected[] = {kRed, kGreen, kBlue};
+        EXPECT_EQ(page.At(rect[0].AsInteger() + 299, rect[1].AsInteger() + 299), expected[index % 3]) << index;
+    }
+    EXPECT_EQ(used.size(), pages.size());
+
+    Draw("atlases/Big/sheet.svg", R"(data-sheet="")", R"(<svg id="s0" width="4" height="4"><use href="#box"/></svg>)");
+    ASSERT_EQ(BakeAll(), "");
+    EXPECT_EQ(JsonValue::Parse(*ReadFile(Baked("UI/Atlas/Big.atlas")))["pages"].ToText(), R"(["Big.png"])");
+    EXPECT_FALSE(fs::exists(Baked("UI/Atlas/Big-1.png")));
 }
 
 TEST_F(PictureBakeTest, ABallsTextureAndIconShowTheSameSideUp) {

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -13,16 +15,18 @@ namespace Tarvok {
 namespace {
 
 struct AtlasEntry {
+    int page = 0;
     Vec4 rect{0};
     Vec2 size{0};
     Vec4 border{0};
-    TARVOK_FIELDS(rect, size, border)
+    TARVOK_FIELDS(page, rect, size, border)
 };
 
+// A large atlas comes in several pages, so that no one picture takes long to decode.
 struct AtlasFile {
-    std::string texture;
+    std::vector<std::string> pages;
     std::map<std::string, AtlasEntry> sprites;
-    TARVOK_FIELDS(texture, sprites)
+    TARVOK_FIELDS(pages, sprites)
 };
 
 struct AtlasRequests {
@@ -80,9 +84,14 @@ std::shared_ptr<Sprite> Sprite::Named(const std::string& name) {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {
     const auto file = FromJson<AtlasFile>(Assets::ReadBytes(path));
-    const auto texture = Assets::Get<Texture>(std::filesystem::path(path).replace_filename(file.texture));
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const std::string& page : file.pages)
+        pages.push_back(Assets::Get<Texture>(std::filesystem::path(path).replace_filename(page)));
     auto atlas = std::make_shared<SpriteAtlas>();
     for (const auto& [name, entry] : file.sprites) {
+        if (entry.page < 0 || entry.page >= std::ssize(pages))
+            throw std::runtime_error(fmt::format("The sprite '{}' is on a page the atlas does not have.", name));
+        const auto& texture = pages[entry.page];
         const glm::ivec4 pixels(entry.rect);
         const Rect uv = texture->UvOf(pixels.x, pixels.y, pixels.z, pixels.w);
         atlas->m_sprites[name] = std::make_shared<Sprite>(Sprite{name, texture, uv, entry.size, entry.border});

@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kPadding = 4;
 constexpr int kLargestSide = 4096;
 constexpr int kWidthStep = 64;
+// A page of this many pixels decodes in a few milliseconds.
+constexpr int64_t kPagePixels = int64_t(1) << 18;
 
 struct Layout {
     int width = 0;
@@ -75,26 +78,54 @@ void Place(const Bitmap& sprite, glm::ivec2 corner, Bitmap& page) {
     }
 }
 
+int64_t PaddedArea(const AtlasSprite& sprite) {
+    return int64_t(CellsFor(sprite.bitmap.width)) * CellsFor(sprite.bitmap.height) * kPadding * kPadding;
+}
+
+// Sprites sorted by height go each to the page that has the least area so far, so the pages come out alike.
+std::vector<std::vector<AtlasSprite>> SplitIntoPages(std::vector<AtlasSprite> sprites) {
+    int64_t area = 0;
+    for (const AtlasSprite& sprite : sprites) area += PaddedArea(sprite);
+    const int64_t wanted = std::clamp<int64_t>((area + kPagePixels - 1) / kPagePixels, 1, kMostAtlasPages);
+    const int count = int(std::min<int64_t>(wanted, std::max<size_t>(sprites.size(), 1)));
+    std::vector<std::vector<AtlasSprite>> pages(count);
+    std::vector<int64_t> areas(count);
+    for (AtlasSprite& sprite : sprites) {
+        const size_t page = std::ranges::min_element(areas) - areas.begin();
+        areas[page] += PaddedArea(sprite);
+        pages[page].push_back(std::move(sprite));
+    }
+    return pages;
+}
+
 }  // namespace
 
-AtlasPage PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
-    std::ranges::stable_sort(sprites, std::greater{}, [](const AtlasSprite& sprite) { return sprite.bitmap.height; });
-    const Layout layout = TightestLayout(name, sprites);
+std::string AtlasPageFile(const std::string& name, int page) {
+    return page == 0 ? name + ".png" : fmt::format("{}-{}.png", name, page);
+}
 
-    Bitmap picture(layout.width, layout.height);
-    std::vector<std::string> entries;
-    for (size_t index = 0; index < sprites.size(); ++index) {
-        const AtlasSprite& sprite = sprites[index];
-        const glm::ivec2 corner = layout.corners[index];
-        Place(sprite.bitmap, corner, picture);
-        entries.push_back(fmt::format(R"("{}":{{"rect":[{},{},{},{}],"size":[{}],"border":[{}]}})", sprite.name,
-                                      corner.x + kPadding, corner.y + kPadding, sprite.bitmap.width,
-                                      sprite.bitmap.height, fmt::join(sprite.size, ","),
-                                      fmt::join(sprite.border, ",")));
+AtlasPages PackAtlas(const std::string& name, std::vector<AtlasSprite> sprites) {
+    std::ranges::stable_sort(sprites, std::greater{}, [](const AtlasSprite& sprite) { return sprite.bitmap.height; });
+    AtlasPages atlas;
+    std::vector<std::string> files, entries;
+    for (const std::vector<AtlasSprite>& page : SplitIntoPages(std::move(sprites))) {
+        const Layout layout = TightestLayout(name, page);
+        Bitmap& picture = atlas.pictures.emplace_back(layout.width, layout.height);
+        files.push_back(fmt::format("\"{}\"", AtlasPageFile(name, int(files.size()))));
+        for (size_t index = 0; index < page.size(); ++index) {
+            const AtlasSprite& sprite = page[index];
+            const glm::ivec2 corner = layout.corners[index];
+            Place(sprite.bitmap, corner, picture);
+            entries.push_back(fmt::format(R"("{}":{{"page":{},"rect":[{},{},{},{}],"size":[{}],"border":[{}]}})",
+                                          sprite.name, files.size() - 1, corner.x + kPadding, corner.y + kPadding,
+                                          sprite.bitmap.width, sprite.bitmap.height, fmt::join(sprite.size, ","),
+                                          fmt::join(sprite.border, ",")));
+        }
     }
     std::ranges::sort(entries);
-    return {std::move(picture),
-            fmt::format("{{\"texture\":\"{}.png\",\"sprites\":{{\n{}\n}}}}\n", name, fmt::join(entries, ",\n"))};
+    atlas.index =
+        fmt::format("{{\"pages\":[{}],\"sprites\":{{\n{}\n}}}}\n", fmt::join(files, ","), fmt::join(entries, ",\n"));
+    return atlas;
 }
 
 }  // namespace Tarvok

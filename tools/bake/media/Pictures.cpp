@@ -124,11 +124,18 @@ void BakeAtlases(Bake& bake) {
     const SharedArt shared(bake);
     for (const auto& atlas : atlases) {
         const Path index = bake.Output(folder / (atlas.first + ".atlas"));
-        const Path picture = bake.Output(folder / (atlas.first + ".png"));
+        std::vector<Path> pictures;
+        for (int page = 0; page < kMostAtlasPages; ++page)
+            pictures.push_back(bake.Output(folder / AtlasPageFile(atlas.first, page)));
         bake.Job(index, shared.With(atlas.second), [=] {
-            const AtlasPage page = PackAtlas(atlas.first, SpritesOf(atlas.second, *shared.library));
-            WriteFile(picture, page.picture.EncodePng());
-            WriteFile(index, page.index);
+            const AtlasPages pages = PackAtlas(atlas.first, SpritesOf(atlas.second, *shared.library));
+            for (size_t page = 0; page < pictures.size(); ++page) {
+                if (page < pages.pictures.size())
+                    WriteFile(pictures[page], pages.pictures[page].EncodePng());
+                else
+                    std::filesystem::remove(pictures[page]);
+            }
+            WriteFile(index, pages.index);
         });
     }
 }
