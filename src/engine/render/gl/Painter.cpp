@@ -1,5 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
+#include <algorithm>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -80,18 +82,28 @@ void Painter::Overlay(const Texture& texture, PixelRect area) {
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
 }
 
-void Painter::DecodeAhead(const DrawList& list) const {
-    const auto decode = [this](const Texture* texture) {
-        if (texture && !m_textures.Has(*texture)) texture->DecodeAhead();
+void Painter::DecodeAhead(const DrawList& list) {
+    std::vector<const Texture*> coming;
+    const auto add = [&](const Texture* texture) {
+        if (!texture) return;
+        if (m_textures.Has(*texture))
+            m_textures.Get(*texture);  // drawn now, so that no room is made with it
+        else if (std::ranges::find(coming, texture) == coming.end())
+            coming.push_back(texture);
     };
-    const auto decodeMesh = [&](const DrawList::MeshCall& call) { decode(call.material->texture.get()); };
-    for (const DrawList::MeshCall& call : list.opaque) decodeMesh(call);
+    const auto addMesh = [&](const DrawList::MeshCall& call) { add(call.material->texture.get()); };
+    for (const DrawList::MeshCall& call : list.opaque) addMesh(call);
     for (const auto& call : list.ordered) {
         if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
-            decode(flat->texture);
+            add(flat->texture);
         else
-            decodeMesh(std::get<DrawList::MeshCall>(call));
+            addMesh(std::get<DrawList::MeshCall>(call));
     }
+    // Pictures are the largest blocks of memory the game has, and all of these are about to be held at once.
+    size_t bytes = 0;
+    for (const Texture* texture : coming) bytes += UploadedTexture::BytesOnUpload(*texture);
+    if (bytes > 0) m_textures.MakeRoom(bytes);
+    for (const Texture* texture : coming) texture->DecodeAhead();
 }
 
 void Painter::Sweep() {

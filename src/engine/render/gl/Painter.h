@@ -23,8 +23,9 @@ public:
     void Overlay(const Texture& texture, PixelRect area);
 
     UploadedTexture& Uploaded(const Texture& texture) { return m_textures.Get(texture); }
-    // Decodes together, on other threads, the pictures that the list is first to draw.
-    void DecodeAhead(const DrawList& list) const;
+    // Decodes together, on other threads, the pictures that the list is first to draw, once the least recently drawn
+    // have made room for them.
+    void DecodeAhead(const DrawList& list);
     // Frees what was uploaded for textures and meshes that are gone.
     void Sweep();
 

@@ -51,9 +51,14 @@ UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
     source.m_changedRowsEnd = 0;
 }
 
+size_t UploadedTexture::BytesOnUpload(const Texture& source) {
+    if (dynamic_cast<const RenderTexture*>(&source)) return 0;
+    return size_t(source.Width()) * source.Height() * source.BytesPerPixel();
+}
+
 size_t UploadedTexture::Bytes() const {
     if (m_framebuffer) return size_t(m_targetSize.x) * m_targetSize.y * 4;
-    const size_t pixels = size_t(m_source.Width()) * m_source.Height() * m_source.BytesPerPixel();
+    const size_t pixels = BytesOnUpload(m_source);
     return m_hasMipmaps ? pixels * 4 / 3 : pixels;
 }
 

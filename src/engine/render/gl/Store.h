@@ -45,11 +45,13 @@ public:
         std::erase_if(m_slots, [](const auto& slot) { return !slot.second.source; });
         Trim();
     }
+    // Frees what the limit would free once that many more bytes are held, before they are.
+    void MakeRoom(size_t bytes) { Trim(bytes); }
 
 private:
-    void Trim() {
+    void Trim(size_t coming = 0) {
         if (!m_mostBytes) return;
-        size_t held = 0;
+        size_t held = coming;
         std::vector<typename Map::iterator> unused;
         for (auto slot = m_slots.begin(); slot != m_slots.end(); ++slot) {
             held += slot->second.entry->Bytes();
@@ -79,6 +81,8 @@ private:
 class UploadedTexture {
 public:
     explicit UploadedTexture(const Texture& source);
+    // What it holds once uploaded, before any smaller copies.
+    static size_t BytesOnUpload(const Texture& source);
 
     bool IsOpaque() const { return m_opaque; }
     size_t Bytes() const;
