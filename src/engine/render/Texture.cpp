@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <stb_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
@@ -82,20 +83,54 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
     m_changedRowsEnd = std::max(m_changedRowsEnd, firstRow + height);
 }
 
-void Texture::DecodeAhead() const {
+void Texture::DecodeAhead(bool withSmallerCopies) const {
     if (m_encoded.empty() || m_decoding.valid()) return;
-    m_decoding = std::async(std::launch::async, &Texture::Decode, std::cref(m_encoded), m_width, m_height);
+    m_decoding =
+        std::async(std::launch::async, &Texture::Decode, std::cref(m_encoded), m_width, m_height, withSmallerCopies);
+}
+
+bool Texture::HasDecodedAhead() const {
+    return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 Texture::Pixels Texture::TakePixels() const {
     if (!m_pixels.empty() || m_encoded.empty()) return {.bytes = m_pixels};
-    Pixels pixels = m_decoding.valid() ? m_decoding.get() : Decode(m_encoded, m_width, m_height);
+    Pixels pixels = m_decoding.valid() ? m_decoding.get() : Decode(m_encoded, m_width, m_height, false);
     if (pixels.damaged) Log::Warning("A damaged picture of {} x {} is left blank.", m_width, m_height);
     return pixels;
 }
 
+std::vector<uint8_t> Texture::SmallerCopies(std::span<const uint8_t> pixels, glm::ivec2 size, int bytesPerPixel) {
+    size_t bytes = 0;
+    for (int copy = 1; copy <= kSmallerCopies; ++copy) {
+        const glm::ivec2 smaller = SizeOfCopy(size, copy);
+        bytes += size_t(smaller.x) * smaller.y * bytesPerPixel;
+    }
+    std::vector<uint8_t> copies(bytes);
+    const uint8_t* from = pixels.data();
+    uint8_t* to = copies.data();
+    for (int copy = 1; copy <= kSmallerCopies; ++copy) {
+        const glm::ivec2 larger = SizeOfCopy(size, copy - 1), smaller = SizeOfCopy(size, copy);
+        const size_t rowBytes = size_t(larger.x) * bytesPerPixel;
+        uint8_t* const first = to;
+        for (int y = 0; y < smaller.y; ++y) {
+            const uint8_t* upper = from + std::min(2 * y, larger.y - 1) * rowBytes;
+            const uint8_t* lower = from + std::min(2 * y + 1, larger.y - 1) * rowBytes;
+            for (int x = 0; x < smaller.x; ++x) {
+                const int left = 2 * x * bytesPerPixel, right = std::min(2 * x + 1, larger.x - 1) * bytesPerPixel;
+                for (int channel = 0; channel < bytesPerPixel; ++channel)
+                    *to++ = static_cast<uint8_t>((upper[left + channel] + upper[right + channel] +
+                                                  lower[left + channel] + lower[right + channel] + 2) /
+                                                 4);
+            }
+        }
+        from = first;
+    }
+    return copies;
+}
+
 // In place: it is done on another thread as often as not, and a large picture should be in memory only once.
-Texture::Pixels Texture::Decode(const std::string& encoded, int width, int height) {
+Texture::Pixels Texture::Decode(const std::string& encoded, int width, int height, bool withSmallerCopies) {
     const size_t rowBytes = size_t(width) * kChannels, size = rowBytes * height;
     int decodedWidth = 0, decodedHeight = 0;
     Pixels pixels{.decoded = {stbi_load_from_memory(Data(encoded), Saturate<int>(encoded.size()), &decodedWidth,
@@ -106,6 +141,7 @@ Texture::Pixels Texture::Decode(const std::string& encoded, int width, int heigh
         if (!pixels.decoded) throw std::bad_alloc();
         pixels.bytes = {pixels.decoded.get(), size};
         pixels.damaged = true;
+        if (withSmallerCopies) pixels.smallerCopies = SmallerCopies(pixels.bytes, {width, height}, kChannels);
         return pixels;
     }
     uint8_t* rows = pixels.decoded.get();
@@ -119,6 +155,7 @@ Texture::Pixels Texture::Decode(const std::string& encoded, int width, int heigh
     }
     pixels.bytes = {rows, size};
     pixels.opaque = HasOnlyOpaquePixels(pixels.bytes);
+    if (withSmallerCopies) pixels.smallerCopies = SmallerCopies(pixels.bytes, {width, height}, kChannels);
     return pixels;
 }
 

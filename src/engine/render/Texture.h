@@ -38,8 +38,15 @@ public:
 
     // Replaces a block of a texture that was made blank, with tightly packed rows, the top one first.
     void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
-    // Starts decoding a picture on another thread, for it is about to be drawn. Decoding changes nothing else.
-    void DecodeAhead() const;
+    // Starts decoding a picture on another thread, for it is about to be drawn, together with the smaller copies it is
+    // sampled from when it is drawn much smaller than it is. Decoding changes nothing else.
+    void DecodeAhead(bool withSmallerCopies) const;
+
+    // Each half the size of the one before: what a picture drawn small is sampled from.
+    static constexpr int kSmallerCopies = 2;
+    // Of pixels laid out as they are drawn, the smaller copies one after another.
+    static std::vector<uint8_t> SmallerCopies(std::span<const uint8_t> pixels, glm::ivec2 size, int bytesPerPixel);
+    static glm::ivec2 SizeOfCopy(glm::ivec2 size, int copy) { return glm::max(size >> copy, 1); }
 
 protected:
     struct NoPixels {};
@@ -52,12 +59,15 @@ private:
     struct Pixels {
         std::unique_ptr<uint8_t, void (*)(void*)> decoded{nullptr, nullptr};
         std::span<const uint8_t> bytes;
-        bool opaque = false;   // of a decoded picture whose every pixel is
-        bool damaged = false;  // then it is blank
+        std::vector<uint8_t> smallerCopies;  // when they were asked for
+        bool opaque = false;                 // of a decoded picture whose every pixel is
+        bool damaged = false;                // then it is blank
     };
     // Waits for DecodeAhead, or decodes now. The pixels of a texture made blank stay its own.
     Pixels TakePixels() const;
-    static Pixels Decode(const std::string& encoded, int width, int height);
+    bool HasDecodedAhead() const;
+    bool CanMakeSmallerCopies() const { return !m_encoded.empty() || !m_pixels.empty(); }
+    static Pixels Decode(const std::string& encoded, int width, int height, bool withSmallerCopies);
     int BytesPerPixel() const { return m_format == Format::Alpha ? 1 : 4; }
 
     int m_width;

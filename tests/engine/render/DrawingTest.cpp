@@ -149,6 +149,35 @@ TEST_F(DrawingTest, PicturesFreedToMakeRoomAreDrawnAsBeforeWhenTheyShowAgain) {
     EXPECT_THAT(PixelAt(0, -18), IsColor(kWhite));
 }
 
+// Columns of blue, red, red, blue and so on: drawn a quarter of its size, plain sampling finds only red, where the
+// smaller copies are purple throughout.
+TEST_F(DrawingTest, APictureDrawnSmallIsSampledFromItsSmallerCopies) {
+    std::vector<uint8_t> stripes;
+    for (int pixel = 0; pixel < 64; ++pixel) {
+        const bool red = (pixel % 4 == 1) || (pixel % 4 == 2);
+        stripes.insert(stripes.end(), {uint8_t(red ? 255 : 0), 0, uint8_t(red ? 0 : 255), 255});
+    }
+    const Color purple{0.5f, 0, 0.5f, 1};
+    const auto encoded = Texture::FromEncoded(Screenshot{8, 8, stripes}.ToPng());
+    Texture blank(8, 8);
+    blank.Update(0, 0, 8, 8, stripes);
+    Patch& patch = AddPatch(kWhite, {{0, 0}, {2, 2}});
+    for (Texture* picture : {encoded.get(), &blank}) {
+        patch.brush.texture = picture;
+        EXPECT_THAT(PixelAt(0, 0), IsColor(purple));
+    }
+
+    // Drawn at its size first, it is decoded again with its copies, and drawn small without them till then.
+    const auto later = Texture::FromEncoded(Screenshot{8, 8, stripes}.ToPng());
+    patch.brush.texture = later.get();
+    patch.area = {{0, 0}, {8, 8}};
+    EXPECT_THAT(PixelAt(1, 0), IsColor(kRed));
+    patch.area = {{0, 0}, {2, 2}};
+    Color seen = PixelAt(0, 0);
+    for (int frame = 0; frame < 1000 && glm::distance(Vec3(seen), Vec3(purple)) > 0.03f; ++frame) seen = PixelAt(0, 0);
+    EXPECT_THAT(seen, IsColor(purple));
+}
+
 TEST_F(DrawingTest, MeshesHideWhatIsBehindThemAndKeepTheirOwnColours) {
     const auto flat = Material::Create(Shader::Unlit);
     for (const char* ball : {"{at: [-10, 0, -30], scale: 30, MeshRenderer: {mesh: Sphere, color: '#ff0000'}}",

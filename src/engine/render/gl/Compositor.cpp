@@ -37,13 +37,19 @@ float ShownScale(const std::vector<DrawList>& lists, const Texture* target) {
     return scale;
 }
 
+// The driver compiles code of its own the first time it draws in a new way, which would take a frame or more; what it
+// compiles depends, among much else, on whether the sides of a picture are powers of two. Most windows and rendered
+// pictures have sides that are not, so the few ways of drawing that come in every stage are tried at start on such a
+// picture.
+constexpr glm::ivec2 kTrialSize{3, 3};
+
 // GL resolves only between equal formats, and the only way to learn the window's is to try.
 GLenum FindWindowFormat(SmoothSurface& surface) {
     for (GLenum format : {GL_RGBA8, GL_RGB8}) {
-        surface.Begin({1, 1}, format, kBarColor);
+        surface.Begin(kTrialSize, format, kBarColor);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glGetError();
-        surface.Resolve({0, 0, 1, 1});
+        surface.Resolve({0, 0, kTrialSize.x, kTrialSize.y});
         if (glGetError() == GL_NO_ERROR) return format;
     }
     return GL_NONE;
@@ -74,7 +80,8 @@ size_t SmoothSurface::Bytes() const {
 
 void SmoothSurface::Release() {
     if (m_size == glm::ivec2(0)) return;
-    for (const auto& [buffer, storage] : {std::pair{GLuint(m_color), m_format}, {GLuint(m_depth), GL_DEPTH_COMPONENT24}}) {
+    for (const auto& [buffer, storage] :
+         {std::pair{GLuint(m_color), m_format}, {GLuint(m_depth), GL_DEPTH_COMPONENT24}}) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, storage, 0, 0);
     }
@@ -90,6 +97,24 @@ void SmoothSurface::Resolve(PixelRect area) const {
 
 Compositor::Compositor() : m_windowFormat(FindWindowFormat(m_windowSurface)) {
     mallopt(M_MMAP_THRESHOLD, kLeastReturnedBytes);
+    WarmUp();
+}
+
+// Meshes are drawn multisampled, into the window and into pictures.
+void Compositor::WarmUp() {
+    const PixelRect area{0, 0, kTrialSize.x, kTrialSize.y};
+    glViewport(area.x, area.y, area.width, area.height);
+    const RenderTexture picture(kTrialSize.x, kTrialSize.y);
+    SmoothSurface surface;
+    surface.Begin(kTrialSize, GL_RGBA8, kBarColor);
+    m_painter.WarmUp();
+    m_painter.Uploaded(picture).BindAsTarget(kTrialSize);
+    surface.Resolve(area);
+    if (m_windowFormat != GL_NONE) {
+        m_windowSurface.Begin(kTrialSize, m_windowFormat, kBarColor);
+        m_painter.WarmUp();
+        m_windowSurface.Release();
+    }
 }
 
 void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {

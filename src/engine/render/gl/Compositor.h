@@ -39,6 +39,8 @@ private:
         explicit TargetSurface(const Texture&) {}
     };
 
+    // Draws once in each way that every stage draws, for the driver to make ready what it needs for that.
+    void WarmUp();
     void DrawShownTargets(const std::vector<DrawList>& screenLists);
     void DrawToTexture(const DrawList& list, const Texture& target, glm::ivec2 size, Color background);
     void DrawToWindow(const DrawList& list, glm::ivec2 windowSize, PixelRect viewport);

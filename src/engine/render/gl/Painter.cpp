@@ -29,6 +29,11 @@ PixelRect PartOf(PixelRect area, const Rect& fractions) {
     return {area.x + corner.x, area.y + corner.y, size.x, size.y};
 }
 
+// A ball's picture wraps all of it, so most of it is seen at a slant.
+bool IsMinified(const Material& meshMaterial) {
+    return meshMaterial.shader == Shader::Glossy;
+}
+
 }  // namespace
 
 void Confine(PixelRect area) {
@@ -61,12 +66,12 @@ void Painter::Paint(const DrawList& list, PixelRect area) {
     glDisable(GL_SCISSOR_TEST);
     UploadShapes(list.vertices, list.indices);
     const bool hasDepth = list.HasMeshes();
-    for (const DrawList::MeshCall& call : list.opaque) Draw(call, list);
+    for (const DrawList::MeshCall& call : list.opaque) Draw(call, list.view, list.viewProjection);
     for (size_t index = LastCoveringCall(list).value_or(0); index < list.ordered.size(); ++index) {
         if (const auto* flat = std::get_if<DrawList::FlatCall>(&list.ordered[index]))
             Draw(*flat, list, area, hasDepth);
         else
-            Draw(std::get<DrawList::MeshCall>(list.ordered[index]), list);
+            Draw(std::get<DrawList::MeshCall>(list.ordered[index]), list.view, list.viewProjection);
     }
     glDepthMask(GL_TRUE);
 }
@@ -83,27 +88,50 @@ void Painter::Overlay(const Texture& texture, PixelRect area) {
 }
 
 void Painter::DecodeAhead(const DrawList& list) {
-    std::vector<const Texture*> coming;
-    const auto add = [&](const Texture* texture) {
+    std::vector<std::pair<const Texture*, bool>> coming;  // and whether it is drawn small
+    const auto add = [&](const Texture* texture, bool minified) {
         if (!texture) return;
-        if (m_textures.Has(*texture))
+        if (m_textures.Has(*texture)) {
             m_textures.Get(*texture);  // drawn now, so that no room is made with it
-        else if (std::ranges::find(coming, texture) == coming.end())
-            coming.push_back(texture);
+            return;
+        }
+        const auto found = std::ranges::find(coming, texture, &std::pair<const Texture*, bool>::first);
+        if (found == coming.end())
+            coming.emplace_back(texture, minified);
+        else
+            found->second |= minified;
     };
-    const auto addMesh = [&](const DrawList::MeshCall& call) { add(call.material->texture.get()); };
+    const auto addMesh = [&](const DrawList::MeshCall& call) {
+        add(call.material->texture.get(), IsMinified(*call.material));
+    };
     for (const DrawList::MeshCall& call : list.opaque) addMesh(call);
     for (const auto& call : list.ordered) {
         if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
-            add(flat->texture);
+            add(flat->texture, flat->minified);
         else
             addMesh(std::get<DrawList::MeshCall>(call));
     }
     // Pictures are the largest blocks of memory the game has, and all of these are about to be held at once.
     size_t bytes = 0;
-    for (const Texture* texture : coming) bytes += UploadedTexture::BytesOnUpload(*texture);
+    for (const auto& [texture, minified] : coming) bytes += UploadedTexture::BytesOnUpload(*texture);
     if (bytes > 0) m_textures.MakeRoom(bytes);
-    for (const Texture* texture : coming) texture->DecodeAhead();
+    for (const auto& [texture, minified] : coming) texture->DecodeAhead(minified);
+}
+
+void Painter::WarmUp() {
+    Mesh triangle;
+    for (const Vec3 corner : {Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, -1, 0)}) triangle.AddVertex(corner, {0, 0, -1});
+    triangle.indices = {0, 1, 2};
+    const auto uneven = std::make_shared<Texture>(3, 3), even = std::make_shared<Texture>(4, 4);
+    for (const Shader shader : {Shader::Unlit, Shader::Lit, Shader::Glossy}) {
+        for (const auto& texture : {std::shared_ptr<Texture>(), uneven, even}) {
+            Material material{.shader = shader, .texture = texture};
+            Draw({.mesh = &triangle,
+                  .material = &material,
+                  .instances = {{.worldRows = glm::mat3x4(1), .color = kWhite}}},
+                 Mat4(1), Mat4(1));
+        }
+    }
 }
 
 void Painter::Sweep() {
@@ -138,7 +166,7 @@ void Painter::Draw(const DrawList::FlatCall& call, const DrawList& list, PixelRe
                    reinterpret_cast<const void*>(call.firstIndex * sizeof(uint32_t)));
 }
 
-void Painter::Draw(const DrawList::MeshCall& call, const DrawList& list) {
+void Painter::Draw(const DrawList::MeshCall& call, const Mat4& view, const Mat4& viewProjection) {
     const Material& material = *call.material;
     const Texture* texture = material.texture.get();
     glDisable(GL_SCISSOR_TEST);
@@ -146,8 +174,8 @@ void Painter::Draw(const DrawList::MeshCall& call, const DrawList& list) {
     GlSwitch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(material.IsOpaqueOnMesh());
     GlSwitch(GL_CULL_FACE, !material.doubleSided);
-    if (texture) m_textures.Get(*texture).Bind(material.shader == Shader::Glossy);
-    m_programs.Get(material.shader, Geometry::Mesh, texture).Use(list.view, list.viewProjection, material);
+    if (texture) m_textures.Get(*texture).Bind(IsMinified(material));
+    m_programs.Get(material.shader, Geometry::Mesh, texture).Use(view, viewProjection, material);
 
     const UploadedMesh& mesh = m_meshes.Get(*call.mesh);
     glBindVertexArray(mesh.layout);

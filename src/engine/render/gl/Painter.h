@@ -26,12 +26,15 @@ public:
     // Decodes together, on other threads, the pictures that the list is first to draw, once the least recently drawn
     // have made room for them.
     void DecodeAhead(const DrawList& list);
+    // Draws a mesh with each shader, with no picture and with pictures whose sides are and are not powers of two, into
+    // the framebuffer that is bound, which must have depth.
+    void WarmUp();
     // Frees what was uploaded for textures and meshes that are gone.
     void Sweep();
 
 private:
     void Draw(const DrawList::FlatCall& call, const DrawList& list, PixelRect area, bool hasDepth);
-    void Draw(const DrawList::MeshCall& call, const DrawList& list);
+    void Draw(const DrawList::MeshCall& call, const Mat4& view, const Mat4& viewProjection);
     void UploadShapes(const std::vector<DrawList::PackedVertex>& vertices, const std::vector<uint32_t>& indices);
     Blend BlendOf(const DrawList::FlatCall& call);
 

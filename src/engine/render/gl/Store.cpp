@@ -9,8 +9,6 @@
 namespace Tarvok {
 namespace {
 
-// Smaller copies than this would mix the neighbours of an atlas.
-constexpr int kLastMipmap = 2;
 constexpr float kLeastUpwardNormal = 0.05f;
 
 struct MeshVertex {
@@ -31,7 +29,7 @@ bool LooksUp(const Mesh& mesh, const uint32_t* corners) {
 UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerCopies);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -41,14 +39,45 @@ UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
         return;
     }
     const Texture::Pixels pixels = source.TakePixels();
-    const bool coverage = source.m_format == Texture::Format::Alpha;
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, source.Width(), source.Height(), 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (coverage)
+    UploadLevel(0, pixels.bytes.data());
+    if (!pixels.smallerCopies.empty()) UploadSmallerCopies(pixels.smallerCopies);
+    if (source.m_format == Texture::Format::Alpha)
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     m_opaque = pixels.opaque;
     source.m_changedRowsEnd = 0;
+}
+
+void UploadedTexture::UploadLevel(int level, const uint8_t* pixels) {
+    const bool coverage = m_source.m_format == Texture::Format::Alpha;
+    const glm::ivec2 size = Texture::SizeOfCopy(m_source.Size(), level);
+    glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, coverage ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+}
+
+void UploadedTexture::UploadSmallerCopies(std::span<const uint8_t> copies) {
+    size_t offset = 0;
+    for (int copy = 1; copy <= Texture::kSmallerCopies; ++copy) {
+        UploadLevel(copy, &copies[offset]);
+        const glm::ivec2 size = Texture::SizeOfCopy(m_source.Size(), copy);
+        offset += size_t(size.x) * size.y * m_source.BytesPerPixel();
+    }
+    m_hasSmallerCopies = true;
+}
+
+// Making the copies on the GPU would stall: the driver compiles a shader of its own for nearly every size of picture.
+// A decoded picture is decoded again, with its copies, on another thread, and drawn without them till then.
+bool UploadedTexture::HasSmallerCopies() {
+    if (m_hasSmallerCopies) return true;
+    if (!m_source.CanMakeSmallerCopies()) return false;
+    if (!m_source.m_pixels.empty()) {
+        UploadSmallerCopies(Texture::SmallerCopies(m_source.m_pixels, m_source.Size(), m_source.BytesPerPixel()));
+    } else if (m_source.HasDecodedAhead()) {
+        UploadSmallerCopies(m_source.TakePixels().smallerCopies);
+    } else {
+        m_source.DecodeAhead(true);
+    }
+    return m_hasSmallerCopies;
 }
 
 size_t UploadedTexture::BytesOnUpload(const Texture& source) {
@@ -59,13 +88,13 @@ size_t UploadedTexture::BytesOnUpload(const Texture& source) {
 size_t UploadedTexture::Bytes() const {
     if (m_framebuffer) return size_t(m_targetSize.x) * m_targetSize.y * 4;
     const size_t pixels = BytesOnUpload(m_source);
-    return m_hasMipmaps ? pixels * 4 / 3 : pixels;
+    return m_hasSmallerCopies ? pixels * 4 / 3 : pixels;
 }
 
 void UploadedTexture::Bind(bool minified) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     if (m_source.m_changedRowsEnd > 0) UploadChanges();
-    if (minified && !std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    minified = minified && HasSmallerCopies();
     if (std::exchange(m_minified, minified) != minified)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minified ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
@@ -75,7 +104,7 @@ void UploadedTexture::UploadChanges() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, m_source.Width(), rows,
                     m_source.m_format == Texture::Format::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     &m_source.m_pixels[size_t(first) * m_source.Width() * m_source.BytesPerPixel()]);
-    m_hasMipmaps = false;
+    m_hasSmallerCopies = false;
 }
 
 void UploadedTexture::BindAsTarget(glm::ivec2 size) {

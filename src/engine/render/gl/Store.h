@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +43,6 @@ public:
     // Once a frame, before anything is drawn.
     void Sweep() {
         ++m_sweeps;
-        std::erase_if(m_slots, [](const auto& slot) { return !slot.second.source; });
         Trim();
     }
     // Frees what the limit would free once that many more bytes are held, before they are.
@@ -50,6 +50,7 @@ public:
 
 private:
     void Trim(size_t coming = 0) {
+        std::erase_if(m_slots, [](const auto& slot) { return !slot.second.source; });
         if (!m_mostBytes) return;
         size_t held = coming;
         std::vector<typename Map::iterator> unused;
@@ -92,6 +93,9 @@ public:
     void BindAsTarget(glm::ivec2 size);
 
 private:
+    void UploadLevel(int level, const uint8_t* pixels);
+    void UploadSmallerCopies(std::span<const uint8_t> copies);
+    bool HasSmallerCopies();
     void UploadChanges();
 
     const Texture& m_source;
@@ -100,7 +104,7 @@ private:
     glm::ivec2 m_targetSize{0};
     bool m_opaque = false;
     bool m_minified = false;
-    bool m_hasMipmaps = false;
+    bool m_hasSmallerCopies = false;
 };
 
 // A mesh as GL holds it, with the triangles that look up first.
