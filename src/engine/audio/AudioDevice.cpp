@@ -48,8 +48,10 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
 
 std::unique_ptr<AudioDevice> AudioDevice::Adopt(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
-    // A model of the head would colour flat sounds; the limiter keeps a heap of them from clipping.
-    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    // A model of the head would colour flat sounds; the limiter keeps a heap of them from clipping. With no effects,
+    // no source needs room to send to one.
+    attributes.insert(attributes.end(),
+                      {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (context) return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
     alcCloseDevice(device);

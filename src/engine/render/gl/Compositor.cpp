@@ -14,6 +14,8 @@ constexpr float kTargetStep = 16;
 // Pictures come and go in blocks of megabytes. Beyond this size each block goes back to the system once it is freed,
 // where the allocator would otherwise raise the size and scatter such blocks in its heap.
 constexpr int kLeastReturnedBytes = 1 << 20;
+// A heap for each thread that decodes would keep its own free blocks.
+constexpr int kMostHeaps = 2;
 
 void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -97,6 +99,7 @@ void SmoothSurface::Resolve(PixelRect area) const {
 
 Compositor::Compositor() : m_windowFormat(FindWindowFormat(m_windowSurface)) {
     mallopt(M_MMAP_THRESHOLD, kLeastReturnedBytes);
+    mallopt(M_ARENA_MAX, kMostHeaps);
     WarmUp();
 }
 

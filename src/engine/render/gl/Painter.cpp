@@ -111,9 +111,10 @@ void Painter::DecodeAhead(const DrawList& list) {
         else
             addMesh(std::get<DrawList::MeshCall>(call));
     }
-    // Pictures are the largest blocks of memory the game has, and all of these are about to be held at once.
+    // Pictures are the largest blocks of memory the game has, and all of these are about to be held at once, each
+    // three times over till it is uploaded: in the decoder's own buffer, as pixels, and as the driver holds it.
     size_t bytes = 0;
-    for (const auto& [texture, minified] : coming) bytes += UploadedTexture::BytesOnUpload(*texture);
+    for (const auto& [texture, minified] : coming) bytes += 3 * UploadedTexture::BytesOnUpload(*texture, minified);
     if (bytes > 0) m_textures.MakeRoom(bytes);
     for (const auto& [texture, minified] : coming) texture->DecodeAhead(minified);
 }

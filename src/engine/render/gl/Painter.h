@@ -8,7 +8,7 @@
 namespace Tarvok {
 
 // Textures unseen for longest are freed beyond this much memory, to be decoded again when they are next drawn.
-inline constexpr size_t kMostTextureBytes = size_t(64) << 20;
+inline constexpr size_t kMostTextureBytes = size_t(48) << 20;
 
 // Plays draw lists into whichever framebuffer is bound.
 class Painter {

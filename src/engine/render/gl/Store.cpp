@@ -29,7 +29,8 @@ bool LooksUp(const Mesh& mesh, const uint32_t* corners) {
 UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerCopies);
+    // Else the driver makes room for every smaller copy down to a pixel, filled or not.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -39,6 +40,8 @@ UploadedTexture::UploadedTexture(const Texture& source) : m_source(source) {
         return;
     }
     const Texture::Pixels pixels = source.TakePixels();
+    if (!pixels.smallerCopies.empty())
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerCopies);  // before the room is made
     UploadLevel(0, pixels.bytes.data());
     if (!pixels.smallerCopies.empty()) UploadSmallerCopies(pixels.smallerCopies);
     if (source.m_format == Texture::Format::Alpha)
@@ -56,6 +59,7 @@ void UploadedTexture::UploadLevel(int level, const uint8_t* pixels) {
 }
 
 void UploadedTexture::UploadSmallerCopies(std::span<const uint8_t> copies) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kSmallerCopies);
     size_t offset = 0;
     for (int copy = 1; copy <= Texture::kSmallerCopies; ++copy) {
         UploadLevel(copy, &copies[offset]);
@@ -80,15 +84,15 @@ bool UploadedTexture::HasSmallerCopies() {
     return m_hasSmallerCopies;
 }
 
-size_t UploadedTexture::BytesOnUpload(const Texture& source) {
+size_t UploadedTexture::BytesOnUpload(const Texture& source, bool withSmallerCopies) {
     if (dynamic_cast<const RenderTexture*>(&source)) return 0;
-    return size_t(source.Width()) * source.Height() * source.BytesPerPixel();
+    const size_t pixels = size_t(source.Width()) * source.Height() * source.BytesPerPixel();
+    return withSmallerCopies ? pixels * 4 / 3 : pixels;
 }
 
 size_t UploadedTexture::Bytes() const {
     if (m_framebuffer) return size_t(m_targetSize.x) * m_targetSize.y * 4;
-    const size_t pixels = BytesOnUpload(m_source);
-    return m_hasSmallerCopies ? pixels * 4 / 3 : pixels;
+    return BytesOnUpload(m_source, m_hasSmallerCopies);
 }
 
 void UploadedTexture::Bind(bool minified) {

@@ -82,8 +82,8 @@ private:
 class UploadedTexture {
 public:
     explicit UploadedTexture(const Texture& source);
-    // What it holds once uploaded, before any smaller copies.
-    static size_t BytesOnUpload(const Texture& source);
+    // What it holds once uploaded.
+    static size_t BytesOnUpload(const Texture& source, bool withSmallerCopies);
 
     bool IsOpaque() const { return m_opaque; }
     size_t Bytes() const;
