@@ -41,6 +41,8 @@ public:
     // Starts decoding a picture on another thread, for it is about to be drawn, together with the smaller copies it is
     // sampled from when it is drawn much smaller than it is. Decoding changes nothing else.
     void DecodeAhead(bool withSmallerCopies) const;
+    // Whether it could be uploaded now without waiting for its pixels.
+    bool IsDecoded() const { return m_encoded.empty() || HasDecodedAhead(); }
 
     // Each half the size of the one before: what a picture drawn small is sampled from.
     static constexpr int kSmallerCopies = 2;

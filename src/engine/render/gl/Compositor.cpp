@@ -60,6 +60,11 @@ GLenum FindWindowFormat(SmoothSurface& surface) {
 }  // namespace
 
 void SmoothSurface::Begin(glm::ivec2 size, GLenum format, Color background) {
+    Reserve(size, format);
+    ClearAll(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SmoothSurface::Reserve(glm::ivec2 size, GLenum format) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     if (size != m_size || format != m_format) {
         const auto attach = [&](GLenum attachment, GLuint buffer, GLenum storage) {
@@ -71,8 +76,8 @@ void SmoothSurface::Begin(glm::ivec2 size, GLenum format, Color background) {
         attach(GL_DEPTH_ATTACHMENT, m_depth, GL_DEPTH_COMPONENT24);
         m_size = size;
         m_format = format;
+        ClearAll(kBarColor, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // which gives it its memory
     }
-    ClearAll(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 size_t SmoothSurface::Bytes() const {
@@ -129,8 +134,12 @@ void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
     std::vector<DrawList> lists;
     bool covered = false;
     const std::vector<Camera*> cameras = Camera::All();
-    for (auto camera = cameras.rbegin(); camera != cameras.rend() && !covered; ++camera) {
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         if ((*camera)->targetTexture) continue;
+        if (covered) {
+            GetReady(DrawList(**camera), windowSize);
+            continue;
+        }
         const DrawList& list = lists.emplace_back(**camera);
         m_painter.DecodeAhead(list);
         covered = (*camera)->clear == CameraClear::Color || m_painter.LastCoveringCall(list);
@@ -141,6 +150,15 @@ void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!covered || viewport != PixelRect{0, 0, windowSize.x, windowSize.y}) ClearAll(kBarColor);
     for (const DrawList& list : lists) DrawToWindow(list, windowSize, viewport);
+}
+
+// A stage is built behind the screen that opens it, a few frames before it shows.
+void Compositor::GetReady(const DrawList& hidden, glm::ivec2 windowSize) {
+    if (!hidden.HasMeshes()) return;
+    m_painter.GetReady(hidden);
+    if (hidden.camera->clear != CameraClear::Color || m_windowFormat == GL_NONE) return;
+    m_windowSurface.Reserve(windowSize, m_windowFormat);
+    m_windowSurfaceUse = m_frames;
 }
 
 void Compositor::DrawShownTargets(const std::vector<DrawList>& screenLists) {

@@ -10,6 +10,8 @@ class SmoothSurface {
 public:
     // Makes it the framebuffer that is drawn to, cleared to that colour.
     void Begin(glm::ivec2 size, GLenum format, Color background);
+    // Makes it the framebuffer, of that size and format, and gives it its memory.
+    void Reserve(glm::ivec2 size, GLenum format);
     // Copies an area to the same place in the framebuffer that is bound for drawing.
     void Resolve(PixelRect area) const;
     size_t Bytes() const;
@@ -41,6 +43,9 @@ private:
 
     // Draws once in each way that every stage draws, for the driver to make ready what it needs for that.
     void WarmUp();
+    // Of a camera that something else hides: its pictures are decoded and uploaded, and its surface is made, so that
+    // its first frame when it shows takes no longer than the others.
+    void GetReady(const DrawList& hidden, glm::ivec2 windowSize);
     void DrawShownTargets(const std::vector<DrawList>& screenLists);
     void DrawToTexture(const DrawList& list, const Texture& target, glm::ivec2 size, Color background);
     void DrawToWindow(const DrawList& list, glm::ivec2 windowSize, PixelRect viewport);

@@ -119,6 +119,20 @@ void Painter::DecodeAhead(const DrawList& list) {
     for (const auto& [texture, minified] : coming) texture->DecodeAhead(minified);
 }
 
+void Painter::GetReady(const DrawList& list) {
+    DecodeAhead(list);
+    const auto upload = [&](const Texture* texture) {
+        if (texture && !m_textures.Has(*texture) && texture->IsDecoded()) m_textures.Get(*texture);
+    };
+    for (const DrawList::MeshCall& call : list.opaque) upload(call.material->texture.get());
+    for (const auto& call : list.ordered) {
+        if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
+            upload(flat->texture);
+        else
+            upload(std::get<DrawList::MeshCall>(call).material->texture.get());
+    }
+}
+
 void Painter::WarmUp() {
     Mesh triangle;
     for (const Vec3 corner : {Vec3(-1, -1, 0), Vec3(-1, 1, 0), Vec3(1, -1, 0)}) triangle.AddVertex(corner, {0, 0, -1});

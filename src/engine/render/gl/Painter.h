@@ -26,6 +26,8 @@ public:
     // Decodes together, on other threads, the pictures that the list is first to draw, once the least recently drawn
     // have made room for them.
     void DecodeAhead(const DrawList& list);
+    // Of a list that is not drawn: decodes its pictures, and uploads those that are decoded.
+    void GetReady(const DrawList& list);
     // Draws a mesh with each shader, with no picture and with pictures whose sides are and are not powers of two, into
     // the framebuffer that is bound, which must have depth.
     void WarmUp();
