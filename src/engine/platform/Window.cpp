@@ -207,7 +207,7 @@ void Window::Draw() {
 
 Screenshot Window::DrawScreenshot() {
     OpenOffscreen();
-    Draw();
+    Rendering::DrawFrame(Screen::WindowSize().x, Screen::WindowSize().y, Viewport(), true);
     return Rendering::Capture(Viewport());
 }
 

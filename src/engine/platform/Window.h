@@ -24,7 +24,7 @@ bool HasContext();
 bool IsOpen();
 // Draws the scene into the viewport.
 void Draw();
-// Draws and reads the viewport back, offscreen when there is no context yet.
+// Draws and reads the viewport back, offscreen when there is no context yet. Nothing in it waits for its pictures.
 Screenshot DrawScreenshot();
 
 // The rest is for an open window.

@@ -18,19 +18,21 @@ bool Frustum::Touches(Vec3 center, float radius) const {
     return std::ranges::all_of(m_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
-DrawList::DrawList(const Camera& camera)
+DrawList::DrawList(const Camera& camera, const std::function<bool(const Renderer&)>& asked)
     : camera(&camera),
       view(camera.ViewMatrix()),
       viewProjection(camera.ProjectionMatrix() * view),
       frustum(viewProjection),
       pixelSize(camera.PixelSize()) {
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> seen;
     for (Renderer* renderer : Renderer::All())
-        if (camera.cullingMask.Contains(renderer->GetNode()->GetLayer())) renderers.push_back(renderer);
-    std::ranges::stable_sort(std::ranges::partition(renderers, &Renderer::IsOpaque), Renderer::DrawsBefore);
+        if (camera.cullingMask.Contains(renderer->GetNode()->GetLayer()) && (!asked || asked(*renderer)))
+            seen.push_back(renderer);
+    std::ranges::stable_sort(std::ranges::partition(seen, &Renderer::IsOpaque), Renderer::DrawsBefore);
 
     Batcher batcher(camera, *this);
-    for (Renderer* renderer : renderers) Guarded([&] { renderer->Draw(batcher); });
+    for (Renderer* renderer : seen) Guarded([&] { renderer->Draw(batcher); });
+    renderers.assign(seen.begin(), seen.end());
 
     for (MeshCall& call : opaque) std::ranges::sort(call.instances, {}, &Instance::distance);
     std::ranges::sort(opaque, {}, [](const MeshCall& call) { return call.instances.front().distance; });

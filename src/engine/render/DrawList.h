@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <variant>
 #include <vector>
 
 #include "engine/render/Batcher.h"
 
 namespace Tarvok {
+
+class Renderer;
 
 // The space that a camera sees.
 class Frustum {
@@ -55,8 +58,8 @@ struct DrawList {
         float scale;  // pixels on the screen for each of its own
     };
 
-    // Asks every renderer that the camera sees.
-    explicit DrawList(const Camera& camera);
+    // Asks every renderer that the camera sees, or of those only the ones that `asked` takes.
+    explicit DrawList(const Camera& camera, const std::function<bool(const Renderer&)>& asked = {});
 
     bool HasMeshes() const;
     // Where a point of the world falls, in fractions of the target.
@@ -73,6 +76,7 @@ struct DrawList {
     std::vector<PackedVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<ShownTarget> shownTargets;
+    std::vector<const Renderer*> renderers;  // that were asked
 };
 
 }  // namespace Tarvok

@@ -15,9 +15,9 @@ std::string Screenshot::ToPng() const {
     return EncodePng(width, height, pixels.data());
 }
 
-void Rendering::DrawFrame(int windowWidth, int windowHeight, PixelRect viewport) {
+void Rendering::DrawFrame(int windowWidth, int windowHeight, PixelRect viewport, bool whole) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
-    Run::Get<Compositor>().DrawFrame({windowWidth, windowHeight}, viewport);
+    Run::Get<Compositor>().DrawFrame({windowWidth, windowHeight}, viewport, whole);
 }
 
 Screenshot Rendering::Capture(PixelRect area) {

@@ -28,8 +28,9 @@ struct Screenshot {
 // Everything here needs a current GL ES 3 context. Its own framebuffer needs no depth and no multisampling.
 namespace Rendering {
 
-// Draws every camera, by depth, into the viewport, with bars in the rest of the window.
-void DrawFrame(int windowWidth, int windowHeight, PixelRect viewport);
+// Draws every camera, by depth, into the viewport, with bars in the rest of the window. What shows for the first time
+// may wait a few frames for its pictures to be uploaded, unless the frame is to be whole.
+void DrawFrame(int windowWidth, int windowHeight, PixelRect viewport, bool whole = false);
 // Reads back what was drawn; call it before the buffers are swapped.
 Screenshot Capture(PixelRect area);
 

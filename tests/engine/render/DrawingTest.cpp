@@ -178,6 +178,21 @@ TEST_F(DrawingTest, APictureDrawnSmallIsSampledFromItsSmallerCopies) {
     EXPECT_THAT(seen, IsColor(purple));
 }
 
+// In play, what shows for the first time may wait some frames for its pictures, but never long.
+TEST_F(DrawingTest, SomethingNewShowsWithinAFewFramesOfPlay) {
+    AddPatch(kBlue, kWholeView);
+    PixelAt(0, 0);
+    const auto picture = Texture::FromEncoded(Screenshot{1, 1, {255, 0, 0, 255}}.ToPng());
+    AddPatch(kWhite).brush.texture = picture.get();
+    int frames = 0;
+    for (Color seen = kBlue; seen != kRed && frames < 10; ++frames) {
+        Window::Draw();
+        const Screenshot shot = Rendering::Capture({45, 80, 1, 1});
+        seen = Color(shot.pixels[0], shot.pixels[1], shot.pixels[2], 255) / 255.0f;
+    }
+    EXPECT_LE(frames, 7);
+}
+
 TEST_F(DrawingTest, MeshesHideWhatIsBehindThemAndKeepTheirOwnColours) {
     const auto flat = Material::Create(Shader::Unlit);
     for (const char* ball : {"{at: [-10, 0, -30], scale: 30, MeshRenderer: {mesh: Sphere, color: '#ff0000'}}",

@@ -16,6 +16,11 @@ constexpr float kTargetStep = 16;
 constexpr int kLeastReturnedBytes = 1 << 20;
 // A heap for each thread that decodes would keep its own free blocks.
 constexpr int kMostHeaps = 2;
+// Uploading a picture makes the driver find memory for it, which is what it mostly costs. What shows for the first
+// time, as a form that opens, waits until its pictures are uploaded, this long of each frame, but not for more frames
+// than these.
+constexpr std::chrono::milliseconds kUploadTimePerFrame{8};
+constexpr int kMostHeldFrames = 6;
 
 void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -125,25 +130,34 @@ void Compositor::WarmUp() {
     }
 }
 
-void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
+void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport, bool whole) {
     m_painter.Sweep();
     m_targetSurfaces.Sweep();
     if (++m_frames - m_windowSurfaceUse > kUnusedSurfaceFrames) m_windowSurface.Release();
 
     // Whatever hides all that came before spares the work of drawing it.
     std::vector<DrawList> lists;
-    bool covered = false;
+    bool covered = false, held = false;
+    std::chrono::duration<double> uploadTime = kUploadTimePerFrame;
     const std::vector<Camera*> cameras = Camera::All();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         if ((*camera)->targetTexture) continue;
         if (covered) {
-            GetReady(DrawList(**camera), windowSize);
+            GetReady(DrawList(**camera), windowSize, uploadTime);
             continue;
         }
-        const DrawList& list = lists.emplace_back(**camera);
+        const std::unordered_set<const Renderer*> waiting = whole || m_heldFrames >= kMostHeldFrames
+                                                                ? std::unordered_set<const Renderer*>{}
+                                                                : WaitingNewcomers(**camera, uploadTime);
+        held |= !waiting.empty();
+        const DrawList& list =
+            lists.emplace_back(**camera, [&](const Renderer& renderer) { return !waiting.contains(&renderer); });
         m_painter.DecodeAhead(list);
         covered = (*camera)->clear == CameraClear::Color || m_painter.LastCoveringCall(list);
     }
+    m_heldFrames = held ? m_heldFrames + 1 : 0;
+    m_shown.clear();
+    for (const DrawList& list : lists) m_shown.insert(list.renderers.begin(), list.renderers.end());
     std::ranges::reverse(lists);
     DrawShownTargets(lists);
 
@@ -152,10 +166,17 @@ void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport) {
     for (const DrawList& list : lists) DrawToWindow(list, windowSize, viewport);
 }
 
+std::unordered_set<const Renderer*> Compositor::WaitingNewcomers(const Camera& camera,
+                                                                 std::chrono::duration<double>& uploadTime) {
+    const DrawList newcomers(camera, [&](const Renderer& renderer) { return !m_shown.contains(&renderer); });
+    if (newcomers.renderers.empty() || m_painter.GetReady(newcomers, uploadTime)) return {};
+    return {newcomers.renderers.begin(), newcomers.renderers.end()};
+}
+
 // A stage is built behind the screen that opens it, a few frames before it shows.
-void Compositor::GetReady(const DrawList& hidden, glm::ivec2 windowSize) {
+void Compositor::GetReady(const DrawList& hidden, glm::ivec2 windowSize, std::chrono::duration<double>& uploadTime) {
     if (!hidden.HasMeshes()) return;
-    m_painter.GetReady(hidden);
+    m_painter.GetReady(hidden, uploadTime);
     if (hidden.camera->clear != CameraClear::Color || m_windowFormat == GL_NONE) return;
     m_windowSurface.Reserve(windowSize, m_windowFormat);
     m_windowSurfaceUse = m_frames;

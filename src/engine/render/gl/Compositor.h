@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Painter.h"
 
@@ -33,7 +35,8 @@ inline constexpr int64_t kUnusedSurfaceFrames = 60;
 class Compositor {
 public:
     Compositor();
-    void DrawFrame(glm::ivec2 windowSize, PixelRect viewport);
+    // Whole, nothing that shows for the first time waits for its pictures.
+    void DrawFrame(glm::ivec2 windowSize, PixelRect viewport, bool whole);
 
 private:
     // The surface that belongs to a render texture.
@@ -45,7 +48,10 @@ private:
     void WarmUp();
     // Of a camera that something else hides: its pictures are decoded and uploaded, and its surface is made, so that
     // its first frame when it shows takes no longer than the others.
-    void GetReady(const DrawList& hidden, glm::ivec2 windowSize);
+    void GetReady(const DrawList& hidden, glm::ivec2 windowSize, std::chrono::duration<double>& uploadTime);
+    // Those of the camera's renderers that were not drawn in the last frame, when their pictures are not all uploaded.
+    std::unordered_set<const Renderer*> WaitingNewcomers(const Camera& camera,
+                                                         std::chrono::duration<double>& uploadTime);
     void DrawShownTargets(const std::vector<DrawList>& screenLists);
     void DrawToTexture(const DrawList& list, const Texture& target, glm::ivec2 size, Color background);
     void DrawToWindow(const DrawList& list, glm::ivec2 windowSize, PixelRect viewport);
@@ -55,6 +61,8 @@ private:
     Store<Texture, TargetSurface> m_targetSurfaces{0, kUnusedSurfaceFrames};
     int64_t m_frames = 0;
     int64_t m_windowSurfaceUse = 0;
+    std::unordered_set<const Renderer*> m_shown;  // in the last frame
+    int m_heldFrames = 0;
     RenderTexture m_overlay{1, 1};
     GLenum m_windowFormat = GL_NONE;  // none when the window cannot take a multisampled picture directly
 };

@@ -119,10 +119,18 @@ void Painter::DecodeAhead(const DrawList& list) {
     for (const auto& [texture, minified] : coming) texture->DecodeAhead(minified);
 }
 
-void Painter::GetReady(const DrawList& list) {
+bool Painter::GetReady(const DrawList& list, std::chrono::duration<double>& time) {
     DecodeAhead(list);
+    bool ready = true;
     const auto upload = [&](const Texture* texture) {
-        if (texture && !m_textures.Has(*texture) && texture->IsDecoded()) m_textures.Get(*texture);
+        if (!texture || m_textures.Has(*texture)) return;
+        if (!texture->IsDecoded() || time.count() <= 0) {
+            ready = false;
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        m_textures.Get(*texture);
+        time -= std::chrono::steady_clock::now() - start;
     };
     for (const DrawList::MeshCall& call : list.opaque) upload(call.material->texture.get());
     for (const auto& call : list.ordered) {
@@ -131,6 +139,7 @@ void Painter::GetReady(const DrawList& list) {
         else
             upload(std::get<DrawList::MeshCall>(call).material->texture.get());
     }
+    return ready;
 }
 
 void Painter::WarmUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/Programs.h"
@@ -26,8 +28,9 @@ public:
     // Decodes together, on other threads, the pictures that the list is first to draw, once the least recently drawn
     // have made room for them.
     void DecodeAhead(const DrawList& list);
-    // Of a list that is not drawn: decodes its pictures, and uploads those that are decoded.
-    void GetReady(const DrawList& list);
+    // Of a list that is not drawn: decodes its pictures, and uploads those that are decoded while the time lasts,
+    // taking what that took from it. Whether all of them are uploaded.
+    bool GetReady(const DrawList& list, std::chrono::duration<double>& time);
     // Draws a mesh with each shader, with no picture and with pictures whose sides are and are not powers of two, into
     // the framebuffer that is bound, which must have depth.
     void WarmUp();
