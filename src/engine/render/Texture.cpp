@@ -93,6 +93,10 @@ bool Texture::HasDecodedAhead() const {
     return m_decoding.valid() && m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void Texture::ForgetDecoded() const {
+    if (HasDecodedAhead()) m_decoding.get();
+}
+
 Texture::Pixels Texture::TakePixels() const {
     if (!m_pixels.empty() || m_encoded.empty()) return {.bytes = m_pixels};
     Pixels pixels = m_decoding.valid() ? m_decoding.get() : Decode(m_encoded, m_width, m_height, false);

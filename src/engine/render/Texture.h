@@ -43,6 +43,8 @@ public:
     void DecodeAhead(bool withSmallerCopies) const;
     // Whether it could be uploaded now without waiting for its pixels.
     bool IsDecoded() const { return m_encoded.empty() || HasDecodedAhead(); }
+    // Of a picture decoded ahead that is drawn no longer: frees those pixels.
+    void ForgetDecoded() const;
 
     // Each half the size of the one before: what a picture drawn small is sampled from.
     static constexpr int kSmallerCopies = 2;

@@ -116,7 +116,15 @@ void Painter::DecodeAhead(const DrawList& list) {
     size_t bytes = 0;
     for (const auto& [texture, minified] : coming) bytes += 3 * UploadedTexture::BytesOnUpload(*texture, minified);
     if (bytes > 0) m_textures.MakeRoom(bytes);
-    for (const auto& [texture, minified] : coming) texture->DecodeAhead(minified);
+    for (const auto& [texture, minified] : coming) {
+        texture->DecodeAhead(minified);
+        const auto known =
+            std::ranges::find(m_decodedAhead, texture, [](const auto& entry) { return entry.first.Get(); });
+        if (known == m_decodedAhead.end())
+            m_decodedAhead.emplace_back(texture, m_sweeps);
+        else
+            known->second = m_sweeps;
+    }
 }
 
 bool Painter::GetReady(const DrawList& list, std::chrono::duration<double>& time) {
@@ -158,7 +166,16 @@ void Painter::WarmUp() {
     }
 }
 
+// What is held back or hidden may go before its pictures are uploaded, which would leave them decoded for nothing.
 void Painter::Sweep() {
+    std::erase_if(m_decodedAhead, [&](const auto& entry) {
+        const Texture* texture = entry.first.Get();
+        if (!texture || m_textures.Has(*texture)) return true;
+        if (entry.second == m_sweeps || !texture->IsDecoded()) return false;
+        texture->ForgetDecoded();
+        return true;
+    });
+    ++m_sweeps;
     m_textures.Sweep();
     m_meshes.Sweep();
 }

@@ -51,6 +51,9 @@ private:
     GlBuffer m_flatIndices;
     GlBuffer m_instances;
     Material m_plain;
+    // Pictures decoded ahead and not yet uploaded, with the sweep in which they were last wanted.
+    std::vector<std::pair<Ref<const Texture>, int64_t>> m_decodedAhead;
+    int64_t m_sweeps = 0;
 };
 
 // Only that area is drawn to and cleared from here on.
