@@ -1,8 +1,6 @@
 #include "endure/Trial.h"
 
-#include <dlfcn.h>
 #include <fmt/format.h>
-#include <link.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -113,14 +111,6 @@ void Illustrate(Driver& driver) {
 
 void DrawFrame() {
     Window::DrawScreenshot();
-    std::vector<std::string> libraries;
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void* found) {
-            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
-            return 0;
-        },
-        &libraries);
-    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 pid_t Fork(const std::function<void()>& work) {

@@ -2,10 +2,14 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <stb_image.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Run.h"
 #include "engine/platform/Application.h"
@@ -54,6 +58,21 @@ PixelSize SizeThatFitsScreen() {
     return {sixteenths * 9, sixteenths * 16};
 }
 
+// The leak check at the end of a run under the address sanitizer can name what the GL driver and the display's
+// libraries keep for good only while they are still loaded.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 void CreateWindow(PixelSize size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -68,6 +87,7 @@ void CreateWindow(PixelSize size, Uint32 flags) {
     if (!state.context)
         throw std::runtime_error(
             fmt::format("The game needs OpenGL ES 3.0, which is not to be had: {}", SDL_GetError()));
+    KeepLibrariesLoaded();
 }
 
 void FollowWindowSize() {
