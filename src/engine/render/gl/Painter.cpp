@@ -1,6 +1,7 @@
 #include "engine/render/gl/Painter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -32,6 +33,20 @@ PixelRect PartOf(PixelRect area, const Rect& fractions) {
 // A ball's picture wraps all of it, so most of it is seen at a slant.
 bool IsMinified(const Material& meshMaterial) {
     return meshMaterial.shader == Shader::Glossy;
+}
+
+// Each picture that the list draws with, as often as a call draws with it, and whether that call draws it small.
+void ForEachPicture(const DrawList& list, const std::function<void(const Texture*, bool minified)>& visit) {
+    const auto visitMesh = [&](const DrawList::MeshCall& call) {
+        visit(call.material->texture.get(), IsMinified(*call.material));
+    };
+    for (const DrawList::MeshCall& call : list.opaque) visitMesh(call);
+    for (const auto& call : list.ordered) {
+        if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
+            visit(flat->texture, flat->minified);
+        else
+            visitMesh(std::get<DrawList::MeshCall>(call));
+    }
 }
 
 }  // namespace
@@ -89,7 +104,7 @@ void Painter::Overlay(const Texture& texture, PixelRect area) {
 
 void Painter::DecodeAhead(const DrawList& list) {
     std::vector<std::pair<const Texture*, bool>> coming;  // and whether it is drawn small
-    const auto add = [&](const Texture* texture, bool minified) {
+    ForEachPicture(list, [&](const Texture* texture, bool minified) {
         if (!texture) return;
         if (m_textures.Has(*texture)) {
             m_textures.Get(*texture);  // drawn now, so that no room is made with it
@@ -100,17 +115,7 @@ void Painter::DecodeAhead(const DrawList& list) {
             coming.emplace_back(texture, minified);
         else
             found->second |= minified;
-    };
-    const auto addMesh = [&](const DrawList::MeshCall& call) {
-        add(call.material->texture.get(), IsMinified(*call.material));
-    };
-    for (const DrawList::MeshCall& call : list.opaque) addMesh(call);
-    for (const auto& call : list.ordered) {
-        if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
-            add(flat->texture, flat->minified);
-        else
-            addMesh(std::get<DrawList::MeshCall>(call));
-    }
+    });
     // Pictures are the largest blocks of memory the game has, and all of these are about to be held at once, each
     // three times over till it is uploaded: in the decoder's own buffer, as pixels, and as the driver holds it.
     size_t bytes = 0;
@@ -130,7 +135,7 @@ void Painter::DecodeAhead(const DrawList& list) {
 bool Painter::GetReady(const DrawList& list, std::chrono::duration<double>& time) {
     DecodeAhead(list);
     bool ready = true;
-    const auto upload = [&](const Texture* texture) {
+    ForEachPicture(list, [&](const Texture* texture, bool) {
         if (!texture || m_textures.Has(*texture)) return;
         if (!texture->IsDecoded() || time.count() <= 0) {
             ready = false;
@@ -139,14 +144,7 @@ bool Painter::GetReady(const DrawList& list, std::chrono::duration<double>& time
         const auto start = std::chrono::steady_clock::now();
         m_textures.Get(*texture);
         time -= std::chrono::steady_clock::now() - start;
-    };
-    for (const DrawList::MeshCall& call : list.opaque) upload(call.material->texture.get());
-    for (const auto& call : list.ordered) {
-        if (const auto* flat = std::get_if<DrawList::FlatCall>(&call))
-            upload(flat->texture);
-        else
-            upload(std::get<DrawList::MeshCall>(call).material->texture.get());
-    }
+    });
     return ready;
 }
 
