@@ -16,11 +16,12 @@ constexpr float kTargetStep = 16;
 constexpr int kLeastReturnedBytes = 1 << 20;
 // A heap for each thread that decodes would keep its own free blocks.
 constexpr int kMostHeaps = 2;
+using SteadyClock = std::chrono::steady_clock;
 // Uploading a picture makes the driver find memory for it, which is what it mostly costs. What shows for the first
-// time, as a form that opens, waits until its pictures are uploaded, this long of each frame, but not for more frames
-// than these.
+// time, as a form that opens, waits until its pictures are decoded and uploaded, this long of each frame, but not
+// longer than the last: six frames at sixty a second.
 constexpr std::chrono::milliseconds kUploadTimePerFrame{8};
-constexpr int kMostHeldFrames = 6;
+constexpr std::chrono::milliseconds kLongestWait{100};
 
 void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -146,16 +147,19 @@ void Compositor::DrawFrame(glm::ivec2 windowSize, PixelRect viewport, bool whole
             GetReady(DrawList(**camera), windowSize, uploadTime);
             continue;
         }
-        const std::unordered_set<const Renderer*> waiting = whole || m_heldFrames >= kMostHeldFrames
-                                                                ? std::unordered_set<const Renderer*>{}
-                                                                : WaitingNewcomers(**camera, uploadTime);
+        const bool waits = !whole && (!m_waitingSince || SteadyClock::now() - *m_waitingSince < kLongestWait);
+        const std::unordered_set<const Renderer*> waiting =
+            waits ? WaitingNewcomers(**camera, uploadTime) : std::unordered_set<const Renderer*>{};
         held |= !waiting.empty();
         const DrawList& list =
             lists.emplace_back(**camera, [&](const Renderer& renderer) { return !waiting.contains(&renderer); });
         m_painter.DecodeAhead(list);
         covered = (*camera)->clear == CameraClear::Color || m_painter.LastCoveringCall(list);
     }
-    m_heldFrames = held ? m_heldFrames + 1 : 0;
+    if (!held)
+        m_waitingSince.reset();
+    else if (!m_waitingSince)
+        m_waitingSince = SteadyClock::now();
     m_shown.clear();
     for (const DrawList& list : lists) m_shown.insert(list.renderers.begin(), list.renderers.end());
     std::ranges::reverse(lists);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/render/Texture.h"
@@ -61,8 +63,8 @@ private:
     Store<Texture, TargetSurface> m_targetSurfaces{0, kUnusedSurfaceFrames};
     int64_t m_frames = 0;
     int64_t m_windowSurfaceUse = 0;
-    std::unordered_set<const Renderer*> m_shown;  // in the last frame
-    int m_heldFrames = 0;
+    std::unordered_set<const Renderer*> m_shown;                          // in the last frame
+    std::optional<std::chrono::steady_clock::time_point> m_waitingSince;  // of what shows for the first time
     RenderTexture m_overlay{1, 1};
     GLenum m_windowFormat = GL_NONE;  // none when the window cannot take a multisampled picture directly
 };
