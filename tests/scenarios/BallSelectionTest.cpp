@@ -174,6 +174,40 @@ TEST_F(BallSelectionTest, SkinsAreUnlockedWithGoldDiamondsOrAdvertisements) {
     unlock("Page1/Item1/AdLock", 100);
 }
 
+// The game ends in the frame that pays, before the prize pop-up has opened.
+TEST_F(BallSelectionTest, ASkinPaidForIsOwnedWhenTheGameEndsBeforeItsPrizeShows) {
+    const struct {
+        const char *tag, *lock;
+        int ballId, advertisements;
+        bool isKilled;
+    } cases[] = {{"Tag2", "Page1/Item2/DiamondLock", 103, 0, true},
+                 {"Tag2", "Page1/Item1/GoldLock", 102, 0, false},
+                 {"Tag3", "Page1/Item1/AdLock", 100, 2, true}};
+    StartAt(3);
+    Player().AddDiamond(200 - Player().UserData().Diamond);
+    Player().AddGold(5e6);
+    for (const auto& [tag, lock, ballId, advertisements, isKilled] : cases) {
+        SCOPED_TRACE(ballId);
+        OpenSelection(UIFormId::TagSelectBallForm);
+        Tap(tag);
+        for (int watched = 1; watched < advertisements; ++watched) {
+            Tap(lock);
+            Settle();
+        }
+        Tap(lock);
+        if (advertisements > 0) Step();  // the last one ends
+        ASSERT_FALSE(IsOpen(UIFormId::GetPrizeForm));
+        if (isKilled)
+            KillAndReopen();
+        else
+            Reopen();
+        Start();
+        EXPECT_TRUE(Player().HasSkin(ballId));
+    }
+    EXPECT_EQ(Player().UserData().Diamond, 0);
+    EXPECT_EQ(Player().UserData().Gold, 0);
+}
+
 TEST_F(BallSelectionTest, ABallReachedSinceTheLastOpeningCanBePicked) {
     StartAt(3);
     OpenSelection(UIFormId::TagSelectBallForm);

@@ -108,7 +108,9 @@ void TagSelectBallItem::OnBuyUnlock() {
     if (Pay(*BallData)) Unlock(*BallData, Form);
 }
 
+// The pop-up opens in a later frame, and the skin has to be saved together with its price.
 void TagSelectBallItem::Unlock(const DRBall& ball, Ref<TagSelectBallForm> form) {
+    PlayerService::Instance().GetSkin(ball.Id);
     const auto choose = [form, ballId = ball.Id](bool) {
         if (form) form->OnSelect(ballId, true);
     };
