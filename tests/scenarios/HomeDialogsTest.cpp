@@ -242,6 +242,30 @@ TEST_F(HomeDialogsTest, ALevelUpWaitsUnderTheNewBallOfTheSameMerge) {
     Choose("OnReceive", UIFormId::GetBallLayer);
     Choose("OnTeceive", UIFormId::PlayerLevelupDialog);
     EXPECT_GT(Diamonds(), 0);
+    EXPECT_EQ(Player().ShownDiamonds(), Diamonds());
+}
+
+// Level 5 pays 47000 gold and 10 diamonds.
+TEST_F(HomeDialogsTest, ALevelsRewardIsKeptWhenTheGameEndsWhileItsDialogShows) {
+    StartEmpty();
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        SetDiamonds(0);
+        Player().AddGold(-Gold());
+        Player().UserData().Level = 4;
+        Player().AddExperience(Player().GetLevelupInfo(true)->TargerExp);
+        AwaitOpen(UIFormId::PlayerLevelupDialog);
+        StepSeconds(1.5);
+        EXPECT_EQ(Find("TopBar/DiamondText").value().text, "0") << "the counter waits for the reward to be taken";
+        if (isKilled)
+            KillAndReopen();
+        else
+            Reopen();
+        Start();
+        EXPECT_EQ(Player().UserData().Level, 5);
+        EXPECT_EQ(Gold(), 47000);
+        EXPECT_EQ(Diamonds(), 10);
+    }
 }
 
 TEST_F(HomeDialogsTest, AnOverriddenGetButtonRunsItsActionAndGrantsNothing) {

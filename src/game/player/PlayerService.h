@@ -57,6 +57,14 @@ public:
     void AddGold(std::string_view value);
     void AddDiamond(int64_t diamond);
     void AddDiamond(std::floating_point auto diamond) { AddDiamond(WholeDiamonds(diamond)); }
+    // A prize granted before its pop-up is taken: it is paid and saved at once, and the counters show the balance
+    // without it until ShowHeldGain, which plays the sound of the gain. What is held is not saved, so a new run shows
+    // the whole balance.
+    void AddHeldGain(double gold, int64_t diamonds);
+    void ShowHeldGain();
+    // What the counters show.
+    double ShownGold() const;
+    int64_t ShownDiamonds() const;
     // Whether the balance covers the amount. With `isTip` the player hears the answer, and is told of a refusal.
     bool isMoreGold(double gold, bool isTip) const;
     bool isMoreGold(std::string_view gold, bool isTip) const;
@@ -73,6 +81,8 @@ public:
     void AddExperience(int value, bool isRest = false);
     // The row of the next level; null at the highest. With `isRest` it is looked up again.
     const DRPlayerLevelupInfo* GetLevelupInfo(bool isRest = false);
+    // Pays `times` the reward of that level, held back from the counters (see AddHeldGain).
+    void AddLevelupReward(const DRPlayerLevelupInfo& row, int times);
     // A merge has made this ball.
     void SetBallLevel(int ballId);
     int GetCurrentBallId() const { return m_userData.CurrentBallId; }
@@ -136,11 +146,21 @@ private:
         std::function<void()> action;
     };
 
+    struct HeldGain {
+        double gold = 0;
+        int64_t diamonds = 0;
+    };
+
     static int64_t WholeDiamonds(double amount);
+    // The balance alone, saved; the callers tell the counters.
+    void ChangeGold(double value);
+    void ChangeDiamond(int64_t diamond);
+    void AnnounceDiamond(bool isGain);
     void Notify(const char* key) const;
 
     void ConvertOldLayout();
     void LevelUp();
+    void Celebrate(int level);
     void ReportBallCount() const;
 
     void StoreSkill(SkillID sId, float value);
@@ -161,6 +181,7 @@ private:
     std::map<int32_t, int32_t> m_switchList;
     std::map<std::string, std::string> m_configurationList;
     double m_currentGoldRate = 0;
+    HeldGain m_heldGain;
     const DRPlayerLevelupInfo* m_levelupInfo = nullptr;
     int64_t m_tempTime = 0;  // device milliseconds of the last countdown step
     bool m_isGetSwitch = false;

@@ -17,8 +17,8 @@ public:
 
 private:
     void Update() override {
-        const GMUserData& user = PlayerService::Instance().UserData();
-        const double balance = m_diamonds ? static_cast<double>(user.Diamond) : user.Gold;
+        const PlayerService& player = PlayerService::Instance();
+        const double balance = m_diamonds ? static_cast<double>(player.ShownDiamonds()) : player.ShownGold();
         if (std::exchange(m_shown, balance) == balance) return;
         GetComponent<Text>()->SetText(MathUtils::GetFormattedData(balance, 2));
     }

@@ -46,25 +46,32 @@ void PlayerLevelupDialog::AnimateRewards() const {
     PlayAnimator("Rewards", fmt::format("{}_playerlevelup_{}", variant == "1" ? "ui" : "ui_b", rewards));
 }
 
+void PlayerLevelupDialog::OnClose(const UserData& userData) {
+    OfferDialog::OnClose(userData);
+    PlayerService::Instance().ShowHeldGain();
+}
+
 void PlayerLevelupDialog::OnTeceive() {
     PlayClick();
-    Close(true);
     AddGoldAndDiamond(1);
+    Close(true);
 }
 
 void PlayerLevelupDialog::OnVideo() {
     PlayClick();
     WatchAd([this] {
-        Close(true);
         AddGoldAndDiamond(kAdMultiple);
+        Close(true);
     });
 }
 
+// The level paid the reward once already; the counters show it now, as it flies in.
 void PlayerLevelupDialog::AddGoldAndDiamond(int p) {
+    PlayerService& player = PlayerService::Instance();
+    player.AddLevelupReward(*m_info, p - 1);
+    player.ShowHeldGain();
     const double gold = MathUtils::ScientificNotation(m_info->RewardGold) * p;
     const int64_t diamonds = int64_t{m_info->RewardDiamond} * p;
-    PlayerService::Instance().AddGold(gold);
-    PlayerService::Instance().AddDiamond(diamonds);
     if (diamonds > 0) FlyDiamonds(static_cast<double>(diamonds));
     if (gold > 0) FlyCoins(gold);
 }

@@ -13,11 +13,13 @@ public:
 
     void OnTeceive();
     void OnVideo();
-    // Pays `p` times the reward.
+    // Brings the reward to `p` times, and shows it.
     void AddGoldAndDiamond(int p);
 
 protected:
     void OnOpen(const UserData& userData) override;
+    // However it closes, the counters show the reward.
+    void OnClose(const UserData& userData) override;
 
 private:
     void AnimateRewards() const;

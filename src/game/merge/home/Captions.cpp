@@ -67,7 +67,7 @@ void HomeLayer::UpdateLevelCaptions() {
 
 void HomeLayer::UpdateGold() {
     constexpr float kPulseSeconds = 0.1f;
-    m_goldText->SetText(Amount(PlayerService::Instance().UserData().Gold));
+    m_goldText->SetText(Amount(PlayerService::Instance().ShownGold()));
     Node* text = m_goldText->GetNode();
     Tween::KillAll(text);
     Tween::Sequence(text)
@@ -76,7 +76,7 @@ void HomeLayer::UpdateGold() {
 }
 
 void HomeLayer::UpdateDiamond() {
-    m_diamondText->SetText(Amount(static_cast<double>(PlayerService::Instance().UserData().Diamond)));
+    m_diamondText->SetText(Amount(static_cast<double>(PlayerService::Instance().ShownDiamonds())));
 }
 
 void HomeLayer::UpdateExperience() {

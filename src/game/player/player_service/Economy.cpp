@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/Math.h"
 #include "engine/core/Timer.h"
 #include "framework/EventComponent.h"
@@ -30,12 +32,8 @@ bool AnswerPurchase(bool isCovered, bool isTip, const char* refusal) {
 }  // namespace
 
 void PlayerService::AddGold(double value) {
-    value = Finite(value);
-    m_userData.Gold = Finite(m_userData.Gold + value);
-    if (value > 0) m_userData.TotalGold = Finite(m_userData.TotalGold + value);
-    SaveUserData();
+    ChangeGold(value);
     Notify(Constant::Notification::UpdateGold);
-    StatisticsManager::TeaCoin(value, "gold", NumberText(m_userData.Gold), NumberText(value));
 }
 
 void PlayerService::AddGold(std::string_view value) {
@@ -45,17 +43,53 @@ void PlayerService::AddGold(std::string_view value) {
 
 void PlayerService::AddDiamond(int64_t diamond) {
     if (diamond == 0) return;
+    ChangeDiamond(diamond);
+    AnnounceDiamond(diamond > 0);
+}
+
+void PlayerService::AddHeldGain(double gold, int64_t diamonds) {
+    m_heldGain.gold = Finite(m_heldGain.gold + gold);
+    m_heldGain.diamonds = SaturatingAdd(m_heldGain.diamonds, diamonds);
+    if (gold != 0) ChangeGold(gold);
+    if (diamonds != 0) ChangeDiamond(diamonds);
+}
+
+void PlayerService::ShowHeldGain() {
+    const HeldGain gain = std::exchange(m_heldGain, {});
+    if (gain.gold != 0) Notify(Constant::Notification::UpdateGold);
+    if (gain.diamonds != 0) AnnounceDiamond(gain.diamonds > 0);
+}
+
+double PlayerService::ShownGold() const {
+    return m_userData.Gold - m_heldGain.gold;
+}
+
+int64_t PlayerService::ShownDiamonds() const {
+    return SaturatingAdd(m_userData.Diamond, -m_heldGain.diamonds);
+}
+
+void PlayerService::ChangeGold(double value) {
+    value = Finite(value);
+    m_userData.Gold = Finite(m_userData.Gold + value);
+    if (value > 0) m_userData.TotalGold = Finite(m_userData.TotalGold + value);
+    SaveUserData();
+    StatisticsManager::TeaCoin(value, "gold", NumberText(m_userData.Gold), NumberText(value));
+}
+
+void PlayerService::ChangeDiamond(int64_t diamond) {
     const auto amount = static_cast<double>(diamond);
-    const bool isGain = diamond > 0;
-    if (!isGain) GameEntry::Event().Fire(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
+    if (diamond < 0) GameEntry::Event().Fire(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
     m_userData.Diamond = SaturatingAdd(m_userData.Diamond, diamond);
+    SaveUserData();
+    StatisticsManager::TeaCoin(amount, "diamond", std::to_string(m_userData.Diamond), std::to_string(diamond));
+}
+
+void PlayerService::AnnounceDiamond(bool isGain) {
     Timer::After(this, isGain ? kDiamondGainDelay : kDiamondCostDelay, [this] {
         Notify(Constant::Notification::UpdateDiamond);
         GameEntry::Event().Fire(this, ChangeDataEventArgs{ChangeDataEventType::ChangeDiamond});
     });
     if (isGain) SoundExtension::PlayUISound(UISoundId::Diamond);
-    SaveUserData();
-    StatisticsManager::TeaCoin(amount, "diamond", std::to_string(m_userData.Diamond), std::to_string(diamond));
 }
 
 // The nudge keeps an amount that is whole but for rounding from losing a diamond.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/common/MathUtils.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
@@ -37,9 +38,19 @@ void PlayerService::LevelUp() {
     m_userData.Experience = 0;
     const int level = ++m_userData.Level;
     GetLevelupInfo(true);
-    if (level >= kFirstCelebratedLevel) UiManager::Instance().ShowPlayerLevelupDialog();
+    if (level >= kFirstCelebratedLevel) Celebrate(level);
     GameEntry::SDK().SetUserLevel(level);
     GameEntry::SDK().ReportScore(level, Constant::Leaderboard::BestLevel);
+}
+
+// The reward is paid in the frame that saves the level, and the dialog that opens later shows it.
+void PlayerService::Celebrate(int level) {
+    if (const DRPlayerLevelupInfo* row = CommonDao::Instance().GetPlayerLevelupInfo(level)) AddLevelupReward(*row, 1);
+    UiManager::Instance().ShowPlayerLevelupDialog();
+}
+
+void PlayerService::AddLevelupReward(const DRPlayerLevelupInfo& row, int times) {
+    AddHeldGain(MathUtils::ScientificNotation(row.RewardGold) * times, int64_t{row.RewardDiamond} * times);
 }
 
 const DRPlayerLevelupInfo* PlayerService::GetLevelupInfo(bool isRest) {

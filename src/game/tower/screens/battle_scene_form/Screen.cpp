@@ -111,7 +111,7 @@ void BattleSceneForm::ShowLevels() {
 }
 
 void BattleSceneForm::ShowDiamonds() {
-    const auto diamonds = static_cast<double>(PlayerService::Instance().UserData().Diamond);
+    const auto diamonds = static_cast<double>(PlayerService::Instance().ShownDiamonds());
     DiamondText->SetText(MathUtils::GetFormattedData(diamonds, 2));
 }
 
