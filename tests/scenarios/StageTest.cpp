@@ -59,13 +59,14 @@ protected:
         ASSERT_TRUE(TowerPlayer(Drive()).Die());
         AwaitOpen(UIFormId::BlackMaskForm);
     }
-    // Gives the diamonds that it brought.
+    // Gives the diamonds that it shows arriving. They were paid as the stage ended.
     int64_t Collect(const char* button) {
-        const int64_t before = Player().UserData().Diamond;
+        const int64_t before = Player().ShownDiamonds();
         Tap(button);
         AwaitOpen(UIFormId::HomeLayer);
         EXPECT_FALSE(IsOpen(UIFormId::BattleResultForm) || IsOpen(UIFormId::BattleSceneForm));
-        return Player().UserData().Diamond - before;
+        EXPECT_EQ(Player().ShownDiamonds(), Player().UserData().Diamond);
+        return Player().ShownDiamonds() - before;
     }
     std::vector<std::string> TakeAdPlaces() {
         std::vector<std::string> places;
@@ -128,20 +129,33 @@ TEST_F(StageTest, LevelsAndHardStagesPayDiamondsPlainlyOrFivefold) {
 TEST_F(StageTest, AResultIsPaidOnceAndSurvivesAFailedAdvertisement) {
     StartAt(1);
     Enter(kLevelButton);
-    PlayToResult();
     const int64_t before = Player().UserData().Diamond;
+    PlayToResult();
+    EXPECT_EQ(Player().UserData().Diamond, before + 1) << "paid as the stage ends";
+    EXPECT_EQ(Player().ShownDiamonds(), before) << "and shown when collected";
     Drive().SetAdOutcome(AdOutcome::Fail);
     Tap(kMultiply);
     Step(5);
-    EXPECT_EQ(Player().UserData().Diamond, before);
+    EXPECT_EQ(Player().ShownDiamonds(), before);
 
     const Vec2 multiply = FindPressPoint(kMultiply);
     Tap(kCollect);
-    EXPECT_EQ(Player().UserData().Diamond, before + 1) << "paid before the diamonds have flown";
+    EXPECT_EQ(Player().ShownDiamonds(), before + 1) << "shown before the diamonds have flown";
     Drive().TapAt(multiply);
     AwaitOpen(UIFormId::HomeLayer);
     EXPECT_EQ(Player().UserData().Diamond, before + 1);
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("13"));
+}
+
+TEST_F(StageTest, APassedStagesPrizeIsKeptWhenTheGameIsKilledOnItsResult) {
+    StartAt(1);
+    const int64_t diamonds = Player().UserData().Diamond;
+    Enter(kLevelButton);
+    PlayToResult();
+    KillAndReopen();
+    Start();
+    EXPECT_EQ(Player().GetGameLevel(GameMode::Survival), 2);
+    EXPECT_EQ(Player().UserData().Diamond, diamonds + 1);
 }
 
 TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
@@ -161,10 +175,10 @@ TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
         EXPECT_NEAR(Find("MiddleRoot/Rows")->rect.min.y, Find("Rows/Diamonds")->rect.min.y, 30);
         EXPECT_NEAR(Find("MiddleRoot")->rect.min.y, Find("MiddleRoot/Rows")->rect.min.y, 70);
 
-        const double before = Player().UserData().Gold;
+        const double before = Player().ShownGold();
         EXPECT_EQ(Collect(factor == 1 ? kCollect : kMultiply), diamonds * factor);
         // The board goes on earning meanwhile.
-        EXPECT_NEAR(Player().UserData().Gold - before, gold * factor, gold / 2);
+        EXPECT_NEAR(Player().ShownGold() - before, gold * factor, gold / 2);
     }
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("14"));
 }
@@ -205,9 +219,9 @@ TEST_F(StageTest, AnEndlessStageRunsFromItsTutorialToItsResult) {
         const StagePrize prize = StagePrize::Current();
         ASSERT_GT(prize.PrizeGold, 0);
         ASSERT_GT(prize.PrizeDiamond, 0);
-        const double goldBefore = Player().UserData().Gold;
+        const double goldBefore = Player().ShownGold();
         EXPECT_EQ(Collect(factor == 1 ? kCollect : kMultiply), prize.PrizeDiamond * factor);
-        EXPECT_NEAR(Player().UserData().Gold - goldBefore, prize.PrizeGold * factor, prize.PrizeGold / 10);
+        EXPECT_NEAR(Player().ShownGold() - goldBefore, prize.PrizeGold * factor, prize.PrizeGold / 10);
     }
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("20"));
 }

@@ -5,6 +5,7 @@
 #include "game/online/SDKComponent.h"
 #include "game/player/UIData.h"
 #include "game/shell/GameEntry.h"
+#include "game/tower/screens/BattleResultForm.h"
 #include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
@@ -19,7 +20,8 @@ void UiManager::ShowBattleScene() {
 
 void UiManager::ShowBattleResult() {
     if (auto* screen = UIExtension::GetUIForm<BattleSceneForm>(UIFormId::BattleSceneForm)) screen->GameFinish();
-    OpenUIForm(UIFormId::BattleResultForm);
+    // The form opens in a later frame, and the prize has to be saved with the end of the stage.
+    if (OpenUIForm(UIFormId::BattleResultForm)) BattleResultForm::EarnPrize();
 }
 
 void UiManager::ShowHomeLayer() {

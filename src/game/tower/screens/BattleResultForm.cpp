@@ -95,11 +95,14 @@ void BattleResultForm::OnInit(const UserData& userData) {
     Anim = GetComponent<Animator>();
 }
 
+void BattleResultForm::EarnPrize() {
+    StagePrize::Current() = StageRewards::For(OutcomeOfStage(RoadHelper::Mode()));
+    if (!GameEntry::Config().IsNoSynthesis) Pay(StagePrize::Current());
+}
+
 void BattleResultForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     const GameMode mode = RoadHelper::Mode();
-    StagePrize::Current() = StageRewards::For(OutcomeOfStage(mode));
-
     const bool hasRows = !StageRewards::PaysOnlyDiamonds(mode);
     ChooseLayout();
     Tittle->SetSprite(TittleSprite.at(mode == GameMode::Time ? 1 : 0));
@@ -115,6 +118,12 @@ void BattleResultForm::OnOpen(const UserData& userData) {
     SetBtnActive(true);
     if (GameEntry::Config().IsNoSynthesis) OfferNextStage();
     HandOverLotteryPieces();
+}
+
+// The counters show the prize even when the form is closed before it is collected.
+void BattleResultForm::OnClose(const UserData& userData) {
+    UGuiForm::OnClose(userData);
+    PlayerService::Instance().ShowHeldGain();
 }
 
 void BattleResultForm::ChooseLayout() {
@@ -187,17 +196,21 @@ void BattleResultForm::OnADBtnClick() {
         this, AdPlaceOf(RoadHelper::Mode()), [this] { CollectMultiplied(); }, [this] { SetBtnActive(true); });
 }
 
+// The prize was paid once as the stage ended; the advertisement pays the rest.
 void BattleResultForm::CollectMultiplied() {
     if (!IsOpen()) return;
     const GameMode mode = RoadHelper::Mode();
-    StagePrize::Current() = StagePrize::Current().Times(StageRewards::AdFactor(mode));
+    StagePrize& prize = StagePrize::Current();
+    Pay(prize.Times(StageRewards::AdFactor(mode) - 1));
+    prize = prize.Times(StageRewards::AdFactor(mode));
     Collect();
     GameEntry::SDK().OnEvent(MultipliedEventOf(mode));
 }
 
-// The payment is made at once; the screen stays only until the diamonds have flown.
+// The counters show the prize at once; the screen stays only until the diamonds have flown.
 void BattleResultForm::Collect() {
-    const int diamonds = StagePrize::Current().PrizeDiamond;
+    const int diamonds = std::exchange(StagePrize::Current(), {}).PrizeDiamond;
+    PlayerService::Instance().ShowHeldGain();
     const auto leave = [form = Ref<BattleResultForm>(this)] {
         if (form) form->BackHomeByBackMergeStage();
     };
@@ -205,14 +218,11 @@ void BattleResultForm::Collect() {
         GameEntry::Event().Fire(this, FlyDiamondBattleEventArgs(diamonds, Vec3(0), leave));
     else
         leave();
-    GetPrize();
 }
 
-void BattleResultForm::GetPrize() {
-    const StagePrize prize = std::exchange(StagePrize::Current(), {});
+void BattleResultForm::Pay(const StagePrize& prize) {
     PlayerService& player = PlayerService::Instance();
-    player.AddDiamond(prize.PrizeDiamond);
-    player.AddGold(prize.PrizeGold);
+    player.AddHeldGain(prize.PrizeGold, prize.PrizeDiamond);
     for (int egg = 0; egg < prize.PrizeEgg; ++egg)
         SynthesisHelper::Instance().AddMoreBall(StageRewards::HatchEgg(player.UserData().BallLevel),
                                                 BallStatus::BS_FREE, 1);

@@ -15,15 +15,17 @@ class Image;
 class LayoutElement;
 class Text;
 struct Sprite;
+struct StagePrize;
 
 // Ends a stage: works out its rewards, and pays them plainly or multiplied after an advertisement.
 class BattleResultForm final : public UGuiForm {
 public:
     void Bind(Binder& binder) override;
 
+    // Works out what the stage that has just ended pays, into StagePrize::Current, and pays it in this frame, which
+    // saves the stage. The counters show it when it is collected.
+    static void EarnPrize();
     void SetBtnActive(bool active);
-    // Pays StagePrize::Current and empties it.
-    static void GetPrize();
     void BackHomeByBackMergeStage();
 
 private:
@@ -32,6 +34,7 @@ private:
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
+    void OnClose(const UserData& userData) override;
     void ChooseLayout();
     void ShowDiamondReward();
     void ShowRewardRows(GameMode mode);
@@ -43,6 +46,8 @@ private:
     void OnADBtnClick();
     void CollectMultiplied();
     void Collect();
+    // Eggs hatch on the board at once.
+    static void Pay(const StagePrize& prize);
 
     Ref<Image> Tittle;
     std::vector<std::shared_ptr<Sprite>> TittleSprite;  // of a passed stage, and of endless play
