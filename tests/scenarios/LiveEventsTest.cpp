@@ -119,6 +119,19 @@ TEST_F(FestivalTest, SevenDaysAreSignedAndTheSkinWaitsForTheMissedOne) {
     EXPECT_TRUE(std::ranges::all_of(Saved<FestivalEventData>()->Dailies(), &FestivalEventData::Daily::SingIn));
 }
 
+TEST_F(FestivalTest, TheLastDaysSkinIsKeptWhenTheGameIsKilledBeforeItsPrizeShows) {
+    StartOnDay(7);
+    Leave();
+    for (int day = 0; day < 6; ++day) FestivalEventData::Instance().GetDaily(day)->SingIn = true;
+    Enter();
+    Tap("OnSign");
+    ASSERT_FALSE(IsOpen(UIFormId::GetPrizeForm));
+    KillAndReopen();
+    Start();
+    EXPECT_TRUE(Player().HasSkin(116));
+    EXPECT_TRUE(Saved<FestivalEventData>()->GetDaily(6)->SingIn);
+}
+
 TEST_F(FestivalTest, AMakeUpSignsTheDayItWasAskedForOnce) {
     StartOnDay(3);
     const int64_t before = Diamonds();

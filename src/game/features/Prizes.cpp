@@ -2,6 +2,7 @@
 
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/player/PlayerService.h"
 
 namespace Tarvok::Prizes {
 namespace {
@@ -42,7 +43,9 @@ PrizeInfo Skin(int ballId) {
     return {.PrizeType = PrizeKind::Skin, .PrizeId = ballId, .FastGet = true};
 }
 
+// The pop-up opens in a later frame, and a skin has to be saved in this one, with whatever earned it.
 PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted) {
+    if (prize.PrizeType == PrizeKind::Skin) PlayerService::Instance().GetSkin(prize.PrizeId);
     prize.OnGetFinish = [onGranted, kind = prize.PrizeType, id = prize.PrizeId](bool /*byAd*/) {
         if (onGranted) onGranted();
         if (kind == PrizeKind::Skin) SynthesisHelper::Instance().SetUserBall(id);

@@ -15,7 +15,8 @@ PrizeInfo HalfHourOfIncome();
 // Granted as the pop-up opens, and made the ball to play with.
 PrizeInfo Skin(int ballId);
 
-// Opens the pop-up, and returns the record that it gets. `onGranted` may run after the giver has gone.
+// Opens the pop-up, and returns the record that it gets. A skin is granted at once. `onGranted` may run after the
+// giver has gone.
 PrizeInfo Give(PrizeInfo prize, std::function<void()> onGranted = {});
 
 }  // namespace Tarvok::Prizes

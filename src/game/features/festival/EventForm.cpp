@@ -187,17 +187,13 @@ void EventForm::doSign(int dayIndex, bool AdSign) {
     if (AdSign) ++FestivalEventData::Instance().GetDaily(dayIndex)->AdSign;
     GameEntry::SDK().OnEvent(AdSign ? AnalyticsEvent::FestivalSignInByAd : AnalyticsEvent::FestivalSignInPlain);
 
-    const auto finish = [form = Ref<EventForm>(this), dayIndex] {
-        MarkSigned(form, dayIndex);
-        if (form) form->UpdateSign();
-    };
     const DREventSignin& reward = *SigninData.at(dayIndex);
-    if (reward.RewardType == TaskRewardType::kSkin) {
-        Prizes::Give(Prizes::Skin(reward.RewardCount), finish);
-        return;
-    }
-    PayCurrency(reward);
-    finish();
+    if (reward.RewardType == TaskRewardType::kSkin)
+        Prizes::Give(Prizes::Skin(reward.RewardCount));
+    else
+        PayCurrency(reward);
+    MarkSigned(this, dayIndex);
+    UpdateSign();
 }
 
 void EventForm::PayCurrency(const DREventSignin& reward) {

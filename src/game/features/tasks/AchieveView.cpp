@@ -40,10 +40,7 @@ TaskRowEntity::State StateOf(const TaskData::Achieve& achieve) {
 }
 
 void AwardSkin(int ballId) {
-    if (PlayerService::Instance().HasSkin(ballId)) return;
-    // The pop-up opens in a later frame, and the skin has to be saved together with the claim.
-    PlayerService::Instance().GetSkin(ballId);
-    Prizes::Give(Prizes::Skin(ballId));
+    if (!PlayerService::Instance().HasSkin(ballId)) Prizes::Give(Prizes::Skin(ballId));
 }
 
 }  // namespace
