@@ -17,6 +17,7 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/BallRows.h"
+#include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {
@@ -386,7 +387,7 @@ TEST_F(SkinLotteryTest, PiecesFromAStagePayForASpin) {
     Tap("OnPlayGame");
     Settle();
     ASSERT_TRUE(TowerPlayer(Drive()).Play());
-    const int pickedUp = SkinRetroData::Instance().TempPiece;
+    const int pickedUp = RoadHelper::Instance()->GetPropCount(PropType::SkinPiece);
     ASSERT_GT(pickedUp, 0);
     AwaitOpen(UIFormId::BattleResultForm);
     Tap("OnBtnClick");
@@ -398,6 +399,32 @@ TEST_F(SkinLotteryTest, PiecesFromAStagePayForASpin) {
     Tap("GashaButton");
     EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), pickedUp - 1);
     TakePrize();
+}
+
+// They are the player's as the stage ends: a kill on the result keeps them, and an advertisement adds as many again.
+TEST_F(SkinLotteryTest, PiecesFromAStageAreKeptIfTheGameIsKilledAndDoubledByAnAdvertisement) {
+    StartOffering("118");
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled);
+        const int before = Pieces();
+        Tap("OnPlayGame");
+        Settle();
+        ASSERT_TRUE(TowerPlayer(Drive()).Play());
+        const int pickedUp = RoadHelper::Instance()->GetPropCount(PropType::SkinPiece);
+        ASSERT_GT(pickedUp, 0);
+        AwaitOpen(UIFormId::BattleResultForm);
+        if (isKilled) {
+            KillAndReopen();
+            Start();
+            EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), before + pickedUp);
+            continue;
+        }
+        Tap("OnBtnClick");
+        AwaitPrize();
+        Tap("OnAdGet");
+        AwaitClosed(UIFormId::GetPrizeForm);
+        EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), before + 2 * pickedUp);
+    }
 }
 
 TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {

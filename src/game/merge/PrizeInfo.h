@@ -26,7 +26,7 @@ inline constexpr int kDoubleIncome = 1;
 inline constexpr int kGiftCard = 100;
 }  // namespace PrizeIds
 
-// One prize for a reward pop-up, handed over by value. The pop-up grants it.
+// One prize for a reward pop-up, handed over by value. The pop-up grants it, unless it IsGranted.
 struct PrizeInfo {
     PrizeKind PrizeType = PrizeKind::Gold;
     int PrizeId = 0;
@@ -36,6 +36,8 @@ struct PrizeInfo {
     std::string SubText{};
     // Granted as the pop-up opens; its button then only plays the fly-in.
     bool FastGet = false;
+    // With FastGet: the giver has granted it already, in the frame that earned it, so the opening grants nothing.
+    bool IsGranted = false;
     bool AdGetDouble = false;
     // After every real grant, with whether an advertisement earned it.
     std::function<void(bool)> OnGetFinish{};

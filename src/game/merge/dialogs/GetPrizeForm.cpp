@@ -52,7 +52,7 @@ void GetPrizeForm::OnOpen(const UserData& userData) {
     }
     SoundExtension::PlayUISound(UISoundId::Prize);
     Info = *prize;
-    if (Info.FastGet) GetReward(false, false);
+    if (Info.FastGet && !Info.IsGranted) GetReward(false, false);
 
     ShowButtons();
     GetGameObject("ShadowImage")->SetActive(IsBall(Info));

@@ -12,6 +12,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/PrizeInfo.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/dialogs/GetPrizeForm.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/player/HintEvents.h"
@@ -67,14 +68,18 @@ std::string GainText(double amount) {
     return "+" + MathUtils::GetFormattedData(amount, 2);
 }
 
-// The home screen shows them as a prize of their own.
+// They are the player's at once; the home screen shows them as a prize of their own, which an advertisement doubles.
 void HandOverLotteryPieces() {
     SkinRetroData& lottery = SkinRetroData::Instance();
     if (!lottery.IsRunning() || lottery.TempPiece < 1) return;
-    PrizeInfo prize{
-        .PrizeType = PrizeKind::Pieces, .PrizeCount = std::exchange(lottery.TempPiece, 0), .AdGetDouble = true};
+    PrizeInfo prize{.PrizeType = PrizeKind::Pieces,
+                    .PrizeCount = std::exchange(lottery.TempPiece, 0),
+                    .FastGet = true,
+                    .IsGranted = true,
+                    .AdGetDouble = true};
     if (prize.PrizeCount >= kPiecesForADraw - PieceData::Instance().LotteryPieces())
         prize.OnGetFinish = [](bool) { GameEntry::Event().Fire(nullptr, EventHintEventArgs{}); };
+    GetPrizeForm::Pay(prize);
     SynthesisHelper::Instance().CheckPopEventPrize(prize);
 }
 
@@ -98,6 +103,7 @@ void BattleResultForm::OnInit(const UserData& userData) {
 void BattleResultForm::EarnPrize() {
     StagePrize::Current() = StageRewards::For(OutcomeOfStage(RoadHelper::Mode()));
     if (!GameEntry::Config().IsNoSynthesis) Pay(StagePrize::Current());
+    HandOverLotteryPieces();
 }
 
 void BattleResultForm::OnOpen(const UserData& userData) {
@@ -117,7 +123,6 @@ void BattleResultForm::OnOpen(const UserData& userData) {
     GameEntry::SDK().OnEvent(AnalyticsEvent::ResultScreenOpened);
     SetBtnActive(true);
     if (GameEntry::Config().IsNoSynthesis) OfferNextStage();
-    HandOverLotteryPieces();
 }
 
 // The counters show the prize even when the form is closed before it is collected.
