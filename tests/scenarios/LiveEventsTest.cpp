@@ -370,6 +370,16 @@ protected:
         AwaitOpen(UIFormId::SkinRetroEventForm);
     }
 
+    // Plays a stage, and gives the lottery pieces picked up in it.
+    int PlayToResult() {
+        Tap("OnPlayGame");
+        Settle();
+        EXPECT_TRUE(TowerPlayer(Drive()).Play());
+        const int pickedUp = RoadHelper::Instance()->GetPropCount(PropType::SkinPiece);
+        EXPECT_GT(pickedUp, 0);
+        AwaitOpen(UIFormId::BattleResultForm);
+        return pickedUp;
+    }
     static int32_t& Pieces() { return PieceData::Instance().LotteryPieces(); }
     static EventGashaView& Wheel() {
         return *UIExtension::GetUIForm(UIFormId::SkinRetroEventForm)->GetComponent<EventGashaView>();
@@ -384,12 +394,7 @@ protected:
 
 TEST_F(SkinLotteryTest, PiecesFromAStagePayForASpin) {
     StartOffering("118");
-    Tap("OnPlayGame");
-    Settle();
-    ASSERT_TRUE(TowerPlayer(Drive()).Play());
-    const int pickedUp = RoadHelper::Instance()->GetPropCount(PropType::SkinPiece);
-    ASSERT_GT(pickedUp, 0);
-    AwaitOpen(UIFormId::BattleResultForm);
+    const int pickedUp = PlayToResult();
     Tap("OnBtnClick");
     TakePrize();
     EXPECT_EQ(Saved<PieceData>()->LotteryPieces(), pickedUp);
@@ -407,12 +412,7 @@ TEST_F(SkinLotteryTest, PiecesFromAStageAreKeptIfTheGameIsKilledAndDoubledByAnAd
     for (const bool isKilled : {true, false}) {
         SCOPED_TRACE(isKilled);
         const int before = Pieces();
-        Tap("OnPlayGame");
-        Settle();
-        ASSERT_TRUE(TowerPlayer(Drive()).Play());
-        const int pickedUp = RoadHelper::Instance()->GetPropCount(PropType::SkinPiece);
-        ASSERT_GT(pickedUp, 0);
-        AwaitOpen(UIFormId::BattleResultForm);
+        const int pickedUp = PlayToResult();
         if (isKilled) {
             KillAndReopen();
             Start();
