@@ -147,15 +147,28 @@ TEST_F(StageTest, AResultIsPaidOnceAndSurvivesAFailedAdvertisement) {
     EXPECT_THAT(TakeAdPlaces(), ElementsAre("13"));
 }
 
-TEST_F(StageTest, APassedStagesPrizeIsKeptWhenTheGameIsKilledOnItsResult) {
+TEST_F(StageTest, AStagesPrizeIsKeptWhenTheGameIsKilledAfterItEnds) {
     StartAt(1);
-    const int64_t diamonds = Player().UserData().Diamond;
+    int64_t diamonds = Player().UserData().Diamond;
     Enter(kLevelButton);
     PlayToResult();
     KillAndReopen();
     Start();
     EXPECT_EQ(Player().GetGameLevel(GameMode::Survival), 2);
     EXPECT_EQ(Player().UserData().Diamond, diamonds + 1);
+
+    // The result of endless play shows once the floors have burst.
+    diamonds = Player().UserData().Diamond;
+    Config().EndlessTime = 1;
+    Enter(kEndlessButton);
+    Drive().TapAt(kPressPoint);
+    StagePrize::Current().PrizeDiamond = 1;
+    StepUntil([] { return Game().PlayState == PlayState::Success; });
+    StepSeconds(0.2);
+    ASSERT_FALSE(IsOpen(UIFormId::BattleResultForm));
+    KillAndReopen();
+    Start();
+    EXPECT_EQ(Player().UserData().Diamond, diamonds + 3);
 }
 
 TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {

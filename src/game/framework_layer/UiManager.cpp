@@ -18,10 +18,10 @@ void UiManager::ShowBattleScene() {
     OpenUIForm(UIFormId::TweetForm);
 }
 
-void UiManager::ShowBattleResult() {
+void UiManager::ShowBattleResult(bool isPaid) {
     if (auto* screen = UIExtension::GetUIForm<BattleSceneForm>(UIFormId::BattleSceneForm)) screen->GameFinish();
     // The form opens in a later frame, and the prize has to be saved with the end of the stage.
-    if (OpenUIForm(UIFormId::BattleResultForm)) BattleResultForm::EarnPrize();
+    if (OpenUIForm(UIFormId::BattleResultForm) && !isPaid) BattleResultForm::EarnPrize();
 }
 
 void UiManager::ShowHomeLayer() {

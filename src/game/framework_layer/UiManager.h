@@ -15,7 +15,8 @@ class UiManager : public TKInstance<UiManager> {
 public:
     // The play screen, and the completion banner with it.
     void ShowBattleScene();
-    void ShowBattleResult();
+    // Pays what the stage that has just ended earned, unless `isPaid`, and opens the result.
+    void ShowBattleResult(bool isPaid = false);
     void ShowHomeLayer();
     // The id of the new ball, as text.
     void ShowGetBallLayer(std::string userData);

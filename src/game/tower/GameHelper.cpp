@@ -3,6 +3,7 @@
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/player/DataNodeHelper.h"
+#include "game/player/PlayerService.h"
 #include "game/tower/SceneObjectEntity.h"
 #include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
@@ -25,6 +26,8 @@ void GameHelper::BackToHomeFromBattle() {
         StageForms::Close(form);
     StageForms::CloseInvincibleOverlay();
     DataNodeHelper::Instance().ResetDataNodeOnceBreakRoadCount();
+    // What the stage paid shows at home, however the stage was left.
+    PlayerService::Instance().ShowHeldGain();
     PlayState = Tarvok::PlayState::Exit;
 }
 

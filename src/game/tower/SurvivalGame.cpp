@@ -21,6 +21,7 @@
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
 #include "game/tower/road/RoadShadowEntity.h"
+#include "game/tower/screens/BattleResultForm.h"
 
 namespace Tarvok {
 namespace {
@@ -156,8 +157,10 @@ void SurvivalGame::FailStage() {
 void SurvivalGame::PassStage() {
     RecordScore();
     if (RoadHelper::Mode() == GameMode::Time) {
+        // Paid as the time runs out; the result shows once the floors have burst.
+        BattleResultForm::EarnPrize();
         Timer::After(this, kEndlessResultDelay, [] {
-            if (GameHelper::Instance().PlayState == PlayState::Success) UiManager::Instance().ShowBattleResult();
+            if (GameHelper::Instance().PlayState == PlayState::Success) UiManager::Instance().ShowBattleResult(true);
         });
     } else {
         AdvanceLevel();

@@ -125,12 +125,6 @@ void BattleResultForm::OnOpen(const UserData& userData) {
     if (GameEntry::Config().IsNoSynthesis) OfferNextStage();
 }
 
-// The counters show the prize even when the form is closed before it is collected.
-void BattleResultForm::OnClose(const UserData& userData) {
-    UGuiForm::OnClose(userData);
-    PlayerService::Instance().ShowHeldGain();
-}
-
 void BattleResultForm::ChooseLayout() {
     const bool isA = GameEntry::SDK().GetABValue(Constant::ABTestKey::UI_Button_Test) == "1";
     ButtonListUse = isA ? ButtonList : ButtonList_B;

@@ -34,7 +34,6 @@ private:
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
-    void OnClose(const UserData& userData) override;
     void ChooseLayout();
     void ShowDiamondReward();
     void ShowRewardRows(GameMode mode);
