@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -42,13 +43,17 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace Log
 
-// Runs a callback; an exception that leaves it is logged and the frame goes on.
-template <class Callback>
-void Guarded(Callback&& callback) {
+// Runs a callback; an exception that leaves it is logged and the frame goes on. A place, asked only then, is named
+// before the reason: "GuideForm.OnOpen: the user data is empty, not Tarvok::GuideViewData."
+template <class Callback, class Place = std::nullptr_t>
+void Guarded(Callback&& callback, Place&& place = nullptr) {
     try {
         callback();
     } catch (const std::exception& error) {
-        Log::Write(LogType::Exception, error.what());
+        if constexpr (std::is_null_pointer_v<std::remove_cvref_t<Place>>)
+            Log::Write(LogType::Exception, error.what());
+        else
+            Log::Write(LogType::Exception, fmt::format("{}: {}", place(), error.what()));
     }
 }
 

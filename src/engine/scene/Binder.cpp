@@ -1,8 +1,8 @@
 #include "engine/scene/Binder.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 
 namespace Tarvok {
@@ -77,9 +77,7 @@ void Read(const Source& source, Handler& handler) {
 }
 
 void ThrowMissingComponent(const Node& node, const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    throw std::runtime_error(fmt::format("the node '{}' has no {}", node.Name(), name.get()));
+    throw std::runtime_error(fmt::format("the node '{}' has no {}", node.Name(), TypeName(type)));
 }
 
 }  // namespace Tarvok

@@ -53,10 +53,10 @@ void UIComponent::FinishOpening(int serialId, const Template& source) {
     form->GetNode()->SetParent(group->GetNode());
     form->GetNode()->SetAsLastSibling();
     form->SetActive(true);
-    if (isNew) Guarded([&] { form->OnInit(opening.userData); });
+    if (isNew) form->Guard("OnInit", [&] { form->OnInit(opening.userData); });
     if (!form->IsOpen()) return;
     form->m_opened = true;
-    Guarded([&] { form->OnOpen(opening.userData); });
+    form->Guard("OnOpen", [&] { form->OnOpen(opening.userData); });
     group->Refresh();
 }
 
@@ -75,7 +75,7 @@ void UIComponent::CloseUIForm(UIFormLogic* form, const UserData& userData) {
     if (!form || !form->IsOpen()) return;
     UIGroup* group = std::exchange(form->m_group, nullptr);
     std::erase(group->m_forms, form);
-    if (std::exchange(form->m_opened, false)) Guarded([&] { form->OnClose(userData); });
+    if (std::exchange(form->m_opened, false)) form->Guard("OnClose", [&] { form->OnClose(userData); });
     form->m_depthInGroup = 0;
     form->m_paused = false;
     form->m_covered = false;
@@ -91,7 +91,7 @@ void UIComponent::RefocusUIForm(UIFormLogic* form, const UserData& userData) {
     group.m_forms.emplace_back(form);
     form->GetNode()->SetAsLastSibling();
     group.Refresh();
-    if (form->IsOpen()) Guarded([&] { form->OnRefocus(userData); });
+    if (form->IsOpen()) form->Guard("OnRefocus", [&] { form->OnRefocus(userData); });
 }
 
 UIFormLogic* UIComponent::GetUIForm(int serialId) const {
@@ -140,7 +140,7 @@ UIGroup* UIComponent::GetUIGroup(std::string_view name) const {
 void UIComponent::Update() {
     for (UIFormLogic* form : GetAllLoadedUIForms())
         if (form->IsOpen() && !form->m_paused)
-            Guarded([&] { form->OnUpdate(Clock::DeltaTime(), Clock::RealDeltaTime()); });
+            form->Guard("OnUpdate", [&] { form->OnUpdate(Clock::DeltaTime(), Clock::RealDeltaTime()); });
     m_pool.ReleaseExpired();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "framework/InstancePool.h"
 #include "framework/UserData.h"
 
@@ -36,6 +39,14 @@ protected:
 private:
     friend class UIComponent;
     friend class UIGroup;
+
+    // Runs one of its callbacks. An exception that leaves it is logged under the names of the form and the callback,
+    // "GuideForm.OnOpen: ...", and the frame goes on.
+    template <class Call>
+    void Guard(const char* callback, Call&& call) {
+        Guarded(std::forward<Call>(call), [this, callback] { return CallbackName(callback); });
+    }
+    std::string CallbackName(const char* callback) const;
 
     Ref<UIGroup> m_group;
     int m_serialId = 0;

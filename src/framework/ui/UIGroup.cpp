@@ -44,15 +44,15 @@ bool UIGroup::TellNextChange() {
         const bool covered = depth < UIFormCount();
         if (!form.m_opened) continue;
         if (std::exchange(form.m_depthInGroup, depth) != depth) {
-            Guarded([&] { form.OnDepthChanged(m_Depth, depth); });
+            form.Guard("OnDepthChanged", [&] { form.OnDepthChanged(m_Depth, depth); });
             return true;
         }
         if (std::exchange(form.m_covered, covered) != covered) {
-            Guarded([&] { covered ? form.OnCover() : form.OnReveal(); });
+            form.Guard(covered ? "OnCover" : "OnReveal", [&] { covered ? form.OnCover() : form.OnReveal(); });
             return true;
         }
         if (std::exchange(form.m_paused, paused) != paused) {
-            Guarded([&] { paused ? form.OnPause() : form.OnResume(); });
+            form.Guard(paused ? "OnPause" : "OnResume", [&] { paused ? form.OnPause() : form.OnResume(); });
             return true;
         }
         paused = paused || form.m_pausesCovered;

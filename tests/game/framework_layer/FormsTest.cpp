@@ -148,6 +148,13 @@ TEST_F(FormsTest, FormsMayOpenAndCloseFromInsideCallbacks) {
     EXPECT_TRUE(lower->IsLive());
 }
 
+TEST_F(FormsTest, AFailureInACallbackIsLoggedUnderTheFormAndTheCallback) {
+    Open(kSingle, ProbeForm::Action([](ProbeForm&) { RequireUserData<int>(std::string("3")); }));
+    Open(kMany, ProbeForm::Action([](ProbeForm&) { RequireUserData<int>({}); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Form.OnOpen: the user data is std::string, not int.",
+                                          "Form.OnOpen: the user data is empty, not int."));
+}
+
 TEST_F(FormsTest, TheFadeClosesAtItsEndAndNeverALaterOpening) {
     ProbeForm* form = Open(kSingle);
     form->Close();
