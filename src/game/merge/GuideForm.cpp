@@ -60,16 +60,13 @@ void GuideForm::AddEventTriggerEvent(const Component& component, PointerEventTyp
     component.GetNode()->GetOrAddComponent<EventTrigger>()->AddListener(eventType, this, std::move(callback));
 }
 
+void GuideForm::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, finger, eventStop, describeText, fingerAni, TextBox, SkinMark, Pointer, m_spotlight);
+}
+
 void GuideForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    finger = GetGameObject("Finger");
-    eventStop = Get<Graphic>("bgImage");
-    describeText = Get<Text>("TextBox/DescribeText");
-    fingerAni = Get<Animator>("Finger/FingerAni");
-    TextBox = Get<VerticalLayoutGroup>("TextBox");
-    SkinMark = GetGameObject("TextBox/SkinMark");
-    Pointer = Get<Image>("Finger/FingerAni/Pointer");
-    m_spotlight = GetGameObject("Spotlight");
     InitGuideData();
 }
 
@@ -90,7 +87,7 @@ void GuideForm::InitGuideData() {
 void GuideForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     eventStop->RaycastTarget = false;
-    viewData = std::any_cast<GuideViewData>(userData);
+    viewData = RequireUserData<GuideViewData>(userData);
     const int progress = Progress();
     ShowGuide(progress);
     SetProgress(progress + 1);

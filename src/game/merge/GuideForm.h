@@ -51,6 +51,8 @@ struct GuideEventArgs {
 // One step of the tutorial: a finger and a text over the control that it explains. Presses go through it.
 class GuideForm : public UGuiForm {
 public:
+    void Bind(Binder& binder) override;
+
     // The stored progress.
     static int Progress();
     static void SetProgress(int guideIndex);

@@ -45,6 +45,7 @@ TARVOK_COMPONENT(CheatForm)
 
 void CheatForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, DiamondInput, GoldInput, ExpInput, BallInput, CurrentLevelInput);
     TARVOK_HANDLER(binder, OnGetDiamond);
     TARVOK_HANDLER(binder, OnGetGold);
     TARVOK_HANDLER(binder, OnGetExp);
@@ -58,11 +59,6 @@ void CheatForm::Bind(Binder& binder) {
 
 void CheatForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    DiamondInput = Get<InputField>("Diamond");
-    GoldInput = Get<InputField>("Gold");
-    ExpInput = Get<InputField>("Exp");
-    BallInput = Get<InputField>("Ball");
-    CurrentLevelInput = Get<InputField>("CurrentLevel");
     BallLevelLimit = GameEntry::Config().BallCount;
 }
 

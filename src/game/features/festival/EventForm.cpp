@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Clock.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/EventComponent.h"
@@ -69,6 +70,7 @@ TARVOK_COMPONENT(EventForm)
 
 void EventForm::Bind(Binder& binder) {
     FestivalWheelForm::Bind(binder);
+    TARVOK_BIND(binder, DayContent, EventTaskItemArray, SignEffect);
     binder.Handle("OnDayClick", this, static_cast<void (EventForm::*)(int)>(&EventForm::OnDayClick));
     binder.Handle("OnMoveDay", this, static_cast<void (EventForm::*)(bool)>(&EventForm::OnMoveDay));
     TARVOK_HANDLER(binder, BreakAutoMove);
@@ -79,9 +81,6 @@ void EventForm::Bind(Binder& binder) {
 
 void EventForm::OnInit(const UserData& userData) {
     FestivalWheelForm::OnInit(userData);
-    for (const Node* row : GetGameObject("TaskContent")->Children())
-        EventTaskItemArray.emplace_back(row->GetComponent<EventTaskItem>());
-    DayContent = Get<ScrollView>("DayContent");
     for (Node* tab : DayContent->Content()->Children()) {
         DayItemArray.emplace_back(tab);
         TagRedMark.emplace_back(tab->Require("RedMark"));
@@ -202,7 +201,7 @@ void EventForm::PayCurrency(const DREventSignin& reward) {
         Rewards::PayDiamonds(this, reward.RewardCount, origin);
     else
         Rewards::PayGold(this, reward.RewardCount, origin);
-    PlayParticleSystem("SignEffect");
+    SignEffect->Play();
 }
 
 void EventForm::OnGasha(bool IsAd) {

@@ -7,6 +7,7 @@
 namespace Tarvok {
 
 class EventTaskItem;
+class ParticleSystem;
 class ScrollView;
 struct DREventSignin;
 
@@ -47,6 +48,7 @@ private:
     std::vector<Ref<Node>> DayItemArray;
     std::vector<Ref<Node>> TagRedMark;
     std::vector<Ref<EventTaskItem>> EventTaskItemArray;  // the sign-in row, then the tasks'
+    Ref<ParticleSystem> SignEffect;
     std::vector<const DREventSignin*> SigninData;
     int DisplayDayIndex = 0;
     bool AutoMove = false;

@@ -72,13 +72,18 @@ PrizeInfo FestivalWheelForm::PrizeOf(int slot) const {
     return prizes.at(slot);
 }
 
+void FestivalWheelForm::Bind(Binder& binder) {
+    WheelForm::Bind(binder);
+    TARVOK_BIND(binder, SkinOffer, SkinSubstitute);
+}
+
 bool FestivalWheelForm::OffersSkin() const {
     return !PlayerService::Instance().HasSkin(GashaView->PrizeBallId);
 }
 
 void FestivalWheelForm::ShowSkinSlot() const {
-    GetGameObject("SkinOffer")->SetActive(OffersSkin());
-    GetGameObject("SkinSubstitute")->SetActive(!OffersSkin());
+    SkinOffer->SetActive(OffersSkin());
+    SkinSubstitute->SetActive(!OffersSkin());
 }
 
 void EventGashaForm::Bind(Binder& binder) {

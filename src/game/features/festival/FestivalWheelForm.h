@@ -9,6 +9,9 @@ class Text;
 
 // A form with the festival's wheel, whose prizes it grants.
 class FestivalWheelForm : public WheelForm {
+public:
+    void Bind(Binder& binder) override;
+
 protected:
     void OpenWheel();
     void SpinWheel(bool flag);
@@ -20,6 +23,10 @@ private:
     PrizeInfo PrizeOf(int slot) const;
     bool OffersSkin() const;
     void ShowSkinSlot() const;
+
+    // The wheel's second slot: the festival's skin, or diamonds once the player has it.
+    Ref<Node> SkinOffer;
+    Ref<Node> SkinSubstitute;
 };
 
 // The festival's wheel by itself: the day's first spin is free, and the others cost an advertisement.

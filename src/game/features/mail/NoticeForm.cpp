@@ -28,19 +28,13 @@ TARVOK_COMPONENT(NoticeForm)
 
 void NoticeForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, MainText, InscriberText, RewardCountText, RewardButton, RewardImage, CloseText, ScrollView);
     TARVOK_HANDLER(binder, OnNextOrClose);
     TARVOK_HANDLER(binder, OnGetReward);
 }
 
 void NoticeForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    MainText = Get<LinkImageText>("MainText");
-    InscriberText = Get<Text>("InscriberText");
-    RewardCountText = Get<Text>("RewardCountText");
-    RewardButton = Get<Button>("RewardButton");
-    RewardImage = Get<Image>("RewardImage");
-    CloseText = Get<Text>("CloseText");
-    ScrollView = GetGameObject("ScrollView");
     MainText->onHrefClick.Connect(this, [this](const std::string& hrefKey) { ClickHref(hrefKey); });
 }
 

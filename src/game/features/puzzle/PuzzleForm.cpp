@@ -40,23 +40,20 @@ TARVOK_COMPONENT(PuzzleForm)
 
 void PuzzleForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, PuzzleRoot, EffectRoot, GteBallEF, AdGetButton, CloseButton, MainPuzzleImage);
+    TARVOK_BIND(binder, PictureBall, PrizeIcon, CountText);
     TARVOK_HANDLER(binder, OnAdGet);
     TARVOK_HANDLER(binder, OnClickClose);
 }
 
 void PuzzleForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    PuzzleRoot = GetGameObject("PieceContent");
     for (Node* piece : PuzzleRoot->Children()) {
         PuzzleItem.emplace_back(piece);
         PuzzleImage.emplace_back(piece->Require("PieceImage")->GetComponent<Image>());
     }
-    for (const Node* effect : GetGameObject("EFContent")->Children())
+    for (const Node* effect : EffectRoot->Children())
         NewPuzzleEffect.emplace_back(effect->GetComponent<ParticleSystem>());
-    GteBallEF = Get<ParticleSystem>("GetBallEF");
-    AdGetButton = Get<Button>("AdGetButton");
-    CloseButton = Get<Button>("CloseButton");
-    MainPuzzleImage = Get<Image>("MainPuzzleImage");
 }
 
 void PuzzleForm::OnOpen(const UserData& userData) {
@@ -81,8 +78,8 @@ void PuzzleForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 void PuzzleForm::ShowPicture() {
     const int skin = Puzzles::SkinOf(PuzzleId);
     UIUtils::UpdateImage(MainPuzzleImage.Get(), fmt::format("Activity/activity_qiupintu_{0}", PuzzleId + 1), true);
-    UIUtils::UpdateImage(GetGameObject("PictureBall"), fmt::format("Balls/{}", skin));
-    BallDisplay::ShowIcon(Get<Image>("PrizeIcon"), BallDisplay::Row(skin));
+    UIUtils::UpdateImage(PictureBall.Get(), fmt::format("Balls/{}", skin));
+    BallDisplay::ShowIcon(PrizeIcon.Get(), BallDisplay::Row(skin));
 }
 
 int32_t& PuzzleForm::Waiting() const {
@@ -110,7 +107,7 @@ void PuzzleForm::CheckPuzzle() {
     if (const int count = isWon ? CoveredCount() : Waiting(); count > 0) PlacePieces(count);
 
     const int covered = CoveredCount();
-    Get<Text>("CountText")->SetText(fmt::format("{}/{}", Puzzles::kPieceCount - covered, Puzzles::kPieceCount));
+    CountText->SetText(fmt::format("{}/{}", Puzzles::kPieceCount - covered, Puzzles::kPieceCount));
     ShowGreenButton(*AdGetButton, !isWon && covered > 0);
     if (covered == 0 && !isWon)
         StartRoutine(OnGetBall());

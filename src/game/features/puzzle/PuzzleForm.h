@@ -9,6 +9,7 @@ namespace Tarvok {
 class Button;
 class Image;
 class ParticleSystem;
+class Text;
 
 // A picture under twelve covers. Each piece lifts one, and the whole picture earns a skin. Opened with the puzzle's id.
 class PuzzleForm final : public UGuiForm {
@@ -37,6 +38,7 @@ private:
     int CoveredCount() const;
 
     Ref<Node> PuzzleRoot;
+    Ref<Node> EffectRoot;  // a particle system for each piece, in order
     std::vector<Ref<Node>> PuzzleItem;
     std::vector<Ref<Image>> PuzzleImage;
     std::vector<Ref<ParticleSystem>> NewPuzzleEffect;
@@ -44,6 +46,9 @@ private:
     Ref<Button> AdGetButton;
     Ref<Button> CloseButton;
     Ref<Image> MainPuzzleImage;
+    Ref<Image> PictureBall;
+    Ref<Image> PrizeIcon;
+    Ref<Text> CountText;
     int PuzzleId = 0;
 };
 

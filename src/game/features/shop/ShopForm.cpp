@@ -34,7 +34,7 @@ TARVOK_COMPONENT(ShopForm)
 
 void ShopForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, DefaultActiveTagID);
+    TARVOK_BIND(binder, DefaultActiveTagID, ShopTagImage, ShopItemContent);
     TARVOK_HANDLER(binder, ClickTag);
     TARVOK_HANDLER(binder, OnReturn);
 }
@@ -45,9 +45,6 @@ void ShopForm::OnInit(const UserData& userData) {
     SynthesisHelper::Instance().SetShopForm(this);
     ActiveTagID = DefaultActiveTagID;
 
-    for (const Node* tab : GetGameObject("Tag")->Children()) ShopTagImage.emplace_back(tab->GetComponent<Image>());
-    for (int tagID = 0; tagID < GetGameObject("ItemArea")->ChildCount(); ++tagID)
-        ShopItemContent.emplace_back(Get<RecyclingScrollView>("ScrollView_" + std::to_string(tagID)));
     ActvieTagSprite = ShopTagImage.at(DefaultActiveTagID)->GetSprite();
     InactvieTagSprite = ShopTagImage.at(DefaultActiveTagID == 0 ? 1 : 0)->GetSprite();
 

@@ -46,7 +46,7 @@ TARVOK_COMPONENT(SkinRetroForm)
 
 void SkinRetroForm::Bind(Binder& binder) {
     WheelForm::Bind(binder);
-    TARVOK_BIND(binder, SkinPrizeId, PieceCount, SkinImage, OtherSkinImages);
+    TARVOK_BIND(binder, SkinPrizeId, PieceCount, SkinImage, OtherSkinImages, NoSkin);
     TARVOK_HANDLER(binder, OnGasha);
 }
 
@@ -80,7 +80,7 @@ void SkinRetroForm::ShowSkins() {
     };
     show(SkinImage, 0);
     for (size_t i = 0; i < OtherSkinImages.size(); ++i) show(OtherSkinImages[i], i + 1);
-    GetGameObject("NoSkin")->SetActive(BallIdList.empty());
+    NoSkin->SetActive(BallIdList.empty());
 }
 
 void SkinRetroForm::RefreshPieceCount() {

@@ -35,6 +35,7 @@ private:
     Ref<Text> PieceCount;
     Ref<Image> SkinImage;
     std::vector<Ref<Image>> OtherSkinImages;
+    Ref<Node> NoSkin;  // stands in for the showcase when the lottery has no skins
 };
 
 }  // namespace Tarvok

@@ -13,11 +13,12 @@ TARVOK_COMPONENT(GameUpdateForm)
 
 void GameUpdateForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, GetRewardButton);
     TARVOK_HANDLER(binder, OnGetReward);
 }
 
 void GameUpdateForm::OnGetReward() {
-    Rewards::PayDiamonds(this, kRewardDiamonds, GetGameObject("GetRewardButton")->Position());
+    Rewards::PayDiamonds(this, kRewardDiamonds, GetRewardButton->Position());
     Close(true);
 }
 

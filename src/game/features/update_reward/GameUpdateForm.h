@@ -9,6 +9,9 @@ class GameUpdateForm final : public UGuiForm {
 public:
     void Bind(Binder& binder) override;
     void OnGetReward();
+
+private:
+    Ref<Node> GetRewardButton;  // where the diamonds fly from
 };
 
 }  // namespace Tarvok

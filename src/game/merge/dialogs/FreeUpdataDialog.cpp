@@ -22,6 +22,7 @@ TARVOK_COMPONENT(FreeUpdataDialog)
 
 void FreeUpdataDialog::Bind(Binder& binder) {
     OfferDialog::Bind(binder);
+    TARVOK_BIND(binder, Offers, BallImages, NameTexts, LvTexts, PriceText, DiscountText);
     binder.Handle("OnClose", [this] { OnClose(); });
     TARVOK_HANDLER(binder, OnDiamond);
     TARVOK_HANDLER(binder, OnVideo);
@@ -33,28 +34,26 @@ void FreeUpdataDialog::OnOpen(const UserData& userData) {
     m_uiData = data ? *data : UIData();
     m_ballId = m_uiData.IntValue;
     ShowBall();
-    if (GameEntry::SDK().GetABValue(Constant::ABTestKey::UI_Button_Test) == "2") PlayAnimator("Offers", "FreeUpdate_b");
+    if (GameEntry::SDK().GetABValue(Constant::ABTestKey::UI_Button_Test) == "2")
+        PlayAnimator(Offers.Get(), "FreeUpdate_b");
     OfferAd(AdPlace::FreeUpgrade);
     ShowPrice();
 }
 
 void FreeUpdataDialog::ShowBall() const {
     const DRBall& ball = BallDisplay::Row(m_ballId);
-    for (const std::string panel : {"1", "2"}) {
-        BallDisplay::ShowIcon(Get<Image>("BallImage" + panel), ball);
-        Get<Text>("NameText" + panel)->SetText(ball.BallName);
-        Get<Text>("LvText" + panel)->SetText(fmt::format("Lv.{}", ball.Level));
-    }
+    for (const Ref<Image>& image : BallImages) BallDisplay::ShowIcon(image.Get(), ball);
+    for (const Ref<Text>& name : NameTexts) name->SetText(ball.BallName);
+    for (const Ref<Text>& level : LvTexts) level->SetText(fmt::format("Lv.{}", ball.Level));
 }
 
 void FreeUpdataDialog::ShowPrice() {
     const auto* prices = GameEntry::DataTable().GetDataRow<DRBallShop>(m_ballId);
     const float share = prices ? prices->LevelUpCost : 0;
     Price = share > 0 ? RoundTo<int>(share * static_cast<float>(prices->BaseBuyDiamond)) : kPriceWithoutDiscount;
-    Get<Text>("PriceText")->SetText(std::to_string(Price));
-    Text* discount = Get<Text>("DiscountText");
-    discount->GetNode()->Parent()->SetActive(share > 0);
-    discount->SetText(fmt::format("{}%OFF", RoundTo<int>(share * 100)));
+    PriceText->SetText(std::to_string(Price));
+    DiscountText->GetNode()->Parent()->SetActive(share > 0);
+    DiscountText->SetText(fmt::format("{}%OFF", RoundTo<int>(share * 100)));
 }
 
 void FreeUpdataDialog::OnClose() {

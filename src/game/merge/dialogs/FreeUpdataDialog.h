@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "game/merge/dialogs/OfferDialog.h"
 #include "game/player/UIData.h"
 
 namespace Tarvok {
+
+class Image;
+class Text;
 
 // Offers a ball for a cell that the board keeps free. It is opened with a UIData: IntValue is the ball, Entity the
 // cell, and CallBack2 hears (the ball id, or nothing when it is declined; the cell).
@@ -28,6 +33,13 @@ private:
     UIData m_uiData;
     int m_ballId = -1;
     int Price = 0;
+    Ref<Node> Offers;  // the two cards, which the second button style animates
+    // The ball on each card.
+    std::vector<Ref<Image>> BallImages;
+    std::vector<Ref<Text>> NameTexts;
+    std::vector<Ref<Text>> LvTexts;
+    Ref<Text> PriceText;
+    Ref<Text> DiscountText;
 };
 
 }  // namespace Tarvok

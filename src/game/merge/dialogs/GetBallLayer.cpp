@@ -1,6 +1,7 @@
 #include "game/merge/dialogs/GetBallLayer.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/StringUtils.h"
@@ -18,17 +19,17 @@ TARVOK_COMPONENT(GetBallLayer)
 
 void GetBallLayer::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, BallImage1, BallImage2, BallNameText, BallDesText, EF_caidai);
     TARVOK_HANDLER(binder, OnPlayEvent);
     TARVOK_HANDLER(binder, OnReceive);
 }
 
 void GetBallLayer::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
-    const auto* ballId = UserDataAs<std::string>(userData);
-    m_ballId = RequireNumber<int>(ballId ? *ballId : "");
+    m_ballId = RequireNumber<int>(RequireUserData<std::string>(userData));
     SetRevealed(false);
-    for (const char* image : {"BallImage1", "BallImage2"})
-        BallDisplay::ShowIcon(Get<Image>(image), BallDisplay::Row(m_ballId - 1), true);
+    for (Image* image : {BallImage1.Get(), BallImage2.Get()})
+        BallDisplay::ShowIcon(image, BallDisplay::Row(m_ballId - 1), true);
     GameEntry::SDK().OnEvent(AnalyticsEvent::NewBallDialogOpened);
     SoundExtension::PlayBallSound(PlayerService::Instance().GetCurrentBallId(), BallSoundSlot::Unlocknewball);
 }
@@ -36,17 +37,17 @@ void GetBallLayer::OnOpen(const UserData& userData) {
 void GetBallLayer::OnPlayEvent() {
     SoundExtension::PlayUISound(UISoundId::Click);
     const DRBall& ball = BallDisplay::Row(m_ballId);
-    BallDisplay::ShowIcon(Get<Image>("BallImage1"), ball, true);
-    Get<Text>("BallNameText")->SetText(ball.BallName);
-    Get<Text>("BallDesText")->SetText(StringUtils::Wrap(ball.Describe));
+    BallDisplay::ShowIcon(BallImage1.Get(), ball, true);
+    BallNameText->SetText(ball.BallName);
+    BallDesText->SetText(StringUtils::Wrap(ball.Describe));
     SetRevealed(true);
-    PlayParticleSystem("EF_caidai");
+    EF_caidai->Play();
 }
 
 void GetBallLayer::SetRevealed(bool revealed) const {
-    GetGameObject("BallImage2")->SetActive(!revealed);
-    GetGameObject("BallNameText")->SetActive(revealed);
-    GetGameObject("BallDesText")->SetActive(revealed);
+    BallImage2->SetActive(!revealed);
+    BallNameText->SetActive(revealed);
+    BallDesText->SetActive(revealed);
 }
 
 void GetBallLayer::OnReceive() {

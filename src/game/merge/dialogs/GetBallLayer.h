@@ -4,6 +4,10 @@
 
 namespace Tarvok {
 
+class Image;
+class ParticleSystem;
+class Text;
+
 // Shows two balls merging into one of a new highest level. It is opened with the new ball's id, as text.
 class GetBallLayer : public UGuiForm {
 public:
@@ -21,6 +25,11 @@ private:
     void SetRevealed(bool revealed) const;
 
     int m_ballId = 0;
+    Ref<Image> BallImage1;  // the new ball, which BallImage2 meets
+    Ref<Image> BallImage2;
+    Ref<Text> BallNameText;
+    Ref<Text> BallDesText;
+    Ref<ParticleSystem> EF_caidai;  // for the reveal
 };
 
 }  // namespace Tarvok

@@ -26,6 +26,11 @@ constexpr const char* kSubImage = "Prize/PrizeImage/SubImage";
 
 TARVOK_COMPONENT(GetMultiPrizeForm)
 
+void GetMultiPrizeForm::Bind(Binder& binder) {
+    PrizeForm::Bind(binder);
+    TARVOK_BIND(binder, PrizeArea);
+}
+
 void GetMultiPrizeForm::OnOpen(const UserData& userData) {
     PrizeForm::OnOpen(userData);
     const auto* prizes = UserDataAs<std::vector<PrizeInfo>>(userData);
@@ -46,8 +51,7 @@ void GetMultiPrizeForm::OnOpen(const UserData& userData) {
 }
 
 Node* GetMultiPrizeForm::Slot(int index) const {
-    const Node* area = GetGameObject("PrizeArea");
-    return index < area->ChildCount() ? area->Child(index) : nullptr;
+    return index < PrizeArea->ChildCount() ? PrizeArea->Child(index) : nullptr;
 }
 
 void GetMultiPrizeForm::Show(PrizeInfo& prize, const Node& slot) {

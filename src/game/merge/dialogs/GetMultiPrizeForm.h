@@ -9,6 +9,9 @@ namespace Tarvok {
 // Shows prizes side by side and grants them; an advertisement doubles only diamonds. It is opened with a
 // std::vector<PrizeInfo>.
 class GetMultiPrizeForm : public PrizeForm {
+public:
+    void Bind(Binder& binder) override;
+
 protected:
     void OnOpen(const UserData& userData) override;
 
@@ -23,6 +26,7 @@ private:
     static void Show(PrizeInfo& prize, const Node& slot);
 
     std::vector<PrizeInfo> InfoList;
+    Ref<Node> PrizeArea;  // a slot for each prize
 };
 
 }  // namespace Tarvok

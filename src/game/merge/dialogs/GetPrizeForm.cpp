@@ -38,9 +38,9 @@ void GiveBoost(int boostId, int seconds) {
 
 TARVOK_COMPONENT(GetPrizeForm)
 
-void GetPrizeForm::OnInit(const UserData& userData) {
-    PrizeForm::OnInit(userData);
-    PrizeImage = Get<Image>("PrizeImage");
+void GetPrizeForm::Bind(Binder& binder) {
+    PrizeForm::Bind(binder);
+    TARVOK_BIND(binder, PrizeImage, ShadowImage, PrizeMainText, PrizeSubText);
 }
 
 void GetPrizeForm::OnOpen(const UserData& userData) {
@@ -55,14 +55,13 @@ void GetPrizeForm::OnOpen(const UserData& userData) {
     if (Info.FastGet && !Info.IsGranted) GetReward(false, false);
 
     ShowButtons();
-    GetGameObject("ShadowImage")->SetActive(IsBall(Info));
+    ShadowImage->SetActive(IsBall(Info));
     PrizeImage->SetActive(false);
     PrizeImage->GetNode()->SetSize(kPictureSize);
     Describe();
-    Get<Text>("PrizeMainText")->SetText(Info.MainText);
-    Text* subText = Get<Text>("PrizeSubText");
-    subText->SetActive(!Info.SubText.empty());
-    subText->SetText(Info.SubText);
+    PrizeMainText->SetText(Info.MainText);
+    PrizeSubText->SetActive(!Info.SubText.empty());
+    PrizeSubText->SetText(Info.SubText);
 }
 
 void GetPrizeForm::OnGet() {

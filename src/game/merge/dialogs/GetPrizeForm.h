@@ -11,6 +11,7 @@ class Image;
 // Shows one prize and grants it. It is opened with a PrizeInfo.
 class GetPrizeForm : public PrizeForm {
 public:
+    void Bind(Binder& binder) override;
     void OnGet() override;
     void OnAdGet() override;
 
@@ -18,7 +19,6 @@ public:
     static void Pay(const PrizeInfo& prize, int multiplier = 1);
 
 protected:
-    void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
 
 private:
@@ -36,6 +36,9 @@ private:
 
     PrizeInfo Info;
     Ref<Image> PrizeImage;
+    Ref<Node> ShadowImage;  // under a ball
+    Ref<Text> PrizeMainText;
+    Ref<Text> PrizeSubText;
 };
 
 }  // namespace Tarvok

@@ -22,6 +22,7 @@ TARVOK_COMPONENT(IncomeSpeedDialog)
 
 void IncomeSpeedDialog::Bind(Binder& binder) {
     OfferDialog::Bind(binder);
+    TARVOK_BIND(binder, TimeText1);
     TARVOK_HANDLER(binder, OnBuy);
     TARVOK_HANDLER(binder, OnVideo);
     binder.Handle("OnClose", [this] { OnClose(); });
@@ -30,7 +31,7 @@ void IncomeSpeedDialog::Bind(Binder& binder) {
 void IncomeSpeedDialog::OnInit(const UserData& userData) {
     OfferDialog::OnInit(userData);
     if (const DRSkillInfo* speedUp = CommonDao::Instance().GetSkillInfo(static_cast<int>(SkillID::SPEED_UP)))
-        Get<Text>("TimeText1")->SetText(PeriodText(speedUp->Time));
+        TimeText1->SetText(PeriodText(speedUp->Time));
 }
 
 void IncomeSpeedDialog::OnOpen(const UserData& userData) {

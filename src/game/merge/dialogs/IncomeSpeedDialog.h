@@ -5,6 +5,8 @@
 
 namespace Tarvok {
 
+class Text;
+
 // Sells one period of doubled payout speed. It is opened with a UIData whose CallBack grants the period.
 class IncomeSpeedDialog : public OfferDialog {
 public:
@@ -23,6 +25,7 @@ private:
     void SpeedUp(AnalyticsEvent event);
 
     UIData m_UIData;
+    Ref<Text> TimeText1;  // how long a period lasts
 };
 
 }  // namespace Tarvok

@@ -21,6 +21,7 @@ TARVOK_COMPONENT(PlayerLevelupDialog)
 
 void PlayerLevelupDialog::Bind(Binder& binder) {
     OfferDialog::Bind(binder);
+    TARVOK_BIND(binder, CrossText, GoldText, DiamondText, Rewards);
     TARVOK_HANDLER(binder, OnTeceive);
     TARVOK_HANDLER(binder, OnVideo);
 }
@@ -31,10 +32,9 @@ void PlayerLevelupDialog::OnOpen(const UserData& userData) {
     m_info = CommonDao::Instance().GetPlayerLevelupInfo(PlayerService::Instance().UserData().Level);
     if (!m_info) return Close(true);
 
-    Get<Text>("CrossText")
-        ->SetText(fmt::format("<size=80>等级提升至</size><size=90>{}</size><size=80>级</size>", m_info->Id));
-    Get<Text>("GoldText")->SetText(MathUtils::GetFormattedData(m_info->RewardGold, 2));
-    Get<Text>("DiamondText")->SetText(std::to_string(m_info->RewardDiamond));
+    CrossText->SetText(fmt::format("<size=80>等级提升至</size><size=90>{}</size><size=80>级</size>", m_info->Id));
+    GoldText->SetText(MathUtils::GetFormattedData(m_info->RewardGold, 2));
+    DiamondText->SetText(std::to_string(m_info->RewardDiamond));
     AnimateRewards();
     OfferAd(AdPlace::LevelUp);
 }
@@ -43,7 +43,7 @@ void PlayerLevelupDialog::AnimateRewards() const {
     const std::string variant = GameEntry::SDK().GetABValue(Constant::ABTestKey::UI_Button_Test);
     if (variant != "1" && variant != "2") return;
     const char* rewards = m_info->RewardDiamond == 0 ? "gold" : m_info->RewardGold == "0" ? "diamond" : "gold_diamond";
-    PlayAnimator("Rewards", fmt::format("{}_playerlevelup_{}", variant == "1" ? "ui" : "ui_b", rewards));
+    PlayAnimator(Rewards.Get(), fmt::format("{}_playerlevelup_{}", variant == "1" ? "ui" : "ui_b", rewards));
 }
 
 void PlayerLevelupDialog::OnClose(const UserData& userData) {

@@ -4,6 +4,7 @@
 
 namespace Tarvok {
 
+class Text;
 struct DRPlayerLevelupInfo;
 
 // Celebrates the player's new level and pays its reward.
@@ -25,6 +26,10 @@ private:
     void AnimateRewards() const;
 
     const DRPlayerLevelupInfo* m_info = nullptr;
+    Ref<Text> CrossText;  // the new level
+    Ref<Text> GoldText;
+    Ref<Text> DiamondText;
+    Ref<Node> Rewards;  // the two cards, which the button styles animate
 };
 
 }  // namespace Tarvok

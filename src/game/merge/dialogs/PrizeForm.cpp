@@ -10,6 +10,7 @@ namespace Tarvok {
 
 void PrizeForm::Bind(Binder& binder) {
     OfferDialog::Bind(binder);
+    TARVOK_BIND(binder, CloseButton, AdGetButton, GetButtonText);
     TARVOK_HANDLER(binder, OnGet);
     TARVOK_HANDLER(binder, OnAdGet);
     TARVOK_HANDLER(binder, OnClickClose);
@@ -17,10 +18,10 @@ void PrizeForm::Bind(Binder& binder) {
 
 void PrizeForm::ShowButtons() {
     const PrizeInfo& lead = Lead();
-    GetGameObject("CloseButton")->SetActive(lead.CloseButton);
-    GetGameObject("AdGetButton")->SetActive(lead.AdGetDouble);
+    CloseButton->SetActive(lead.CloseButton);
+    AdGetButton->SetActive(lead.AdGetDouble);
     if (lead.AdGetDouble) OfferAd(AdPlace::DoublePrize);
-    Get<Text>("GetButtonText")->SetText(lead.OverrideGetButton ? lead.OverrideGetText : "领 取");
+    GetButtonText->SetText(lead.OverrideGetButton ? lead.OverrideGetText : "领 取");
 }
 
 void PrizeForm::OnGet() {

@@ -5,6 +5,8 @@
 
 namespace Tarvok {
 
+class Text;
+
 // What the two reward pop-ups share: the buttons, and the rules of when and how often a prize is granted.
 class PrizeForm : public OfferDialog {
 public:
@@ -35,6 +37,11 @@ protected:
     void GiveDiamonds(const PrizeInfo& prize, const Grant& grant) const;
     static void GivePieces(int slot, int count);
     static bool IsBall(const PrizeInfo& prize);
+
+private:
+    Ref<Node> CloseButton;
+    Ref<Node> AdGetButton;
+    Ref<Text> GetButtonText;
 };
 
 }  // namespace Tarvok

@@ -33,19 +33,19 @@ constexpr float kBeatSeconds = 0.2f;  // of a turn, a rock or a dart
 
 TARVOK_COMPONENT(UFOEntity)
 
+void UFOEntity::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, rectTransform, endTran, m_ufoObjcet, m_dummy003, m_pressArea, m_camera, m_picture);
+}
+
 void UFOEntity::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    rectTransform = GetGameObject("UFO");
-    endTran = GetGameObject("EndPos");
-    m_ufoObjcet = GetGameObject("UFO/UFOObject");
-    m_dummy003 = GetGameObject("UFO/UFOObject/ufo_zhuan/Dummy003");
-    GetGameObject("UFO/Image")
-        ->GetOrAddComponent<EventTrigger>()
-        ->AddListener(PointerEventType::Down, this, [this](const PointerEvent&) { CallBack(); });
+    m_pressArea->GetOrAddComponent<EventTrigger>()->AddListener(PointerEventType::Down, this,
+                                                                [this](const PointerEvent&) { CallBack(); });
 
     const auto picture = std::make_shared<RenderTexture>(kPicturePixels, kPicturePixels);
-    Get<Camera>("UFO/Camera")->targetTexture = picture;
-    Get<RawImage>("UFO/Picture")->SetTexture(picture);
+    m_camera->targetTexture = picture;
+    m_picture->SetTexture(picture);
 }
 
 void UFOEntity::OnOpen(const UserData& userData) {

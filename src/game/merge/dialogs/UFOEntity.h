@@ -5,8 +5,14 @@
 
 namespace Tarvok {
 
+class Camera;
+class RawImage;
+
 // The saucer that crosses the home screen now and then. A tap on it opens its offer.
 class UFOEntity : public UGuiForm {
+public:
+    void Bind(Binder& binder) override;
+
 protected:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
@@ -23,6 +29,9 @@ private:
     Ref<Node> endTran;
     Ref<Node> m_ufoObjcet;  // the model, which rocks
     Ref<Node> m_dummy003;   // the pilot, who looks where it flies
+    Ref<Node> m_pressArea;
+    Ref<Camera> m_camera;  // draws the model into m_picture
+    Ref<RawImage> m_picture;
     Tween m_flight;
 };
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -137,9 +138,9 @@ void HomeLayer::ChangeRecyclingImageStatus(RecyclingStatus status) {
     const char* bin = status == RecyclingStatus::Open ? kOpenBin : kShutBin;
     UIUtils::UpdateImageInAtlas(m_RecyclingImage.Get(), kHomeAtlas, bin, true);
     if (status != RecyclingStatus::Recycled) return;
-    for (const char* effect : {"RecyclingParticle", "SmokeParticle"}) {
-        ShowObject(effect);
-        PlayParticleSystem(effect);
+    for (ParticleSystem* effect : m_recyclingEffects) {
+        effect->SetActive(true);
+        effect->Play();
     }
 }
 

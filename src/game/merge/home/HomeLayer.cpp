@@ -34,6 +34,14 @@ void HomeLayer::Bind(Binder& binder) {
     TARVOK_BIND(binder, UserBallRotateSpeed, AccelerateEffect, MoneyEffect);
     TARVOK_BIND(binder, m_EndlessButton, m_EDes1Text, m_EDes2Text, m_EDes3Text, m_EndlessImage, m_TimeText);
     TARVOK_BIND(binder, m_setMenuView);
+    TARVOK_BIND(binder, m_goldText, m_diamondText, m_levelText, m_NormalLevelText, m_HardLevelText, m_HardLimitText);
+    TARVOK_BIND(binder, m_SpeedText, m_incomeText, m_speedUpText, m_expSlider, m_buyText, m_buyBallImage, m_speedText2);
+    TARVOK_BIND(binder, m_RecyclingImage, m_taskButton, m_gashaponButton, m_buyButton, m_playButton,
+                m_changeBallButton);
+    TARVOK_BIND(binder, m_PlayHardButton, m_composeModel, m_cellParent, m_moreCellsNote, m_DoubleTransform);
+    TARVOK_BIND(binder, m_DoubleAnimator, ShopFreeMark, m_eventButton, m_eventHint, m_skinRetroButton, m_skinRetroHint);
+    TARVOK_BIND(binder, m_taskHint, m_gashaponHint);
+    TARVOK_BIND(binder, m_outputNumber, m_tipFinger, m_modelCamera, m_modelImage, m_recyclingEffects);
     binder.Handle("OnPlayGame", [this] { OnPlayGame(); });
     TARVOK_HANDLER(binder, OnPlayHardGame);
     TARVOK_HANDLER(binder, OnEndlessGame);
@@ -61,48 +69,17 @@ void HomeLayer::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     SetInstanceLocked(true);
     mCurrencyView = std::make_unique<CurrencyView>(GetComponent<CurrencyEntity>());
-    FindWidgets();
+    Anim = GetComponent<Animator>();
     ShowModelPicture();
     QueueStartUp();
-}
-
-void HomeLayer::FindWidgets() {
-    Anim = GetComponent<Animator>();
-    m_goldText = Get<Text>("GoldText");
-    m_diamondText = Get<Text>("DiamondText");
-    m_levelText = Get<Text>("LevelText");
-    m_NormalLevelText = Get<Text>("NormalLevelText");
-    m_HardLevelText = Get<Text>("HardLevelText");
-    m_HardLimitText = Get<Text>("HardLimitText");
-    m_SpeedText = Get<Text>("SpeedText");
-    m_incomeText = Get<Text>("IncomeText");
-    m_speedUpText = Get<Text>("SpeedUpText");
-    m_expSlider = Get<Slider>("ExpSlider");
-    m_buyText = Get<Text>("BuyText");
-    m_buyBallImage = Get<Image>("BuyBallImage");
-    m_speedText2 = Get<Text>("SpeedUpText2");
-    m_RecyclingImage = Get<Image>("RecyclingImage");
-    m_taskButton = Get<Button>("TaskButton");
-    m_gashaponButton = Get<Button>("GashaponButton");
-    m_buyButton = Get<Button>("BuyButton");
-    m_playButton = Get<Button>("PlayButton");
-    m_changeBallButton = Get<Button>("ChangeBallButton");
-    m_PlayHardButton = Get<Button>("PlayHardButton");
-    m_composeModel = GetGameObject("ComposeModel");
-    m_cellParent = GetGameObject("SynthesisNode");
-    m_moreCellsNote = GetGameObject("MoreCellsNote");
-    m_DoubleTransform = GetGameObject("Double");
-    m_DoubleAnimator = Get<Animator>("Double");
-    ShopFreeMark = GetGameObject("FreeMark");
 }
 
 void HomeLayer::ShowModelPicture() {
     constexpr int kPixels = 1024;
     const auto picture = std::make_shared<RenderTexture>(kPixels, kPixels);
-    Get<Camera>("ModelNode/3DPart/3DUICamera")->targetTexture = picture;
-    RawImage* image = Get<RawImage>("ModelNode/3DImage");
-    image->SetTexture(picture);
-    image->SetActive(true);
+    m_modelCamera->targetTexture = picture;
+    m_modelImage->SetTexture(picture);
+    m_modelImage->SetActive(true);
 }
 
 void HomeLayer::Start() {
@@ -110,7 +87,7 @@ void HomeLayer::Start() {
     board.SetHomeLayer(this);
     board.InitOriginalVisibleCell();
     board.SetUserBall(PlayerService::Instance().GetCurrentBallId(), true);
-    board.InitOutputNuber(GetGameObject("OutpotObject"));
+    board.InitOutputNuber(m_outputNumber.Get());
 }
 
 void HomeLayer::OnOpen(const UserData& userData) {
@@ -158,8 +135,8 @@ void HomeLayer::CloseOrReportFirstOpen() {
 void HomeLayer::RefreshLiveEvents() {
     FestivalEventData& festival = FestivalEventData::Instance();
     festival.RefreshDay();
-    GetGameObject("EventButton")->SetActive(IsInEvent());
-    GetGameObject("SkinRetroButton")->SetActive(IsInSkinRetro());
+    m_eventButton->SetActive(IsInEvent());
+    m_skinRetroButton->SetActive(IsInSkinRetro());
 
     const bool cameByPush = PlayerService::Instance().GetPushNotification("view") == "1";
     festival.RefreshCanGasha();

@@ -12,9 +12,11 @@ namespace Tarvok {
 
 class Animator;
 class Button;
+class Camera;
 class CurrencyView;
 class Image;
 class ParticleSystem;
+class RawImage;
 class SetMenuView;
 class Slider;
 class Text;
@@ -100,6 +102,13 @@ public:
     void SwitchDetectTouch(bool Detect) { DetectTouch = Detect; }
     void ResetTipTime(float afterSecond);
 
+    // For the board's helper: where the cells go, the turntable of the player's ball, the finger of the idle tip
+    // and the caption of the quick purchase.
+    Node* CellParent() const { return m_cellParent.Get(); }
+    Node* ComposeModel() const { return m_composeModel.Get(); }
+    Image* TipFinger() const { return m_tipFinger.Get(); }
+    const Text* BuyText() const { return m_buyText.Get(); }
+
     // Plays "Show" and "Hide" on the buttons and the board.
     Ref<Animator> Anim;
     Ref<Button> m_buyButton;
@@ -113,7 +122,6 @@ protected:
     void OnDisable() override { UnsubscribeNotification(); }
 
 private:
-    void FindWidgets();
     void ShowModelPicture();
     void CloseOrReportFirstOpen();
     Routine OpenTagSelection();
@@ -178,6 +186,14 @@ private:
     Ref<ParticleSystem> AccelerateEffect;
     Ref<ParticleSystem> MoneyEffect;
     Ref<Node> ShopFreeMark;
+    Ref<Node> m_taskHint, m_gashaponHint;
+    Ref<Node> m_eventButton, m_eventHint;
+    Ref<Node> m_skinRetroButton, m_skinRetroHint;
+    Ref<Node> m_outputNumber;  // the template of the gold that rises from a ball
+    Ref<Image> m_tipFinger;
+    Ref<Camera> m_modelCamera;  // draws the player's ball into m_modelImage
+    Ref<RawImage> m_modelImage;
+    std::vector<Ref<ParticleSystem>> m_recyclingEffects;  // when a ball goes in the bin
     Ref<SetMenuView> m_setMenuView;
     std::unique_ptr<CurrencyView> mCurrencyView;
 

@@ -89,19 +89,19 @@ void HomeLayer::HandleEvent(const FlyDiamondEventArgs& fly) {
 }
 
 void HomeLayer::TaskHintChange() {
-    if (TimeUtils::IsNetTime()) m_taskButton->GetNode()->Require("Hint")->SetActive(HasTaskReward());
+    if (TimeUtils::IsNetTime()) m_taskHint->SetActive(HasTaskReward());
 }
 
 void HomeLayer::GashaponHintChange() {
     if (!TimeUtils::IsNetTime()) return;
     const bool hasFreeTurn = !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
-    m_gashaponButton->GetNode()->Require("Canvas/Hint")->SetActive(hasFreeTurn);
+    m_gashaponHint->SetActive(hasFreeTurn);
 }
 
 void HomeLayer::EventHintChange() {
     const bool hasTime = TimeUtils::IsNetTime();
-    GetGameObject("EventButton/Hint")->SetActive(hasTime && CanSignInToFestival());
-    GetGameObject("SkinRetroButton/Hint")->SetActive(hasTime && CanTurnSkinLottery());
+    m_eventHint->SetActive(hasTime && CanSignInToFestival());
+    m_skinRetroHint->SetActive(hasTime && CanTurnSkinLottery());
 }
 
 }  // namespace Tarvok

@@ -51,7 +51,9 @@ void SelectBallItem::ResetSelectMark() const {
 
 void SelectBallForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, Width, Padding, AccelerationFactor);
+    TARVOK_BIND(binder, Width, Padding, AccelerationFactor, content, SelectButton, SelectButtonImage,
+                SelectButtonOutline);
+    TARVOK_BIND(binder, BallName, BallProfile);
     TARVOK_HANDLER(binder, OnSelect);
     TARVOK_HANDLER(binder, OnPointerDown);
     TARVOK_HANDLER(binder, OnBeginDrag);
@@ -63,14 +65,8 @@ void SelectBallForm::Bind(Binder& binder) {
 void SelectBallForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstBallSelection);
-    content = GetGameObject("DragArea");
     for (SelectBallItem* item : content->GetComponentsInChildren<SelectBallItem>()) DespawnItem(item);
-    SelectButton = Get<Button>("SelectButton");
-    SelectButtonImage = Get<Image>("SelectButton");
-    SelectButtonOutline = Get<Text>("SelectButton/ButtonText");
     GrayMaterial = SelectButtonImage->GetMaterial();
-    BallName = Get<Text>("BallName");
-    BallProfile = Get<Text>("BallName/BallProfile");
 }
 
 void SelectBallForm::OnOpen(const UserData& userData) {

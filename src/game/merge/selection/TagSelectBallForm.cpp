@@ -35,7 +35,8 @@ TARVOK_COMPONENT(TagSelectBallForm)
 
 void TagSelectBallForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, BallPage, PageMarks, Tags, MainImage);
+    TARVOK_BIND(binder, BallPage, PageMarks, Tags, MainImage, MainLock, DragRect, BallName, BallProfile,
+                SkillDescription);
     TARVOK_HANDLER(binder, OnTag);
     TARVOK_HANDLER(binder, OnClickClose);
     TARVOK_HANDLER(binder, OnPointerDown);
@@ -54,14 +55,11 @@ void TagSelectBallForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     for (const DRBall* ball : GameEntry::DataTable().GetDataTable<DRBall>()->GetAllDataRows())
         TypeBallDataArray[TypeMarkToTagId(ball->TypeMark)].push_back(ball);
-    RectWidth = GetGameObject("TagBg/DragRect")->Size().x;
+    RectWidth = DragRect->Size().x;
     ActivePageMark = PageMarks.at(0)->GetSprite();
     InactivePageMark = PageMarks.at(1)->GetSprite();
     ActiveTag = Tags.at(0)->GetSprite();
     InactiveTag = Tags.at(1)->GetSprite();
-    BallName = Get<Text>("BallName");
-    BallProfile = Get<Text>("BallProfile");
-    SkillDescription = Get<Text>("SkillDescription");
 }
 
 void TagSelectBallForm::OnOpen(const UserData& userData) {
@@ -100,7 +98,7 @@ void TagSelectBallForm::ShowTag(int tagId) {
 void TagSelectBallForm::ShowBall(const DRBall& ball, bool usable) const {
     BallDisplay::ShowIcon(MainImage, ball);
     MainImage->SetColor(PreviewTint(ball, usable));
-    GetGameObject("MainLock")->SetActive(!usable);
+    MainLock->SetActive(!usable);
     BallName->SetText(ball.BallName);
     BallProfile->SetText(StringUtils::Wrap(usable ? ball.Describe : ball.SpecialDesc));
     SkillDescription->SetText(ball.SkillDescription);

@@ -66,6 +66,8 @@ private:
     std::vector<Ref<Image>> PageMarks;
     std::vector<Ref<Image>> Tags;
     Ref<Image> MainImage;
+    Ref<Node> MainLock;  // over the preview of a ball not yet won
+    Ref<Node> DragRect;  // where a page is swiped
     Ref<Text> BallName;
     Ref<Text> BallProfile;
     Ref<Text> SkillDescription;

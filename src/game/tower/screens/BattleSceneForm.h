@@ -92,7 +92,6 @@ private:
     static void ChangeColor(int id);
 
     // Countdown.cpp
-    void FindBomb();
     void ResetBomb();
     void CalmBomb();
     Routine PlayTimer();
@@ -118,6 +117,8 @@ private:
     Ref<Text> RecurgenceCountText, DiamondText, PlayTimeText, startText;
     Ref<Slider> LevelSlider;
     Ref<Node> HideParent;  // what is shown only before the first press
+    // In HideParent, and hidden in a game without the board.
+    std::vector<Ref<Node>> BoardButtons;
     Ref<Node> DiamondGO, RecurgenceGO, MaxScoreGO;
     Ref<CustomEventHandler> btn_down;
     Curve BombLineCurve;                  // the fuse's height, from its tip to the bomb
@@ -127,6 +128,7 @@ private:
     std::vector<int> ColorId;
 
     std::unique_ptr<CurrencyView> mCurrencyView;
+    Ref<Node> TimeProcess;  // the bomb of the timed mode, in place of the level bar
     Ref<Slider> TimeModeSlider;
     Ref<Image> BombImg, RedBombImg;
     Ref<Text> TimeModeText;

@@ -51,7 +51,7 @@ TARVOK_COMPONENT(BlackMaskForm)
 
 void BlackMaskForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, Slider, VideoIcon, PropIcon);
+    TARVOK_BIND(binder, Slider, VideoIcon, PropIcon, ContinueButton, EndButtonText);
     TARVOK_HANDLER(binder, OnReviveBtnClick);
     TARVOK_HANDLER(binder, OnBgBtnClick);
     TARVOK_HANDLER(binder, OnBackMergeBtnClick);
@@ -60,8 +60,6 @@ void BlackMaskForm::Bind(Binder& binder) {
 
 void BlackMaskForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
-    ContinueButton = GetGameObject("ContinueButton");
-    EndButtonText = Get<Text>("EndButtonText");
     m_animator = GetComponent<Animator>();
 }
 

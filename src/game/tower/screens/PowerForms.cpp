@@ -139,13 +139,17 @@ void TimerForm::CloseTimerForm() {
     Close(true);
 }
 
+void InvincibleForm::Bind(Binder& binder) {
+    UGuiForm::Bind(binder);
+    TARVOK_BIND(binder, Effects, SweetheartEffects);
+}
+
 void InvincibleForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     if (HasStageEnded()) return Close(true);
 
     const bool isSweetheart = PlayerService::Instance().GetCurrentBallId() == kSweetheartBall;
-    const auto effects =
-        GetGameObject(isSweetheart ? "EF_Invincible_qixi" : "EF_Invincible")->GetComponentsInChildren<ParticleSystem>();
+    const auto effects = (isSweetheart ? SweetheartEffects : Effects)->GetComponentsInChildren<ParticleSystem>();
     InvincibleParticle.assign(effects.begin(), effects.end());
     InvincibleParticle.at(m_NeedAutoSizeParticleIndex)->GetNode()->SetLocalScale({CanvasScaler::CanvasSize(), 1});
     PlayParticleWithOutFg();

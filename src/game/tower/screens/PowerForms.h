@@ -38,6 +38,7 @@ private:
 // What rushes over the screen while the ball is invincible.
 class InvincibleForm final : public UGuiForm {
 public:
+    void Bind(Binder& binder) override;
     void PlayParticleWithOutFg();
     void StopParticle();
     static void SetInvincibleMask(bool active);
@@ -48,6 +49,8 @@ private:
     void OnOpen(const UserData& userData) override;
 
     std::vector<Ref<ParticleSystem>> InvincibleParticle;
+    Ref<Node> Effects;
+    Ref<Node> SweetheartEffects;  // in place of Effects for the sweetheart ball
 };
 
 // A short cheer. It opens with the number of its first tip and stays open for the rest of the run.

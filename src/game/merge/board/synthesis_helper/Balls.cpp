@@ -122,7 +122,7 @@ void SynthesisHelper::ShowUserBall(const UI3DBallEntity& model) {
     if (m_UserBallEntityID != 0) GameEntry::Entity().HideEntity(m_UserBallEntityID);
     m_UserBallEntityID = model.Id();
 
-    Node* turntable = m_HomeLayer->GetGameObject("ComposeModel");
+    Node* turntable = m_HomeLayer->ComposeModel();
     turntable->SetLocalRotation(kNoRotation);
     if (const DRBall* row = CommonDao::Instance().GetBallInfo(model.BallId()))
         turntable->Parent()->SetLocalScale(Vec3(row->UScale));

@@ -105,7 +105,7 @@ void SynthesisHelper::OnShowEntityFailure(const ShowEntityFailureEventArgs& args
 void SynthesisHelper::ResPosition() {
     const std::vector<UICellEntity*> cells = Cells();
     if (std::ssize(cells) < m_cellNum) return;
-    Node* board = m_HomeLayer->GetGameObject("SynthesisNode");
+    Node* board = m_HomeLayer->CellParent();
     for (int index = 0; index < std::ssize(m_cellList); ++index) {
         Node* node = cells[index]->GetNode();
         if (node->Parent() != board) node->SetParent(board);

@@ -3,6 +3,7 @@
 
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/merge/board/BoardRules.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
@@ -14,8 +15,6 @@
 
 namespace Tarvok {
 namespace {
-
-constexpr const char* kFinger = "TipFinger";
 
 const Vec3 kMergeOffset{70, -50, 0};
 constexpr float kFadeSeconds = 0.5f;
@@ -55,7 +54,7 @@ bool SynthesisHelper::PlaySynthesizeTip() {
     if (!pair) return false;
 
     StopTip();
-    auto* finger = m_HomeLayer->Get<Image>(kFinger);
+    auto* finger = m_HomeLayer->TipFinger();
     Node* node = finger->GetNode();
     const Vec3 from = node->Parent()->InverseTransformPoint(Vec3(pair->first, 0)) + kMergeOffset;
     const Vec3 to = node->Parent()->InverseTransformPoint(Vec3(pair->second, 0)) + kMergeOffset;
@@ -72,9 +71,9 @@ bool SynthesisHelper::PlayQuidkBuyTip() {
     if (!PlayerService::Instance().isMoreGold(GetBallPrice(m_buyBallId, BuyType::Gold), false)) return false;
 
     StopTip();
-    auto* finger = m_HomeLayer->Get<Image>(kFinger);
+    auto* finger = m_HomeLayer->TipFinger();
     Node* node = finger->GetNode();
-    const Vec3 button = m_HomeLayer->GetGameObject("BuyText")->Parent()->Position();
+    const Vec3 button = m_HomeLayer->BuyText()->GetNode()->Parent()->Position();
     const Vec3 raised = node->Parent()->InverseTransformPoint(button) + kAboveBuyButton;
     finger->SetAlpha(1);
     node->SetLocalPosition(raised);
@@ -91,7 +90,7 @@ bool SynthesisHelper::PlayQuidkBuyTip() {
 void SynthesisHelper::StopTip() {
     if (!IsPlayingTip()) return;
     TipTweener.Kill();
-    auto* finger = m_HomeLayer->Get<Image>(kFinger);
+    auto* finger = m_HomeLayer->TipFinger();
     finger->SetAlpha(0);
     finger->GetNode()->SetLocalScale(Vec3(1));
 }

@@ -34,17 +34,6 @@ constexpr std::array kTicks{Tick{10, UISoundId::Countdown}, Tick{kUrgentBelow, U
 
 }  // namespace
 
-void BattleSceneForm::FindBomb() {
-    const Node& group = *GetGameObject("TimeProcess");
-    TimeModeSlider = group.Require("Bomb/TimeSlider")->GetComponent<Slider>();
-    BombImg = group.Require("Bomb")->GetComponent<Image>();
-    RedBombImg = group.Require("Bomb/RedImage")->GetComponent<Image>();
-    TimeModeText = group.Require("Bomb/LeftTimeText")->GetComponent<Text>();
-    BombBurningEffect =
-        group.Require("Bomb/TimeSlider/BurningEffectRoot/wujin_huoxing")->GetComponent<ParticleSystem>();
-    BombExplodeEffect = group.Require("wujin_baozha")->GetComponent<ParticleSystem>();
-}
-
 void BattleSceneForm::ResetBomb() {
     Node& fuse = *TimeModeSlider->GetNode();
     fuse.SetSize({fuse.Parent()->Parent()->Size().x, fuse.Size().y});

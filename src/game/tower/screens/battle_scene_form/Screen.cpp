@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,8 @@ void BattleSceneForm::Bind(Binder& binder) {
     TARVOK_BIND(binder, CurrentScoreText, MaxScoreText, CurrentLevelText, NextLevelText, RecurgenceCountText,
                 DiamondText, PlayTimeText, startText, LevelSlider, HideParent, DiamondGO, RecurgenceGO, MaxScoreGO,
                 btn_down, BombLineCurve, EndlessGuide, NoticeHole, ColorButton, ColorId);
+    TARVOK_BIND(binder, BoardButtons, TimeProcess, TimeModeSlider, BombImg, RedBombImg, TimeModeText, BombBurningEffect,
+                BombExplodeEffect);
     TARVOK_HANDLER(binder, OnBackBtnClick);
     TARVOK_HANDLER(binder, GetResurgencePropBtnClick);
     TARVOK_HANDLER(binder, ClickGuide);
@@ -65,9 +68,8 @@ void BattleSceneForm::OnInit(const UserData& userData) {
     for (size_t i = 0; i < ColorButton.size(); ++i)
         ColorButton[i]->onClick.Connect(this, [id = ColorId.at(i)] { ChangeColor(id); });
     mCurrencyView = std::make_unique<CurrencyView>(GetComponent<CurrencyEntity>());
-    FindBomb();
     if (GameEntry::Config().IsNoSynthesis)
-        for (const char* button : {"GetResurgencePropBtn", "BackBtn"}) HideParent->Require(button)->SetActive(false);
+        for (Node* button : BoardButtons) button->SetActive(false);
 }
 
 void BattleSceneForm::OnOpen(const UserData& userData) {
@@ -94,8 +96,8 @@ void BattleSceneForm::OnClose(const UserData& userData) {
 
 void BattleSceneForm::InitView() {
     const GameMode mode = RoadHelper::Mode();
-    GetGameObject("TimeProcess")->SetActive(mode == GameMode::Time);
-    GetGameObject("LevelProcess")->SetActive(mode != GameMode::Time);
+    TimeProcess->SetActive(mode == GameMode::Time);
+    LevelSlider->SetActive(mode != GameMode::Time);
     if (mode == GameMode::Time) PlayerService::Instance().SetCurScore(0, mode);
     MaxScoreText->SetText(std::to_string(PlayerService::Instance().GetBestScore(mode)));
     ShowLevels();
