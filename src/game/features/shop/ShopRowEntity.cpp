@@ -1,5 +1,6 @@
 #include "game/features/shop/ShopRowEntity.h"
 
+#include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/UIUtils.h"
@@ -13,10 +14,9 @@ constexpr const char* kGreyOutline = "#444444";
 
 }  // namespace
 
-void ShopRowEntity::OnInit(const UserData& userData) {
-    Entity::OnInit(userData);
-    m_buyButton = Child<Button>("BuyButton");
-    m_price = Child<Text>("BuyButton/Price");
+void ShopRowEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, m_buyButton, m_price);
 }
 
 void ShopRowEntity::OnShow(const UserData& userData) {

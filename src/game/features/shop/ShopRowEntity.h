@@ -12,6 +12,8 @@ class Text;
 // What the rows of both tabs share: finding their cell, and the buy button.
 class ShopRowEntity : public Entity {
 public:
+    void Bind(Binder& binder) override;
+
     // The listeners of the buy button. One is known by its owner.
     void SetButtonEvent(Owner owner, std::function<void()> call);
     void RemoveButtonEvent(const Object* owner);
@@ -27,17 +29,11 @@ protected:
     static constexpr ButtonLook kDiamondLook{"Shop/shop_baoshigoumai_1", "#02366f"};
     static constexpr ButtonLook kAdvertisementLook{"Shop/shop_mianfeianniu_1", "#026f0f"};
 
-    void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnHide(const UserData& userData) override;
 
     // A row without an action is grey.
     void Offer(const ButtonLook& look, std::function<void()> action);
-
-    template <class T>
-    T* Child(std::string_view path) const {
-        return GetNode()->Require(path)->GetComponent<T>();
-    }
 
     Ref<Button> m_buyButton;
     Ref<Text> m_price;

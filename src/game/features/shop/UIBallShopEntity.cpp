@@ -1,5 +1,6 @@
 #include "game/features/shop/UIBallShopEntity.h"
 
+#include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -51,13 +52,11 @@ int AdvertisedBallLevel() {
     return highest ? highest->SelfLevel_AD : 0;
 }
 
-void UIBallShopEntity::OnInit(const UserData& userData) {
-    ShopRowEntity::OnInit(userData);
-    m_picture = Child<Image>("BallDisplay/BallImg");
-    m_secretMark = GetNode()->Require("BallDisplay/Secret");
-    m_name = Child<Text>("BallName");
-    m_level = Child<Text>("BallLevel");
-    m_income = Child<Text>("BallProfit/BallProfitNumber");
+TARVOK_COMPONENT(UIBallShopEntity)
+
+void UIBallShopEntity::Bind(Binder& binder) {
+    ShopRowEntity::Bind(binder);
+    TARVOK_BIND(binder, m_picture, m_secretMark, m_name, m_level, m_income);
 }
 
 void UIBallShopEntity::Draw() {

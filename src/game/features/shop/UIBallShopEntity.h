@@ -15,8 +15,10 @@ int AdvertisedBallLevel();
 
 // A row of the shop's ball tab.
 class UIBallShopEntity final : public ShopRowEntity {
+public:
+    void Bind(Binder& binder) override;
+
 private:
-    void OnInit(const UserData& userData) override;
     void Draw() override;
 
     void InitBallShop(int BallId);

@@ -1,5 +1,6 @@
 #include "game/features/shop/UICardShopEntity.h"
 
+#include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/UIUtils.h"
@@ -16,11 +17,11 @@ constexpr int kGoldItem = 1;
 
 }  // namespace
 
-void UICardShopEntity::OnInit(const UserData& userData) {
-    ShopRowEntity::OnInit(userData);
-    m_picture = GetNode()->Require("CardImg");
-    m_name = Child<Text>("CardName");
-    m_profile = Child<Text>("Profile");
+TARVOK_COMPONENT(UICardShopEntity)
+
+void UICardShopEntity::Bind(Binder& binder) {
+    ShopRowEntity::Bind(binder);
+    TARVOK_BIND(binder, m_picture, m_name, m_profile);
 }
 
 void UICardShopEntity::Draw() {

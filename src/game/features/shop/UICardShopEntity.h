@@ -6,8 +6,10 @@ namespace Tarvok {
 
 // A row of the shop's card tab. Of each type of card only the next grade is on sale.
 class UICardShopEntity final : public ShopRowEntity {
+public:
+    void Bind(Binder& binder) override;
+
 private:
-    void OnInit(const UserData& userData) override;
     void Draw() override;
     void InitCardShop(int CardId);
 

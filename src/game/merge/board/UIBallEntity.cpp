@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Binder.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "game/common/MathUtils.h"
@@ -25,15 +26,15 @@ constexpr float kCapsuleFallSeconds = 0.5f;
 
 }  // namespace
 
+TARVOK_COMPONENT(UIBallEntity)
+
+void UIBallEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, m_ballIamge, m_capsuleImage, m_ShadowImage, m_CompoundEffect, m_fx_yindan, m_fx_zidan);
+}
+
 void UIBallEntity::OnInit(const UserData& userData) {
     Entity::OnInit(userData);
-    const Node& node = *GetNode();
-    m_ballIamge = node.Require("BallImage")->GetComponent<Image>();
-    m_capsuleImage = node.Require("Capsule/CapsuleImage")->GetComponent<Image>();
-    m_ShadowImage = node.Require("ShadowImage")->GetComponent<Image>();
-    m_CompoundEffect = node.Require("baodian")->GetComponent<ParticleSystem>();
-    m_fx_yindan = node.Require("Capsule/fx_yindan_01");
-    m_fx_zidan = node.Require("Capsule/fx_zidan_01");
     m_collider = GetComponent<Collider2D>();
 }
 

@@ -32,6 +32,7 @@ public:
 // Draws a ball of the board, or the capsule around it, and keeps its payout clock.
 class UIBallEntity : public Entity, public TriggerListener2D {
 public:
+    void Bind(Binder& binder) override;
     UIBallData& BallData() const { return *m_ballData; }
     const DRBall& BallInfo() const { return *m_ballInfo; }
     int BallId() const { return m_ballData->BallInfoId; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/Binder.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,13 +28,11 @@ const Vec3 kPulseScale{1.1f, 1.1f, 1};
 
 }  // namespace
 
-void UICellEntity::OnInit(const UserData& userData) {
-    Entity::OnInit(userData);
-    const Node& node = *GetNode();
-    m_bgImage = node.Require("BgImage")->GetComponent<Image>();
-    m_tipIamge = node.Require("TipImage")->GetComponent<Image>();
-    m_text = node.Require("LevelImage/LevelText")->GetComponent<Text>();
-    mCellTagText = node.Require("CellTagText")->GetComponent<Text>();
+TARVOK_COMPONENT(UICellEntity)
+
+void UICellEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, m_bgImage, m_tipIamge, m_text, mCellTagText);
 }
 
 void UICellEntity::OnShow(const UserData& userData) {

@@ -32,6 +32,7 @@ public:
         RS_TARGET,  // a merge or a swap plays on it
     };
 
+    void Bind(Binder& binder) override;
     void InitData(int tag);
     UICellData& CellData() const { return *m_cellData; }
     int CellTag() const { return m_cellData->CellTag; }
@@ -69,7 +70,6 @@ public:
     GMCellStatus CellStatus = GMCellStatus::RS_NONE;
 
 protected:
-    void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
 
 private:
