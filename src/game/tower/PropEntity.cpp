@@ -4,6 +4,7 @@
 #include "engine/core/Timer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Binder.h"
 #include "engine/scene/NodeTweens.h"
 #include "framework/EventComponent.h"
 #include "game/framework_layer/EntityExtension.h"
@@ -28,21 +29,9 @@ constexpr float kBurstSeconds = 1.5f;
 constexpr float kGapToFloor = 0.5f;  // part of the contact curve, but it does not grow with the floor
 constexpr float kGuideHoleRadius = 150;
 
-struct PropLook {
-    const char* model;
-    const char* burst;
-    UISoundId sound;
-};
-
-// In the order of PropType.
-constexpr PropLook kLooks[] = {
-    {"Time", "GetParticle/EF_shijian", UISoundId::TimeProp},
-    {"Gold", "GetParticle/EF_jinbi", UISoundId::GoldProp},
-    {"Diamond", "GetParticle/EF_zuanshi", UISoundId::DiamondProp},
-    {"pintu", "GetParticle/EF_lihe", UISoundId::GiftProp},
-    {"daoju_lihe", "GetParticle/EF_lihe", UISoundId::GiftProp},
-    {"denglong", "GetParticle/EF_denglong", UISoundId::ExchangePieceProp},
-};
+// In the order of PropType, as the models and bursts are in the template.
+constexpr UISoundId kSounds[] = {UISoundId::TimeProp, UISoundId::GoldProp, UISoundId::DiamondProp,
+                                 UISoundId::GiftProp, UISoundId::GiftProp, UISoundId::ExchangePieceProp};
 
 size_t IndexOf(PropType type) {
     return static_cast<size_t>(type);
@@ -58,13 +47,11 @@ std::shared_ptr<PropEntityData> PropEntityData::Spawn(int typeId, PropType propI
     return data;
 }
 
-void PropEntity::OnInit(const UserData& userData) {
-    Entity::OnInit(userData);
-    MainModel = GetNode()->Require("MainModel");
-    for (const PropLook& look : kLooks) {
-        SubModel.emplace_back(MainModel->Require(look.model));
-        GetParticle.emplace_back(GetNode()->Require(look.burst)->GetComponent<ParticleSystem>());
-    }
+TARVOK_COMPONENT(PropEntity)
+
+void PropEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, MainModel, SubModel, GetParticle);
 }
 
 void PropEntity::OnShow(const UserData& userData) {
@@ -151,7 +138,7 @@ int PropEntity::FloorsPassed() const {
 void PropEntity::OnGet() {
     IsGet = true;
     GrantReward();
-    SoundExtension::PlayUISound(kLooks[IndexOf(PropId)].sound);
+    SoundExtension::PlayUISound(kSounds[IndexOf(PropId)]);
     RoadHelper::Instance()->GetProp(PropId);
     Burst();
 }

@@ -26,13 +26,13 @@ public:
 // A collectible at the edge of a floor. Once its floor has broken, it is picked up if it comes round to the ball soon.
 class PropEntity final : public Entity {
 public:
+    void Bind(Binder& binder) override;
     void OnReachFloor();
     void OnGet();
     // Starts the model's spin.
     void DoRotate();
 
 private:
-    void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnHide(const UserData& userData) override;
     void BattleEvent(const BattleEventArgs& e);

@@ -25,13 +25,15 @@ SceneObjectEntity* SceneObjectEntity::Instance() {
     return GameEntry::Entity().GetEntity<SceneObjectEntity>(Constant::EntitySerialId::NewSceneObject);
 }
 
+TARVOK_COMPONENT(SceneObjectEntity)
+
 void SceneObjectEntity::FadeIn() {
-    GetNode()->Require("Curtain")->GetComponent<Animator>()->Play("Lift");
+    Curtain->Play("Lift");
 }
 
-void SceneObjectEntity::OnInit(const UserData& userData) {
-    Entity::OnInit(userData);
-    InvincibleMask = GetNode()->Require("InvincibleMask");
+void SceneObjectEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, InvincibleMask, Curtain);
 }
 
 void SceneObjectEntity::OnShow(const UserData& userData) {

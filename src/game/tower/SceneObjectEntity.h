@@ -5,6 +5,8 @@
 
 namespace Tarvok {
 
+class Animator;
+
 class SceneObjectEntityData : public EntityData {
 public:
     static constexpr int kTypeId = 2100;
@@ -26,16 +28,17 @@ class SceneObjectEntity final : public Entity {
 public:
     // Null until it is shown.
     static SceneObjectEntity* Instance();
+    void Bind(Binder& binder) override;
 
     void SetInvincibleMask(bool active) { InvincibleMask->SetActive(active); }
     // Covers a rebuild of the tower, and fades the new one in.
     void FadeIn();
 
 private:
-    void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
 
     Ref<Node> InvincibleMask;
+    Ref<Animator> Curtain;  // covers a rebuild
 };
 
 }  // namespace Tarvok

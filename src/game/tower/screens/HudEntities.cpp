@@ -23,11 +23,16 @@ Tween FadeHudInAndOut(CanvasGroup* label) {
         .Append(TweenAlpha(label, 0, kHudFadeSeconds));
 }
 
+TARVOK_COMPONENT(BaseHudEntity)
+
+void BaseHudEntity::Bind(Binder& binder) {
+    Entity::Bind(binder);
+    TARVOK_BIND(binder, Icon, MainText);
+}
+
 void BaseHudEntity::OnInit(const UserData& userData) {
     Entity::OnInit(userData);
     canvasGroup = GetComponent<CanvasGroup>();
-    Icon = GetNode()->Require("Icon")->GetComponent<Image>();
-    MainText = GetNode()->Require("MainText")->GetComponent<Text>();
 }
 
 void BaseHudEntity::OnShow(const UserData& userData) {

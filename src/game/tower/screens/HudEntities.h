@@ -37,6 +37,8 @@ public:
 // An icon and a text. Whoever shows it fills and moves it, through the action in its data.
 class BaseHudEntity final : public Entity {
 public:
+    void Bind(Binder& binder) override;
+
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> Icon;
     Ref<Text> MainText;
