@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/common/widgets/TabFaces.h"
 
 namespace Tarvok {
 
@@ -8,9 +9,9 @@ namespace Tarvok {
 class TaskEntity final : public Component {
 public:
     Ref<Node> root;
-    Ref<Node> signTab;
-    Ref<Node> dailyTab;
-    Ref<Node> AchieveTab;
+    Ref<TabFaces> signTab;
+    Ref<TabFaces> dailyTab;
+    Ref<TabFaces> AchieveTab;
     Ref<Node> back;
 
     void Bind(Binder& binder) override;

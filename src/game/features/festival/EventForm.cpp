@@ -70,7 +70,8 @@ TARVOK_COMPONENT(EventForm)
 
 void EventForm::Bind(Binder& binder) {
     FestivalWheelForm::Bind(binder);
-    TARVOK_BIND(binder, DayContent, EventTaskItemArray, SignEffect);
+    TARVOK_BIND(binder, DayContent, DayItemArray, TagRedMark, DayChosenMark, DaySignedMark, EventTaskItemArray,
+                SignEffect);
     binder.Handle("OnDayClick", this, static_cast<void (EventForm::*)(int)>(&EventForm::OnDayClick));
     binder.Handle("OnMoveDay", this, static_cast<void (EventForm::*)(bool)>(&EventForm::OnMoveDay));
     TARVOK_HANDLER(binder, BreakAutoMove);
@@ -81,10 +82,6 @@ void EventForm::Bind(Binder& binder) {
 
 void EventForm::OnInit(const UserData& userData) {
     FestivalWheelForm::OnInit(userData);
-    for (Node* tab : DayContent->Content()->Children()) {
-        DayItemArray.emplace_back(tab);
-        TagRedMark.emplace_back(tab->Require("RedMark"));
-    }
     SigninData = GameEntry::DataTable().GetDataTable<DREventSignin>()->GetAllDataRows();
     // Advertisements that are watched on this screen count towards its tasks.
     GameEntry::Event().Subscribe<TaskEventArgs>(this, [this](const TaskEventArgs&) {
@@ -150,10 +147,9 @@ void EventForm::UpdateSign() {
 
 void EventForm::RedMarkCheck() {
     for (int day = 0; day < std::ssize(DayItemArray); ++day) {
-        const Node* tab = DayItemArray[day];
-        tab->Require("On")->SetActive(day == DisplayDayIndex);
+        DayChosenMark[day]->SetActive(day == DisplayDayIndex);
         TagRedMark[day]->SetActive(CanSign(day));
-        tab->Require("SignedMark")->SetActive(SignStateOf(day) == SignState::Signed);
+        DaySignedMark[day]->SetActive(SignStateOf(day) == SignState::Signed);
     }
 }
 

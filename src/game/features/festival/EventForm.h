@@ -45,8 +45,11 @@ private:
     bool IsMoveingRight() const;
 
     Ref<ScrollView> DayContent;
+    // For each day, its tab and the marks on it: a day that can be signed, the displayed one and those signed.
     std::vector<Ref<Node>> DayItemArray;
     std::vector<Ref<Node>> TagRedMark;
+    std::vector<Ref<Node>> DayChosenMark;
+    std::vector<Ref<Node>> DaySignedMark;
     std::vector<Ref<EventTaskItem>> EventTaskItemArray;  // the sign-in row, then the tasks'
     Ref<ParticleSystem> SignEffect;
     std::vector<const DREventSignin*> SigninData;

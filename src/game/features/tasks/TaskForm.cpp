@@ -10,10 +10,9 @@ namespace Tarvok {
 namespace {
 
 template <class View>
-void ShowTab(const Node& tab, View& view, const Node* chosen) {
+void ShowTab(const TabFaces& tab, View& view, const TabFaces* chosen) {
     const bool isChosen = &tab == chosen;
-    tab.Require("Choose")->SetActive(isChosen);
-    tab.Require("Unchoose")->SetActive(!isChosen);
+    tab.Choose(isChosen);
     isChosen ? view.Show() : view.Hide();
 }
 
@@ -61,9 +60,9 @@ void TaskForm::Refresh() {
 void TaskForm::RefreshHint() {
     TaskData& tasks = TaskData::Instance();
     tasks.RefreshDay();
-    mEntity->signTab->Require("Hint")->SetActive(!tasks.IsSignedToday());
-    mEntity->dailyTab->Require("Hint")->SetActive(tasks.HasClaimableDaily());
-    mEntity->AchieveTab->Require("Hint")->SetActive(tasks.HasClaimableAchieve());
+    mEntity->signTab->ShowHint(!tasks.IsSignedToday());
+    mEntity->dailyTab->ShowHint(tasks.HasClaimableDaily());
+    mEntity->AchieveTab->ShowHint(tasks.HasClaimableAchieve());
 }
 
 void TaskForm::Celebrate(const Node& place) {
@@ -83,7 +82,7 @@ void TaskForm::OnAchieveTab() {
     SelectTab(mEntity->AchieveTab);
 }
 
-void TaskForm::SelectTab(const Node* chosen) {
+void TaskForm::SelectTab(const TabFaces* chosen) {
     ShowTab(*mEntity->signTab, *mSigninView, chosen);
     ShowTab(*mEntity->dailyTab, *mDailyView, chosen);
     ShowTab(*mEntity->AchieveTab, *mAchieveView, chosen);

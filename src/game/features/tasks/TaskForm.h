@@ -9,6 +9,7 @@
 
 namespace Tarvok {
 
+class TabFaces;
 class TaskEntity;
 struct GMEventArgs;
 
@@ -32,7 +33,7 @@ private:
     void OnSigninTab();
     void OnDailyTab();
     void OnAchieveTab();
-    void SelectTab(const Node* chosen);
+    void SelectTab(const TabFaces* chosen);
     void OnBack();
 
     Ref<TaskEntity> mEntity;

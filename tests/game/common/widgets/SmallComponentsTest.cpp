@@ -107,8 +107,8 @@ TEST_F(SmallComponentsTest, AnAnimatorRunsOnlyWhileItsRendererIsSeen) {
 
 TEST_F(SmallComponentsTest, TheTaskCentresHolderFindsItsNodes) {
     Build(R"([{name: Centre, TaskEntity: {root: ., signTab: A, dailyTab: A, AchieveTab: B, back: B},
-               children: [{name: A}, {name: B}]}])");
-    EXPECT_EQ(Get<TaskEntity>("Centre")->AchieveTab.Get(), Find("B"));
+               children: [{name: A, TabFaces: {}}, {name: B, TabFaces: {}}]}])");
+    EXPECT_EQ(Get<TaskEntity>("Centre")->AchieveTab->GetNode(), Find("B"));
 }
 
 }  // namespace
