@@ -40,20 +40,11 @@ TARVOK_COMPONENT(PuzzleForm)
 
 void PuzzleForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, PuzzleRoot, EffectRoot, GteBallEF, AdGetButton, CloseButton, MainPuzzleImage);
+    TARVOK_BIND(binder, PuzzleRoot, PuzzleItem, PuzzleImage, NewPuzzleEffect, GteBallEF, AdGetButton, CloseButton);
+    TARVOK_BIND(binder, MainPuzzleImage);
     TARVOK_BIND(binder, PictureBall, PrizeIcon, CountText);
     TARVOK_HANDLER(binder, OnAdGet);
     TARVOK_HANDLER(binder, OnClickClose);
-}
-
-void PuzzleForm::OnInit(const UserData& userData) {
-    UGuiForm::OnInit(userData);
-    for (Node* piece : PuzzleRoot->Children()) {
-        PuzzleItem.emplace_back(piece);
-        PuzzleImage.emplace_back(piece->Require("PieceImage")->GetComponent<Image>());
-    }
-    for (const Node* effect : EffectRoot->Children())
-        NewPuzzleEffect.emplace_back(effect->GetComponent<ParticleSystem>());
 }
 
 void PuzzleForm::OnOpen(const UserData& userData) {

@@ -22,7 +22,6 @@ public:
     void OnClickClose();
 
 private:
-    void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
@@ -38,7 +37,6 @@ private:
     int CoveredCount() const;
 
     Ref<Node> PuzzleRoot;
-    Ref<Node> EffectRoot;  // a particle system for each piece, in order
     std::vector<Ref<Node>> PuzzleItem;
     std::vector<Ref<Image>> PuzzleImage;
     std::vector<Ref<ParticleSystem>> NewPuzzleEffect;

@@ -46,7 +46,7 @@ TARVOK_COMPONENT(SkinRetroForm)
 
 void SkinRetroForm::Bind(Binder& binder) {
     WheelForm::Bind(binder);
-    TARVOK_BIND(binder, SkinPrizeId, PieceCount, SkinImage, OtherSkinImages, NoSkin);
+    TARVOK_BIND(binder, SkinPrizeId, PieceCount, SkinImage, OtherSkinImages, NoSkin, OwnedMarks);
     TARVOK_HANDLER(binder, OnGasha);
 }
 
@@ -76,7 +76,7 @@ void SkinRetroForm::ShowSkins() {
         BallDisplay::ShowIcon(image, BallDisplay::Row(BallIdList[index]));
         const bool isOwned = PlayerService::Instance().HasSkin(BallIdList[index]);
         image->SetColor(isOwned ? kOwnedTint : kWhite);
-        image->GetNode()->Require("Owned")->SetActive(isOwned);
+        OwnedMarks.at(index)->SetActive(isOwned);
     };
     show(SkinImage, 0);
     for (size_t i = 0; i < OtherSkinImages.size(); ++i) show(OtherSkinImages[i], i + 1);

@@ -35,7 +35,8 @@ private:
     Ref<Text> PieceCount;
     Ref<Image> SkinImage;
     std::vector<Ref<Image>> OtherSkinImages;
-    Ref<Node> NoSkin;  // stands in for the showcase when the lottery has no skins
+    Ref<Node> NoSkin;                   // stands in for the showcase when the lottery has no skins
+    std::vector<Ref<Node>> OwnedMarks;  // on the skins of the showcase, SkinImage first
 };
 
 }  // namespace Tarvok

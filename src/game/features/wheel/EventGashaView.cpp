@@ -49,7 +49,8 @@ TARVOK_COMPONENT(EventGashaView)
 void EventGashaView::Bind(Binder& binder) {
     Component::Bind(binder);
     TARVOK_BIND(binder, PrizeNum, GiftCardSlot, WeightPrize, PrizeBallId, PrizePieceId, UseNetRolling, GashaMode);
-    TARVOK_BIND(binder, RollingTable, GashaRoot, GashaButton, AdGashaButton, TimerBox, TimerText, ButtonMask, Tip);
+    TARVOK_BIND(binder, RollingTable, GashaRoot, GashaActiveImage, GashaButton, AdGashaButton, TimerBox, TimerText,
+                ButtonMask, Tip);
     TARVOK_HANDLER(binder, OnTip);
     TARVOK_HANDLER(binder, OnCloseTip);
 }
@@ -60,8 +61,6 @@ void EventGashaView::Init() {
         ActiveId = WheelRules::SlotAt(pos, PrizeNum);
         return PosToView(pos);
     }
-    for (const Node* lamp : GashaRoot->Children())
-        GashaActiveImage.emplace_back(lamp->Require("ActiveImage")->GetComponent<Image>());
     pos = static_cast<float>(Random::Range(0, PrizeNum));
 }
 
