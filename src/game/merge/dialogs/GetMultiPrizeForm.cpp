@@ -20,15 +20,21 @@ namespace Tarvok {
 namespace {
 
 constexpr int kFirstPiecePicture = 2;
-constexpr const char* kSubImage = "Prize/PrizeImage/SubImage";
 
 }  // namespace
 
 TARVOK_COMPONENT(GetMultiPrizeForm)
 
+TARVOK_COMPONENT(PrizeSlot)
+
+void PrizeSlot::Bind(Binder& binder) {
+    Component::Bind(binder);
+    TARVOK_BIND(binder, image, shadow, subImage, text);
+}
+
 void GetMultiPrizeForm::Bind(Binder& binder) {
     PrizeForm::Bind(binder);
-    TARVOK_BIND(binder, PrizeArea);
+    TARVOK_BIND(binder, Slots);
 }
 
 void GetMultiPrizeForm::OnOpen(const UserData& userData) {
@@ -42,22 +48,22 @@ void GetMultiPrizeForm::OnOpen(const UserData& userData) {
     SoundExtension::PlayUISound(UISoundId::Prize);
 
     ShowButtons();
-    for (int i = 0; Node* slot = Slot(i); ++i) {
+    for (int i = 0; PrizeSlot* slot = Slot(i); ++i) {
         slot->SetActive(i < std::ssize(InfoList));
-        slot->Require(kSubImage)->SetActive(false);
-        if (slot->IsActiveSelf()) Show(InfoList[i], *slot);
+        slot->subImage->SetActive(false);
+        if (slot->GetNode()->IsActiveSelf()) Show(InfoList[i], *slot);
     }
     if (Lead().FastGet) GetReward(false, false);
 }
 
-Node* GetMultiPrizeForm::Slot(int index) const {
-    return index < PrizeArea->ChildCount() ? PrizeArea->Child(index) : nullptr;
+PrizeSlot* GetMultiPrizeForm::Slot(int index) const {
+    return index < std::ssize(Slots) ? Slots[index].Get() : nullptr;
 }
 
-void GetMultiPrizeForm::Show(PrizeInfo& prize, const Node& slot) {
-    auto* image = slot.Require("Prize/PrizeImage")->GetComponent<Image>();
+void GetMultiPrizeForm::Show(PrizeInfo& prize, const PrizeSlot& slot) {
+    Image* image = slot.image;
     image->SetActive(true);
-    slot.Require("Prize/ShadowImage")->SetActive(IsBall(prize));
+    slot.shadow->SetActive(IsBall(prize));
     if (IsBall(prize)) {
         const DRBall& ball = BallDisplay::Row(prize.PrizeId);
         prize.MainText = ball.BallName;
@@ -74,7 +80,7 @@ void GetMultiPrizeForm::Show(PrizeInfo& prize, const Node& slot) {
     } else {
         image->SetActive(false);
     }
-    slot.Require("PrizeMainText")->GetComponent<Text>()->SetText(prize.MainText);
+    slot.text->SetText(prize.MainText);
 }
 
 void GetMultiPrizeForm::Give(const Grant& grant) {
@@ -105,7 +111,7 @@ void GetMultiPrizeForm::DrawPuzzlePieces(int draws) {
     FestivalEventData::Instance().GetPuzzleProp = 0;
 }
 
-void GetMultiPrizeForm::DrawExchangePieces(int draws, const Node* slot) {
+void GetMultiPrizeForm::DrawExchangePieces(int draws, const PrizeSlot* slot) {
     const auto pool = GameEntry::DataTable().GetDataTable<DRWeightRandomItem>()->GetDataRows(
         [](const DRWeightRandomItem& row) { return row.ItemType == WeightItemType::kPuzzlePiece; });
     const DRWeightRandomItem* last = nullptr;
@@ -117,9 +123,8 @@ void GetMultiPrizeForm::DrawExchangePieces(int draws, const Node* slot) {
     }
     FestivalEventData::Instance().GetExchangePieceProp = 0;
     if (!last || !slot) return;
-    Node* subImage = slot->Require(kSubImage);
-    subImage->SetActive(true);
-    UIUtils::UpdateImage(subImage,
+    slot->subImage->SetActive(true);
+    UIUtils::UpdateImage(slot->subImage.Get(),
                          fmt::format("Activity/activity_guoqingdenglong_{}", last->ItemId + kFirstPiecePicture), true);
 }
 
