@@ -89,8 +89,9 @@ TARVOK_COMPONENT(BattleResultForm)
 
 void BattleResultForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, Tittle, TittleSprite, ButtonList, ButtonList_B, GetBtnList, ABTestHeight_A, ABTestHeight_B,
-                TopRoot, MiddleRoot, TimeModeScoreText, TimeGoldText, TimeDiamondText, TimeEggText);
+    TARVOK_BIND(binder, Tittle, TittleSprite, ButtonList, ButtonList_B, Captions, Captions_B, GetBtnList,
+                ABTestHeight_A, ABTestHeight_B, TopRoot, MiddleRoot, TimeModeScoreText, TimeGoldText, TimeDiamondText,
+                TimeEggText);
     TARVOK_HANDLER(binder, OnBtnClick);
     TARVOK_HANDLER(binder, OnADBtnClick);
 }
@@ -128,6 +129,7 @@ void BattleResultForm::OnOpen(const UserData& userData) {
 void BattleResultForm::ChooseLayout() {
     const bool isA = GameEntry::SDK().GetABValue(Constant::ABTestKey::UI_Button_Test) == "1";
     ButtonListUse = isA ? ButtonList : ButtonList_B;
+    CaptionsUse = isA ? Captions : Captions_B;
     for (Button* unused : isA ? ButtonList_B : ButtonList) unused->SetActive(false);
     const std::vector<int>& heights = isA ? ABTestHeight_A : ABTestHeight_B;
     for (size_t row = 0; row < GetBtnList.size(); ++row)
@@ -171,7 +173,7 @@ void BattleResultForm::ShowOnlyButtons(std::initializer_list<Role> roles) {
 }
 
 void BattleResultForm::SetCaption(Role role, std::string caption) {
-    ButtonListUse.at(role)->GetNode()->Require("Text")->GetComponent<Text>()->SetText(std::move(caption));
+    CaptionsUse.at(role)->SetText(std::move(caption));
 }
 
 void BattleResultForm::SetBtnActive(bool active) {

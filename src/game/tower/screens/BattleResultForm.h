@@ -58,6 +58,8 @@ private:
 
     Ref<Animator> Anim;
     std::vector<Ref<Button>> ButtonListUse;
+    // The buttons' texts by Role, of each layout and of the one in use; the last role's has only its label.
+    std::vector<Ref<Text>> Captions, Captions_B, CaptionsUse;
 };
 
 }  // namespace Tarvok
