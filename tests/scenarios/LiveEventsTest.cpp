@@ -225,6 +225,37 @@ TEST_F(FestivalTest, QuittingDuringASpinPaysWhatTheServerDecidedAndUsesTheCharge
     EXPECT_EQ(FestivalEventData::Instance().GetGasha, 1);
 }
 
+TEST_F(FestivalTest, APrizeThatAKillCutShortIsOfferedAtTheNextStart) {
+    const auto wheel = [] {
+        return UIExtension::GetUIForm(UIFormId::EventForm)->GetGameObject("Wheel")->GetComponent<EventGashaView>();
+    };
+    const auto killAndTake = [this] {
+        KillAndReopen();
+        Start();
+        AwaitPrize();
+        EXPECT_TRUE(Shows("钻石+50"));
+        TakePrize();
+    };
+    StartOnDay(1, 6);
+    const int64_t before = Diamonds();
+    Tap("GashaButton");
+    AwaitPrize();
+    killAndTake();
+    EXPECT_EQ(Diamonds() - before, 50);
+    EXPECT_EQ(FestivalEventData::Instance().GetGasha, 1) << "the charge is used";
+
+    Settle();
+    if (!IsOpen(UIFormId::EventForm)) Enter();
+    Tap("AdGashaButton");
+    StepUntil([&] { return wheel()->IsRolling(); }, 1200);
+    StepSeconds(1);
+    killAndTake();
+    EXPECT_EQ(Diamonds() - before, 100);
+    Restart();
+    Settle();
+    EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm)) << "offered once";
+}
+
 TEST_F(FestivalTest, NoSpinStartsOutsideTheFestivalWeek) {
     StartOnDay(1);
     for (const auto& [day, refusal] : {std::pair(-1, "活动尚未开始"), {8, "本次活动已结束"}}) {
@@ -474,6 +505,36 @@ TEST_F(SkinLotteryTest, ASpinPaysOnceWheneverTheGameQuits) {
         EXPECT_EQ(Pieces(), 100 - 10 * spins);
         EXPECT_EQ(SkinRetroData::Instance().GashaFailTimes, spins);
     }
+}
+
+TEST_F(SkinLotteryTest, ASpinThatAKillCutShortOffersItsPrizeAtTheNextStart) {
+    const std::function<void()> moments[] = {
+        [] {},
+        [&] { StepUntil([] { return !Wheel().IsRolling(); }, 1200); },
+        [&] { AwaitPrize(); },
+    };
+    StartOffering("118");
+    Pieces() = 100;
+    int spins = 0;
+    for (const auto& reachMoment : moments) {
+        SCOPED_TRACE(++spins);
+        const int before = Player().GetResurgenceCount();
+        Open(UIFormId::SkinRetroEventForm);
+        Weights() = {0, 0, 0, 1'000'000, 0, 0, 0, 0};
+        Tap("GashaButton");
+        reachMoment();
+        KillAndReopen();
+        Start();
+        EXPECT_EQ(Pieces(), 100 - 10 * spins);
+        AwaitPrize();
+        EXPECT_TRUE(Shows("复活道具+2"));
+        TakePrize();
+        EXPECT_EQ(Player().GetResurgenceCount() - before, 2);
+        EXPECT_EQ(SkinRetroData::Instance().GashaFailTimes, spins);
+    }
+    Restart();
+    Settle();
+    EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm)) << "offered once";
 }
 
 TEST_F(SkinLotteryTest, TheTestSwitchOffersASkinWithoutTheServer) {

@@ -56,6 +56,27 @@ private:
     std::vector<Transfer> m_waiting;
 };
 
+// Passes every request on to the server, and loses the answers to one command.
+class LossyServer : public Http {
+public:
+    explicit LossyServer(std::string lost) : m_lost(std::move(lost)) {}
+    static void Install(std::string lost) {
+        auto lossy = std::make_unique<LossyServer>(std::move(lost));
+        LossyServer& installed = *lossy;
+        installed.m_server = Http::Install(std::move(lossy));
+    }
+
+    void Send(Owner owner, HttpRequest request, Callback callback) override {
+        const bool isLost = request.url.find(m_lost) != std::string::npos;
+        m_server->Send(owner, std::move(request), isLost ? Callback([](const HttpResponse&) {}) : callback);
+    }
+    void AwaitTransfers(double realSeconds) override { m_server->AwaitTransfers(realSeconds); }
+
+private:
+    std::string m_lost;
+    std::unique_ptr<Http> m_server;
+};
+
 class SideMenuTest : public BoardTest {
 protected:
     static GMUserData& User() { return PlayerService::Instance().UserData(); }
@@ -327,6 +348,35 @@ TEST_F(MailTest, AnAnswerActsOnTheMailThatWasSent) {
     EXPECT_FALSE(IsOpen(UIFormId::MailDialog));
 }
 
+// The server keeps only m2, so a claim on m1 that a kill cut short was taken, and one on m2 was not.
+TEST_F(MailTest, AClaimThatAKillCutShortIsSettledByTheServersList) {
+    StartAtHome(R"({"LocalServer": {"notices": [], "mail": [{"id": "m2", "content": "第2封", "reward": 2}]}})");
+    SlowTheServer();
+    OpenMail();
+    Answer("findMail", MailList(3));
+    Tap("1/ReceiveButton");
+    Step(2);
+    KillAndReopen();
+    Start();
+    StepUntil([] { return User().Diamond == 1; });
+
+    OpenMail();
+    SlowTheServer();
+    Tap("0/ReceiveButton");
+    Step(2);
+    KillAndReopen();
+    Start();
+    Settle();
+    EXPECT_EQ(User().Diamond, 1);
+    OpenMail();
+    Press("0/ReceiveButton");
+    EXPECT_EQ(User().Diamond, 3);
+    KillAndReopen();
+    Start();
+    Settle();
+    EXPECT_EQ(User().Diamond, 3) << "paid once";
+}
+
 class NoticeTest : public SideMenuTest {
 protected:
     static bool CanReceive() { return Find("RewardButton").value().enabled.value(); }
@@ -398,6 +448,32 @@ TEST_F(NoticeTest, AnAnswerBelongsToItsNoticeWhateverPageShows) {
     Press("关 闭");
     Answer("receiveNotice", kDone);
     EXPECT_EQ(User().Diamond, 320);
+}
+
+// The server takes the claim, its answer is lost, and a second claim is refused.
+TEST_F(NoticeTest, AClaimWhoseAnswerIsLostIsPaidOnceByTheServersNextList) {
+    StartAtHome(R"({"LocalServer": {"notices": [{"id": "n", "content": "钻石", "reward": 5}]}})");
+    Restart();
+    AwaitOpen(UIFormId::NoticeForm);
+    Settle();
+    LossyServer::Install("receiveNotice");
+    Press("OnGetReward");
+    StepUntil(CanReceive, 1200);
+    Http::Install(nullptr);
+    Press("OnGetReward");
+    StepUntil(CanReceive);
+    EXPECT_EQ(User().Diamond, 0);
+
+    KillAndReopen();
+    Start();
+    AwaitOpen(UIFormId::NoticeForm);
+    Settle();
+    EXPECT_FALSE(CanReceive());
+    EXPECT_EQ(User().Diamond, 5);
+    Press("关 闭");
+    Restart();
+    Settle();
+    EXPECT_EQ(User().Diamond, 5) << "paid once";
 }
 
 class DebugPanelTest : public SideMenuTest {

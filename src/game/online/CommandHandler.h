@@ -39,11 +39,19 @@ public:
             MakeRequest<Reply>(owner, command.name, ToJson(payload), std::move(onReply), std::move(userId)));
     }
 
+    // Whether sending the command now would do nothing, as one is pending.
+    template <class Reply, class Payload>
+    static bool IsPending(Command<Reply, Payload> command) {
+        return IsPending(command.name);
+    }
+
     void InitData() override { SetDelegate(this); }
     void AddCommand(NetData request);
     void ExecuteCommand(NetData& request, std::string_view data) override;
 
 private:
+    static bool IsPending(const char* command);
+
     template <class Reply>
     static NetData MakeRequest(Owner owner, const char* command, std::string payload, OnReply<Reply> onReply,
                                std::string userId) {

@@ -68,6 +68,11 @@ void CommandService::AddCommand(NetData request) {
         NetService::Instance().HttpUrl(added);
 }
 
+bool CommandService::IsPending(std::string_view command) const {
+    const auto pending = std::ranges::find(m_commandList, command, &NetData::Command);
+    return pending != m_commandList.end() && !IsOverdue(*pending);
+}
+
 void CommandService::AddExecuteCommand(std::string reply) {
     if (!reply.empty()) m_commands.push_back(std::move(reply));
 }

@@ -18,6 +18,8 @@ public:
     void InitData() override;
 
     void AddCommand(NetData request);
+    // Whether a request of that command waits for its answer, so that another would be dropped.
+    bool IsPending(std::string_view command) const;
     // Queues a reply, envelope and all, for the next tick.
     void AddExecuteCommand(std::string reply);
 

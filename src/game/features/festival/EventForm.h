@@ -32,7 +32,7 @@ public:
 private:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
-    void OnGashaGet(int TargetReward, bool IsAd) override { GrantPrize(TargetReward, !IsAd); }
+    bool IsFree(bool IsAd) const override { return !IsAd; }
     void Update() override;
 
     void UpdateDisplayDay(int dayIndex);

@@ -27,9 +27,12 @@ void FestivalWheelForm::OpenWheel() {
     ShowSkinSlot();
 }
 
-// A skin that has been won stays under the pointer until now.
+// A skin that has been won stays under the pointer until now. An advertisement that has been watched is owed what a
+// spin without an answer wins, until the answer comes.
 void FestivalWheelForm::SpinWheel(bool flag) {
+    if (GashaView->IsRolling()) return;
     ShowSkinSlot();
+    if (!IsFree(flag)) Owe(EventGashaView::kFallbackPrize);
     GashaView->OnGasha(flag);
 }
 
@@ -40,14 +43,19 @@ bool FestivalWheelForm::RequireFestival(const char* endedMessage) {
     return false;
 }
 
-void FestivalWheelForm::GrantPrize(int slot, bool wasFree) {
+// The charge is taken with the prize owed for it.
+void FestivalWheelForm::OnGashaDecided(int TargetReward, bool flag) {
     FestivalEventData& festival = FestivalEventData::Instance();
     // A day that began during the spin has brought new counters, with no charge to take yet.
-    if (wasFree && festival.GetGasha < festival.CanGasha) {
+    if (IsFree(flag) && festival.GetGasha < festival.CanGasha) {
         ++festival.GetGasha;
         festival.Save();
     }
-    Award(PrizeOf(slot), [form = Ref<FestivalWheelForm>(this)] {
+    Owe(TargetReward);
+}
+
+void FestivalWheelForm::OnGashaGet(int /*TargetReward*/, bool /*flag*/) {
+    Award([form = Ref<FestivalWheelForm>(this)] {
         GameEntry::Event().Fire(form.Get(), EventHintEventArgs{});
         if (!form) return;
         form->GashaView->RefreshGashaButton();

@@ -15,12 +15,15 @@ public:
 protected:
     void OpenWheel();
     void SpinWheel(bool flag);
-    void GrantPrize(int slot, bool wasFree);
+    // Whether a spin with the wheel's flag is the free one.
+    virtual bool IsFree(bool flag) const = 0;
     // Whether the festival is on; tells the player when it is not.
     static bool RequireFestival(const char* endedMessage);
 
 private:
-    PrizeInfo PrizeOf(int slot) const;
+    void OnGashaDecided(int TargetReward, bool flag) final;
+    void OnGashaGet(int TargetReward, bool flag) final;
+    PrizeInfo PrizeOf(int slot) const final;
     bool OffersSkin() const;
     void ShowSkinSlot() const;
 
@@ -41,7 +44,7 @@ private:
     void OnOpen(const UserData& userData) override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
     // This form sets the wheel's flag on its free spin.
-    void OnGashaGet(int TargetReward, bool flag) override { GrantPrize(TargetReward, flag); }
+    bool IsFree(bool flag) const override { return flag; }
     // The button says whether the next spin is free.
     void Update() override;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
 #include "game/common/TimeUtils.h"
+#include "game/features/mail/ServerClaims.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
@@ -43,10 +44,11 @@ void MailCell::SetMailData(const MailData& mailData) {
 }
 
 void MailCell::OnReceive() {
-    CommandHandler::Send(this, Commands::ComfirmMail, {m_mailData.id},
-                         [this, mail = m_mailData](const NetIntValue* reply) {
-                             if (reply) onReceiveCell(mail);
-                         });
+    const MailData& mail = m_mailData;
+    ServerClaims::Instance().Send(this, Commands::ComfirmMail, mail.id, mail.rewardType, mail.reward, {},
+                                  [this, mail](bool isGranted) {
+                                      if (isGranted) onReceiveCell(mail);
+                                  });
 }
 
 void MailCell::OnDelete() {

@@ -3,10 +3,9 @@
 #include "engine/ui/Text.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
-#include "game/features/Rewards.h"
 #include "game/features/mail/MailCell.h"
+#include "game/features/mail/ServerClaims.h"
 #include "game/framework_layer/ScrollList.h"
-#include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
 #include "game/shell/GameEntry.h"
 
@@ -45,7 +44,7 @@ void MailDialog::OnClose() {
 }
 
 void MailDialog::RequestMail() {
-    CommandHandler::Send(this, Commands::FindMail, [this](const NetArray<MailData>* reply) {
+    ServerClaims::Instance().FindMail(this, [this](const NetArray<MailData>* reply) {
         if (!IsOpen()) return;
         if (reply) m_maildataList = reply->value;
         m_isOut = true;
@@ -72,7 +71,6 @@ void MailDialog::updateCell(int index, Node* child) {
 
 void MailDialog::onReceiveCell(const MailData& data) {
     GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstMailReceived);
-    Rewards::PayFromServer(this, data.rewardType, data.reward);
     onDeleCell(data);
 }
 

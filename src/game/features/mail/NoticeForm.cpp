@@ -8,10 +8,9 @@
 #include "game/common/StringUtils.h"
 #include "game/common/UIUtils.h"
 #include "game/common/widgets/LinkImageText.h"
-#include "game/features/Rewards.h"
+#include "game/features/mail/ServerClaims.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
-#include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
 #include "game/shell/GameEntry.h"
 
@@ -95,8 +94,11 @@ void NoticeForm::OnGetReward() {
 }
 
 void NoticeForm::SendFirstClaim() {
-    CommandHandler::Send(this, Commands::ReceiveNotice, {m_claims.front().id},
-                         [this](const NetIntValue* reply) { OnClaimAnswered(reply != nullptr); });
+    const NoticeData& notice = m_claims.front();
+    const bool isSent = ServerClaims::Instance().Send(this, Commands::ReceiveNotice, notice.id, notice.rewardType,
+                                                      notice.reward, RewardButton->GetNode()->Position(),
+                                                      [this](bool isGranted) { OnClaimAnswered(isGranted); });
+    if (!isSent) OnClaimAnswered(false);
 }
 
 void NoticeForm::OnClaimAnswered(bool isGranted) {
@@ -105,8 +107,7 @@ void NoticeForm::OnClaimAnswered(bool isGranted) {
     if (!m_claims.empty()) SendFirstClaim();
 
     if (notice.id == ActiveNoticeData.id) EnableRewardButton(!isGranted);
-    if (!isGranted) return Log::Warning("领取公告奖励失败");
-    Rewards::PayFromServer(this, notice.rewardType, notice.reward, RewardButton->GetNode()->Position());
+    if (!isGranted) Log::Warning("领取公告奖励失败");
 }
 
 void NoticeForm::ClickHref(const std::string& hrefKey) {

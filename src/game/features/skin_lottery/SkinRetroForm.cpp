@@ -110,9 +110,15 @@ void SkinRetroForm::OfferSkin() {
     GashaView->WeightPrize.at(SkinPrizeId) = hasSkin ? SkinOriiginWeight + SkinRetroData::Instance().GashaFailTimes : 0;
 }
 
-void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
+// The wheel decides at once, so this is the frame that takes the pieces.
+void SkinRetroForm::OnGashaDecided(int TargetReward, bool /*IsAd*/) {
     const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
-    Award(PrizeOf(TargetReward), [form = Ref<SkinRetroForm>(this), wheel = GashaView, TargetReward, missedSkin] {
+    SetMisses(missedSkin ? SkinRetroData::Instance().GashaFailTimes + 1 : 0);
+    Owe(TargetReward);
+}
+
+void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
+    Award([form = Ref<SkinRetroForm>(this), wheel = GashaView, TargetReward] {
         if (wheel) {
             wheel->RefreshGashaButton();
             wheel->SetButtonEnable(true);
@@ -120,7 +126,6 @@ void SkinRetroForm::OnGashaGet(int TargetReward, bool /*IsAd*/) {
         if (form) form->ShowSkins();
         GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryResult, std::to_string(TargetReward + 1));
         GameEntry::Event().Fire(wheel.Get(), EventHintEventArgs{});
-        SetMisses(missedSkin ? SkinRetroData::Instance().GashaFailTimes + 1 : 0);
     });
 }
 

@@ -23,11 +23,12 @@ private:
 
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
+    void OnGashaDecided(int TargetReward, bool IsAd) override;
     void OnGashaGet(int TargetReward, bool IsAd) override;
+    PrizeInfo PrizeOf(int slot) const override;
 
     void ShowSkins();
     void OfferSkin();
-    PrizeInfo PrizeOf(int slot) const;
 
     std::vector<int> BallIdList;
     int SkinPrizeId = kSkinPrize;  // the slot whose weight grows

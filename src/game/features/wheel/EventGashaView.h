@@ -24,11 +24,15 @@ public:
     static constexpr int JDCardID = 100;          // the prize index of a gift card
     static constexpr int kServerSkinSlot = 1;
     static constexpr int kNone = -1;
+    // Where a spin lands whose answer fails, never comes or makes no sense.
+    static constexpr int kFallbackPrize = 0;
 
     std::vector<int> WeightPrize;
     int PrizeBallId = kNone;
     // The text of a gift card that the last spin won. It is for the winner's eyes only: never log it.
     std::string CDKey;
+    // Gets the prize index and the spin's advertisement flag once in a spin, in the frame the prize is settled.
+    std::function<void(int prize, bool isAd)> OnDecide;
     // Gets the prize index and the spin's advertisement flag, and has to unmask the buttons.
     std::function<void(int prize, bool isAd)> OnGetPrize;
 
@@ -70,6 +74,7 @@ private:
     void OnLotteryReply(const NetLotteryValue* reply);
     bool HasPrize(int prize) const;
     void FixPrize();
+    void Decide();
     void GetPrize(bool IsAd);
 
     int PrizeNum = 8;
@@ -95,6 +100,7 @@ private:
     int TargetReward = 0;
     bool WaitingResult = false;
     bool ResultSucceed = false;
+    bool m_isDecided = false;
 };
 
 }  // namespace Tarvok

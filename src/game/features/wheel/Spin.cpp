@@ -15,7 +15,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kFallbackPrize = 0;
 constexpr float kLocalDecisionSeconds = 0.1f;
 // Longer than a command's time-out, so it ends only the wait for a request that was dropped without an answer.
 constexpr double kPatienceSeconds = 6;
@@ -78,7 +77,13 @@ Routine EventGashaView::TurnUntilDecided() {
 // An answer that comes after this changes nothing.
 void EventGashaView::FixPrize() {
     WaitingResult = false;
+    Decide();
+}
+
+void EventGashaView::Decide() {
+    if (std::exchange(m_isDecided, true)) return;
     if (!ResultSucceed || !HasPrize(TargetReward)) TargetReward = kFallbackPrize;
+    if (OnDecide) OnDecide(TargetReward, m_isAdSpin);
 }
 
 Routine EventGashaView::LandOn(int slot) {
@@ -124,6 +129,7 @@ void EventGashaView::PosToView(float position) {
 void EventGashaView::GetResult() {
     WaitingResult = true;
     ResultSucceed = false;
+    m_isDecided = false;
     CDKey.clear();
     if (UseNetRolling) {
         CommandHandler::Send(this, Commands::Lottery, {PrizePieceId},
@@ -132,6 +138,7 @@ void EventGashaView::GetResult() {
     }
     TargetReward = WeightRandomUtility::WeightRandom(WeightPrize);
     ResultSucceed = true;
+    Decide();
     Timer::After(this, kLocalDecisionSeconds, [this] { WaitingResult = false; });
 }
 
@@ -146,6 +153,7 @@ void EventGashaView::OnLotteryReply(const NetLotteryValue* reply) {
         CDKey = fmt::format("卡号：{0}\n卡密：{1}\n购物卡信息可在邮件查看\n请妥善保存，在京东上绑定后生效", reply->code,
                             reply->secretKey);
     }
+    Decide();
 }
 
 // The gift card's slot is won only through JDCardID, which brings a card with it.

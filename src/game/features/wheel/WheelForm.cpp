@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "game/features/OwedPrizes.h"
 #include "game/features/Prizes.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/framework_layer/SoundExtension.h"
@@ -19,12 +20,21 @@ void WheelForm::Bind(Binder& binder) {
 void WheelForm::OnInit(const UserData& userData) {
     UGuiForm::OnInit(userData);
     GashaView->Init();
+    GashaView->OnDecide = [this](int prize, bool isAd) { OnGashaDecided(prize, isAd); };
     GashaView->OnGetPrize = [this](int prize, bool isAd) { OnGashaGet(prize, isAd); };
     Application::OnQuit(this, [this] { SettleSpin(); });
 }
 
-void WheelForm::Award(PrizeInfo prize, std::function<void()> onGranted) {
-    m_owed = Prizes::Give(std::move(prize), [form = Ref<WheelForm>(this), onGranted] {
+void WheelForm::Owe(int slot) {
+    OwedPrizes::Settle(m_owedId);
+    m_decided = PrizeOf(slot);
+    m_owedId = OwedPrizes::Owe(m_decided);
+}
+
+void WheelForm::Award(std::function<void()> onGranted) {
+    const int owedId = std::exchange(m_owedId, 0);
+    m_owed = Prizes::Give(m_decided, [form = Ref<WheelForm>(this), owedId, onGranted] {
+        OwedPrizes::Settle(owedId);
         if (form) form->m_owed.reset();
         onGranted();
     });

@@ -79,6 +79,7 @@ public:
     // The pop-up queue. With `StertPop` the queue starts running; without, the entry waits for its next start.
     void SetPopGuide(bool StertPop);
     void SetPopOfflineIncome(bool StertPop);
+    void SetPopOwedPrizes();
     void SetPopNoticeForm(bool StertPop);
     void SetPopEvent(bool StertPop);
     void SetPopSkinRetro(bool StertPop);

@@ -9,6 +9,9 @@
 #include "framework/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/common/TimeUtils.h"
+#include "game/features/OwedPrizes.h"
+#include "game/features/Prizes.h"
+#include "game/features/mail/ServerClaims.h"
 #include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
@@ -64,12 +67,23 @@ std::function<void()> GuideEntry(int step, Ref<Component> control) {
     };
 }
 
+std::vector<std::string> StillOffered(const NetArray<NoticeData>& notices) {
+    std::vector<std::string> ids;
+    for (const NoticeData& notice : notices.value)
+        if (notice.isReceive == 0) ids.push_back(notice.id);
+    return ids;
+}
+
 }  // namespace
 
 void HomeLayer::QueueStartUp() {
     SetPopGuide(false);
     SetPopOfflineIncome(false);
-    if (PlayerService::Instance().IsCanUpData()) CheckNotice(true, false);
+    SetPopOwedPrizes();
+    if (PlayerService::Instance().IsCanUpData()) {
+        CheckNotice(true, false);
+        ServerClaims::Instance().SettleLeftOver();
+    }
     FestivalEventData::Instance().RefreshDay();
     SkinRetroData::Instance().RefreshDay();
     if (!FestivalEventData::Instance().FirstShow) SetPopEvent(false);
@@ -117,6 +131,12 @@ void HomeLayer::SetPopOfflineIncome(bool StertPop) {
     Enqueue(CheckOfflineIncome, StertPop);
 }
 
+// What a game that ended during a spin or with a prize on screen still owes.
+void HomeLayer::SetPopOwedPrizes() {
+    for (const auto& [id, prize] : OwedPrizes::LeftOver())
+        Enqueue([id, prize] { Prizes::Give(prize, [id] { OwedPrizes::Settle(id); }); }, false);
+}
+
 void HomeLayer::SetPopNoticeForm(bool StertPop) {
     const auto showNotices = [this] {
         const auto* notices = UserDataAs<NetArray<NoticeData>>(m_noticeData);
@@ -162,6 +182,7 @@ void HomeLayer::CheckNotice(bool preset, bool StartPop) {
             return;
         }
         m_noticeData = *reply;
+        ServerClaims::Instance().Settle(Commands::ReceiveNotice, StillOffered(*reply));
         if (!preset) SetPopNoticeForm(StartPop);
     });
 }
