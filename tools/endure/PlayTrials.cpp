@@ -12,10 +12,19 @@
 #include "endure/Trial.h"
 #include "endure/Trials.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Saves.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
+#include "game/framework_layer/UIExtension.h"
+#include "game/player/DataAccessManager.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/OwedData.h"
+#include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
+#include "game/player/SkinRetroData.h"
+#include "game/shell/ConfigComponent.h"
+#include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 namespace {
@@ -28,6 +37,9 @@ constexpr int kRoundFrames = 5000;
 constexpr int kShortPlayFrames = 1000;
 constexpr int kToastFrames = 600;
 constexpr int kLongestKillDelayMicroseconds = 300;
+constexpr int kSpinsPaidFor = 3;
+constexpr int kOfferFrames = 3000;
+constexpr int kOfferStepFrames = 20;
 
 // Stands for all that the open game's two stores hold.
 size_t SaveDigest() {
@@ -46,15 +58,16 @@ void PlayAndClose(Playthrough& game, Dice dice, int frames, std::function<void()
     game.Close();
 }
 
-// The saves that the game would go through, the one it has now first. A copy of the process plays, and the folder is
-// put back afterwards, so that `game` can still go the same way.
-std::vector<size_t> ForeseeSaves(Playthrough& game, const Dice& dice, int frames) {
+// The saves that the game would go through, the one it has now first: `play` plays a closed game, from a copy of the
+// dice, and adds the saves on the way. A copy of the process plays, and the folder is put back afterwards, so that
+// `game` can still go the same way.
+std::vector<size_t> ForeseeSaves(Playthrough& game, const std::function<void(std::vector<size_t>& saves)>& play) {
     const TemporaryFolder scratch;
     fs::copy(game.Home(), scratch.Path() / "home", fs::copy_options::recursive);
     const pid_t witness = Fork([&] {
         game.Open();
         std::vector<size_t> saves{SaveDigest()};
-        PlayAndClose(game, dice, frames, [&] { saves.push_back(SaveDigest()); });
+        play(saves);
         WriteFile(scratch.Path() / "saves",
                   {reinterpret_cast<const char*>(saves.data()), saves.size() * sizeof(size_t)});
     });
@@ -90,6 +103,70 @@ void AwaitToast(Playthrough& game, std::string_view text) {
             fmt::format("the player is not told '{}'", text));
 }
 
+// The record as a killed game would leave it now.
+template <class Record>
+Record Saved() {
+    Record record;
+    DataAccessManager::ReadDocument(record.name(), [&](const Source& source) { Read(source, record); });
+    record.OnAfterDeserialize();
+    return record;
+}
+
+bool IsOpenForm(Playthrough& game, UIFormId form) {
+    return std::ranges::count(game.Drive().Forms(), static_cast<int>(form)) > 0;
+}
+
+// What a save shows of payments for a prize: pieces and free charges spent, and prizes owed.
+struct Payments {
+    int32_t pieces = 0;
+    int32_t charges = 0;
+    size_t owed = 0;
+
+    static Payments Now() {
+        PieceData pieces = Saved<PieceData>();
+        return {pieces.LotteryPieces(), Saved<FestivalEventData>().GetGasha, Saved<OwedData>().Prizes.size()};
+    }
+};
+
+// A save that takes pieces or a charge must owe the prize they paid for. On its way out the game pays what it owes,
+// and the debug panel sets the records as it likes.
+void RequirePaidWithPrize(Playthrough& game, const Payments& before, const Payments& after, size_t save) {
+    if (Application::IsQuitting() || !game.IsOpen() || IsOpenForm(game, UIFormId::CheatForm)) return;
+    const bool paid = after.pieces < before.pieces || after.charges > before.charges;
+    Require(!paid || after.owed > before.owed, fmt::format("save {} takes a payment without its prize", save));
+}
+
+// Whether the player can reach the home screen, from which the wheels open and owed prizes are offered.
+bool HasHome() {
+    return !GameEntry::Config().IsNoSynthesis;
+}
+
+// Now and then, pieces and a spin of the skin lottery or the festival's wheel, so that kills find prizes owed.
+void SpinAWheel(Playthrough& game, Dice& dice) {
+    if (!dice.OneIn(2) || !HasHome()) return;
+    const bool isLottery = SkinRetroData::Instance().IsRunning();
+    if (!isLottery && !FestivalEventData::Instance().IsRunning()) return;
+    if (isLottery) {
+        PieceData::Instance().LotteryPieces() += kSpinsPaidFor * SkinRetroData::kPiecesPerSpin;
+        PieceData::Instance().Save();
+    }
+    game.Drive().Open(static_cast<int>(isLottery ? UIFormId::SkinRetroEventForm : UIFormId::EventForm));
+    game.Drive().StepUntil([] { return CanPress("GashaButton"); }, kToastFrames);
+    if (CanPress("GashaButton")) game.Drive().Tap("GashaButton");
+}
+
+// A prize that a killed game owed is offered, and taken, in a while of play: what else pops up at the start may come
+// first.
+void RequireOwedOffered(Playthrough& game, RandomPlayer& player) {
+    Narrate(fmt::format("{} prizes are owed", Saved<OwedData>().Prizes.size()));
+    for (int frames = 0; frames < kOfferFrames; frames += kOfferStepFrames) {
+        if (Saved<OwedData>().Prizes.empty()) return;
+        if (CanPress("OnGet")) game.Drive().Tap("OnGet");
+        player.Play(kOfferStepFrames);
+    }
+    Require(Saved<OwedData>().Prizes.empty(), "a prize paid for before the kill is not given after it");
+}
+
 }  // namespace
 
 void Trials::Play(Dice& dice) {
@@ -106,7 +183,9 @@ void Trials::Play(Dice& dice) {
 
 void Trials::Repeat(Dice& dice) {
     Playthrough game(dice);
-    const std::vector<size_t> foreseen = ForeseeSaves(game, dice, kRoundFrames);
+    const std::vector<size_t> foreseen = ForeseeSaves(game, [&](std::vector<size_t>& saves) {
+        PlayAndClose(game, dice, kRoundFrames, [&] { saves.push_back(SaveDigest()); });
+    });
     std::vector<size_t> saves{foreseen.front()};
     PlayAndClose(game, dice, kRoundFrames, [&] { saves.push_back(SaveDigest()); });
     Require(saves == foreseen, fmt::format("two games of one seed part at save {}",
@@ -115,10 +194,26 @@ void Trials::Repeat(Dice& dice) {
 
 void Trials::Kill(Dice& dice) {
     Playthrough game(dice);
-    const std::vector<size_t> saves = ForeseeSaves(game, dice, kShortPlayFrames);
+    const auto play = [&](std::function<void()> onSaved) {
+        Dice copy = dice;
+        game.onSaved = std::move(onSaved);
+        game.Start();
+        SpinAWheel(game, copy);
+        RandomPlayer(game, copy).Play(kShortPlayFrames);
+        game.Close();
+    };
+    const std::vector<size_t> saves = ForeseeSaves(game, [&](std::vector<size_t>& digests) {
+        Payments last = Payments::Now();
+        play([&] {
+            digests.push_back(SaveDigest());
+            const Payments now = Payments::Now();
+            RequirePaidWithPrize(game, last, now, digests.size() - 1);
+            last = now;
+        });
+    });
     auto& savesMade = *new (MapShared(sizeof(std::atomic<size_t>))) std::atomic<size_t>(0);
     const pid_t victim = Fork([&] {
-        PlayAndClose(game, dice, kShortPlayFrames, [&] { ++savesMade; });
+        play([&] { ++savesMade; });
         pause();
     });
 
@@ -142,7 +237,13 @@ void Trials::Kill(Dice& dice) {
     Require(!TakeSaveNotice(), "the kill damaged the save");
     Require(SaveDigest() == saves.at(last) || SaveDigest() == saves.at(std::min(last + 1, saves.size() - 1)),
             fmt::format("the save is neither that of the last whole frame, {}, nor that of the next", last));
-    PlayAndClose(game, dice, kShortPlayFrames / 4, {});
+    // The guide comes before anything else that the home screen offers.
+    const bool isOwed = !Saved<OwedData>().Prizes.empty() && Preferences().GetInt("guideIndex") >= 100;
+    game.Start();
+    RandomPlayer player(game, dice);
+    if (isOwed && HasHome()) RequireOwedOffered(game, player);
+    player.Play(kShortPlayFrames / 4);
+    game.Close();
 }
 
 void Trials::FillDisk(Dice& dice) {
