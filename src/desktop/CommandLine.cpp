@@ -24,12 +24,18 @@ PixelSize ParseSize(const std::string& text) {
     return size;
 }
 
+// An empty path would stand for the folder the program was started in, or for the player's own saves.
+std::filesystem::path RequirePath(std::string_view option, const std::string& path) {
+    if (Trim(path).empty()) throw std::runtime_error(fmt::format("{}: the path is empty.", option));
+    return path;
+}
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(Program program, int count, const char* const* arguments) {
     const bool isStepped = program == Program::SteppedRun;
     CommandLine line;
-    std::string home;
+    std::optional<std::string> home;
     std::optional<std::string> config;
     std::optional<std::string> size;
 
@@ -54,8 +60,8 @@ std::optional<CommandLine> CommandLine::Parse(Program program, int count, const 
     }
 
     if (size) line.size = line.options.size = ParseSize(*size);
-    if (config) line.settings = GameSettings::Load(*config);
-    line.options.home = home.empty() ? Device::DefaultDataFolder() : std::filesystem::path(home);
+    if (config) line.settings = GameSettings::Load(RequirePath("--config", *config));
+    line.options.home = home ? RequirePath("--home", *home) : Device::DefaultDataFolder();
     return line;
 }
 

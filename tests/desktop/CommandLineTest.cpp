@@ -42,6 +42,8 @@ TEST_F(CommandLineTest, HelpNeedsNoDisplayAndLeavesNothingBehind) {
 TEST_F(CommandLineTest, BadInputIsNamed) {
     ExpectRefusal({"--colour"}, "--colour");
     ExpectRefusal({"--home"}, "--home");
+    ExpectRefusal({"--home", ""}, "--home: the path is empty");
+    ExpectRefusal({"--config", ""}, "--config: the path is empty");
     ExpectRefusal({"--size", "540"}, "'540'");
     ExpectRefusal({"--size", "540x0"}, "'540x0'");
     ExpectRefusal({"--home", File("plain", "")}, "plain");

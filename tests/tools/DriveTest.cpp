@@ -101,5 +101,19 @@ TEST(DriveProgramTest, AnswersEveryLineWithOneLineAndKeepsItsSaves) {
     EXPECT_THAT(second.Output(), Not(HasSubstr(R"("d":)")));
 }
 
+// Without a save folder of its own the driver would play on the player's saves.
+TEST(DriveProgramTest, RefusesAnEmptyOrMissingSaveFolder) {
+    const TemporaryFolder data;
+    for (const std::vector<std::string>& home : {std::vector<std::string>{}, {"--home", ""}, {"--home", " "}}) {
+        std::vector<std::string> command{"env", "-i", "XDG_DATA_HOME=" + data.Path().string(),
+                                         Process::Built("tarvok-drive")};
+        command.insert(command.end(), home.begin(), home.end());
+        Process drive(command, "prefs {\"a\": 1}\nquit\n");
+        EXPECT_EQ(drive.Wait(), 1) << drive.Output();
+        EXPECT_THAT(drive.Errors(), HasSubstr("--home"));
+        EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+    }
+}
+
 }  // namespace
 }  // namespace Tarvok
