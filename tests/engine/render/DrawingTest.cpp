@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Compositor.h"
 #include "engine/render/gl/Painter.h"
 #include "support/BuildYaml.h"
 #include "support/RunTest.h"
@@ -180,18 +181,23 @@ TEST_F(DrawingTest, APictureDrawnSmallIsSampledFromItsSmallerCopies) {
     EXPECT_THAT(seen, IsColor(purple));
 }
 
-// In play, what shows for the first time may wait some frames for its pictures, but not for long.
+// In play, what shows for the first time may wait some frames for its pictures, but the first frame that begins after
+// the longest wait shows it, however slowly the frames come.
 TEST_F(DrawingTest, SomethingNewShowsSoonInPlay) {
     AddPatch(kBlue, kWholeView);
     PixelAt(0, 0);
     const auto picture = Texture::FromEncoded(Screenshot{1, 1, {255, 0, 0, 255}}.ToPng());
     AddPatch(kWhite).brush.texture = picture.get();
-    const auto start = std::chrono::steady_clock::now();
-    Color seen = kBlue;
-    while (seen != kRed && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    const auto drawn = [] {
         Window::Draw();
         const Screenshot shot = Rendering::Capture({45, 80, 1, 1});
-        seen = Color(shot.pixels[0], shot.pixels[1], shot.pixels[2], 255) / 255.0f;
+        return Color(shot.pixels[0], shot.pixels[1], shot.pixels[2], 255) / 255.0f;
+    };
+    Color seen = drawn();
+    const auto waitBegan = std::chrono::steady_clock::now();  // no earlier than the wait itself
+    for (bool last = false; seen != kRed && !last;) {
+        last = std::chrono::steady_clock::now() - waitBegan > kLongestWait;
+        seen = drawn();
     }
     EXPECT_THAT(seen, IsColor(kRed));
 }

@@ -19,9 +19,8 @@ constexpr int kMostHeaps = 2;
 using SteadyClock = std::chrono::steady_clock;
 // Uploading a picture makes the driver find memory for it, which is what it mostly costs. What shows for the first
 // time, as a form that opens, waits until its pictures are decoded and uploaded, this long of each frame, but not
-// longer than the last: six frames at sixty a second.
+// longer than `kLongestWait`.
 constexpr std::chrono::milliseconds kUploadTimePerFrame{8};
-constexpr std::chrono::milliseconds kLongestWait{100};
 
 void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);

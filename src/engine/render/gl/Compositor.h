@@ -33,6 +33,10 @@ private:
 // A multisampled surface that has not been drawn to for this many frames gives its memory back.
 inline constexpr int64_t kUnusedSurfaceFrames = 60;
 
+// What shows for the first time waits no longer than this for its pictures, however fast the frames come: six frames
+// at sixty a second.
+inline constexpr std::chrono::milliseconds kLongestWait{100};
+
 // Puts the pictures of all cameras together in the window.
 class Compositor {
 public:
