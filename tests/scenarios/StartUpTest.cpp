@@ -1,8 +1,10 @@
+#include "drive/TowerPlayer.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/Preferences.h"
 #include "framework/DebuggerComponent.h"
 #include "framework/LocalizationComponent.h"
 #include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UIFormId.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMain.h"
@@ -70,6 +72,27 @@ TEST_F(StartUpTest, AMissingAtlasOrTemplateDoesNot) {
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, Contains(StartsWith("Can not load atlas 'UIHomeAtlas'")));
     EXPECT_THAT(errors, Contains(HasSubstr("Tower_Layer_Star8")));
+}
+
+// Without the home screen's atlas a player still gets the board and the stages, with gaps where its sprites would be.
+TEST_F(StartUpTest, WithoutAnAtlasTheGameIsPlayedWithGapsEachToldOnce) {
+    const TestAssets assets(TestAssets::Contents::Baked);
+    assets.Remove(AssetUtility::GetAtlasAsset("UIHomeAtlas"));
+    Start();
+    Shot("without-atlas");
+    for (int stage = 0; stage < 2; ++stage) {
+        Tap("OnPlayGame");
+        AwaitOpen(UIFormId::BattleSceneForm);
+        ASSERT_TRUE(TowerPlayer(Drive()).Play());
+        AwaitOpen(UIFormId::BattleResultForm);
+        StepSeconds(1);
+        Tap("OnBtnClick");
+        AwaitOpen(UIFormId::HomeLayer);
+    }
+    std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("'UIHomeAtlas/home_diyuanniu_1'")));
+    std::ranges::sort(errors);
+    EXPECT_EQ(std::ranges::adjacent_find(errors), errors.end()) << *std::ranges::adjacent_find(errors);
 }
 
 TEST_F(StartUpTest, EveryMinuteIsStampedAndReportedAndTheSessionOnce) {

@@ -174,7 +174,7 @@ float ParticleSystem::Scale() const {
 }
 
 void ParticleSystem::Draw(Batcher& batcher) {
-    if (m_particles.empty()) return;
+    if (m_particles.empty() || (sprite && sprite->missing)) return;
     const Quat eye = batcher.GetCamera().GetNode()->Rotation();
     const Vec3 right = facing == ParticleFacing::Ground ? kRight : eye * kRight;
     const Vec3 up = facing == ParticleFacing::Ground ? kForward : eye * kUp;

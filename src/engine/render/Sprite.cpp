@@ -44,6 +44,11 @@ struct SpriteNames {
     std::map<std::string, std::shared_ptr<Sprite>> known;
 };
 
+struct MissingSprites {
+    Owner owner;
+    std::function<void(const std::string& error)> handler;
+};
+
 std::string AtlasPath(std::string_view tag) {
     return Assets::PathOf("GResources/UI/Atlas", tag, ".atlas");
 }
@@ -57,11 +62,12 @@ std::shared_ptr<Sprite> FindInAtlas(const std::string& name) {
     return SpriteAtlas::Named(tag)->GetSprite(name.substr(slash + 1));
 }
 
-std::shared_ptr<Sprite> Find(const std::string& name) {
-    if (auto sprite = FindInAtlas(name)) return sprite;
-    const std::string path = Assets::PathOf("GResources/UI/Sprites", name, ".png");
-    if (!Assets::Exists(path)) throw std::runtime_error("There is no sprite '" + name + "'.");
-    return Assets::Get<Sprite>(path);
+std::shared_ptr<Sprite> StandInFor(const std::string& name) {
+    const std::string error = "There is no sprite '" + name + "'.";
+    const MissingSprites& missing = Run::Get<MissingSprites>();
+    if (!missing.owner || !missing.handler) throw std::runtime_error(error);
+    missing.handler(error);
+    return std::make_shared<Sprite>(Sprite{.name = name, .missing = true});
 }
 
 }  // namespace
@@ -79,7 +85,18 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
 std::shared_ptr<Sprite> Sprite::Named(const std::string& name) {
     std::shared_ptr<Sprite>& sprite = Run::Get<SpriteNames>().known[name];
     if (!sprite) sprite = Find(name);
+    if (!sprite) sprite = StandInFor(name);
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Find(const std::string& name) {
+    if (auto sprite = FindInAtlas(name)) return sprite;
+    const std::string path = Assets::PathOf("GResources/UI/Sprites", name, ".png");
+    return Assets::Exists(path) ? Assets::Get<Sprite>(path) : nullptr;
+}
+
+void Sprite::SetMissingHandler(Owner owner, std::function<void(const std::string& error)> handler) {
+    Run::Get<MissingSprites>() = {owner, std::move(handler)};
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {

@@ -20,12 +20,19 @@ struct Sprite {
     Rect uv{{0, 0}, {1, 1}};  // `min` at the bottom left
     Vec2 size{0};             // in canvas units
     Vec4 border{0};           // of the nine slices, in canvas units: left, bottom, right, top
+    bool missing = false;     // stands in for one that could not be had, and draws nothing
 
     // All of the texture, a canvas unit to the pixel.
     static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture);
     static std::shared_ptr<Sprite> Load(const std::string& path);
-    // "Atlas/sprite", or else the name of a single sprite under UI/Sprites. Throws when there is neither.
+    // "Atlas/sprite", or else the name of a single sprite under UI/Sprites. When there is neither, it throws, unless a
+    // handler for missing sprites is set: then the handler is told, once for each name, and the sprite is `missing`.
     static std::shared_ptr<Sprite> Named(const std::string& name);
+    // The same, but null when there is neither.
+    static std::shared_ptr<Sprite> Find(const std::string& name);
+    // Where the game plays, a file that went missing should leave a gap, not a screen that cannot be made; the bake has
+    // no handler, so that a misspelt name fails it. An empty handler unhooks.
+    static void SetMissingHandler(Owner owner, std::function<void(const std::string& error)> handler);
 };
 
 // Sprites that share a texture.

@@ -93,6 +93,8 @@ void Image::Bind(Binder& binder) {
 }
 
 void Image::OnPopulateMesh(UIMesh& mesh) {
+    // No sprite at all draws the plain colour.
+    if (ShownSprite() && ShownSprite()->missing) return;
     const Rect area = DrawnArea();
     const Rect uv = ShownSprite() ? ShownSprite()->uv : kWhole;
     if (Type() == ImageType::Filled)

@@ -1,6 +1,7 @@
 #include "game/common/UIUtils.h"
 
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
@@ -25,6 +26,7 @@ struct Cache : Object {
     std::map<std::string, std::shared_ptr<Sprite>> SpriteDict;
     std::map<std::string, std::shared_ptr<SpriteAtlas>> AtlasDict;
     std::shared_ptr<Material> GrayMaterial;
+    std::set<std::string> failed;  // asset names, each logged the first time only
 };
 
 // Numbers the requests made of the image on its node, so that a late answer can tell that it is no longer wanted.
@@ -44,8 +46,10 @@ ImageRequests& RequestsOf(const Image* image) {
 
 template <class T>
 void Load(const std::string& path, const std::string& assetName, std::function<void(std::shared_ptr<T>)> onLoaded) {
+    // A file that is missing stays missing, and every image that names it would say so again.
     const auto onFailure = [path, assetName](const std::string& errorMessage) {
-        Log::Error("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
+        if (Cached().failed.insert(assetName).second)
+            Log::Error("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
     };
     Framework::Resource().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
 }

@@ -1,5 +1,6 @@
 #include "game/shell/GameEntry.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Timer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -41,10 +42,13 @@ TARVOK_COMPONENT(GameEntry)
 void GameEntry::OnEnable() {
     Debugger();  // made now, so that its window has the log from the start
     SpriteAtlas::SetRequestHandler(this, UIUtils::UpdataAtlas);
+    Sprite::SetMissingHandler(this,
+                              [](const std::string& error) { Log::Error("{} A gap shows in its place.", error); });
 }
 
 void GameEntry::OnDisable() {
     SpriteAtlas::SetRequestHandler(this, {});
+    Sprite::SetMissingHandler(this, {});
 }
 
 void GameEntry::Start() {

@@ -97,11 +97,12 @@ Image* LinkImageText::PooledImage(size_t index) {
 // The text may come from the server, so a name that is no picture only leaves a gap.
 std::shared_ptr<Sprite> LinkImageText::LoadSprite(const std::string& name) const {
     try {
-        return funLoadSprite ? funLoadSprite(name) : Sprite::Named(name);
+        if (auto sprite = funLoadSprite ? funLoadSprite(name) : Sprite::Find(name)) return sprite;
+        Log::Warning("Can not show the picture '{}' in a text: there is no such sprite.", name);
     } catch (const std::runtime_error& error) {
         Log::Warning("Can not show the picture '{}' in a text: {}", name, error.what());
-        return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace Tarvok
