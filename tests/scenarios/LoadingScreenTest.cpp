@@ -96,6 +96,18 @@ TEST_F(LoadingScreenTest, NamesTablesThatAreTruncatedCorruptOrMissing) {
     }
 }
 
+// The home screen can not be made without its template, and would leave the bar running for ever.
+TEST_F(LoadingScreenTest, NamesAFileTheFirstScreensCanNotBeMadeWithout) {
+    const TestAssets assets(TestAssets::Contents::Baked);
+    assets.Remove(AssetUtility::GetUIFormAsset("HomeLayer"));
+    Drive().Launch();
+    StepUntil([] { return Shows("游戏资源加载失败"); });
+    Shot("missing-file");
+    EXPECT_TRUE(Shows("HomeLayer"));
+    EXPECT_FALSE(Shows("加载中…"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("HomeLayer.template")));
+}
+
 TEST_F(LoadingScreenTest, ADamagedSaveIsAnnouncedOnceTheScreenIsGone) {
     Reopen(0, [this] { std::ofstream(Home() / Saves::kFileName) << std::string(4096, 'x'); });
     LaunchUntilDataIsReady();

@@ -6,6 +6,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "framework/EventComponent.h"
 #include "framework/Framework.h"
 #include "framework/ResourceComponent.h"
 
@@ -26,8 +27,12 @@ int UIComponent::OpenUIForm(const std::string& assetName, std::string_view uiGro
 }
 
 void UIComponent::FailOpening(int serialId, const std::string& errorMessage) {
-    if (const auto opening = m_loading.extract(serialId))
-        Log::Error("Can not open UI form '{}' with error message '{}'.", opening.mapped().assetName, errorMessage);
+    const auto opening = m_loading.extract(serialId);
+    if (!opening) return;
+    const Opening& failed = opening.mapped();
+    Log::Error("Can not open UI form '{}' with error message '{}'.", failed.assetName, errorMessage);
+    Framework::Event().Fire(
+        this, OpenUIFormFailureEventArgs{serialId, failed.assetName, failed.groupName, errorMessage, failed.userData});
 }
 
 void UIComponent::FinishOpening(int serialId, const Template& source) {

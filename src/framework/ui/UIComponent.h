@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +12,20 @@ namespace Tarvok {
 
 class Template;
 
+struct OpenUIFormFailureEventArgs {
+    int SerialId = 0;
+    std::string UIFormAssetName;
+    std::string UIGroupName;
+    std::string ErrorMessage;
+    std::any UserData;
+};
+
 // Opens and closes forms by the path of their template. Any of their callbacks may open and close forms.
 class UIComponent : public Object {
 public:
     UIComponent();
 
-    // Gives the opening's serial id. It completes in a later frame, from the pool too; a failure is logged.
+    // Gives the opening's serial id. It completes in a later frame, from the pool too; a failure is logged and fired.
     int OpenUIForm(const std::string& assetName, std::string_view uiGroupName, bool pauseCoveredUIForm = false,
                    UserData userData = {}, int priority = 0);
     // At once. A form that is still loading never opens, and one that is not open is ignored.

@@ -1,10 +1,17 @@
 #include "game/common/LoadingForm.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/ShowMsgForm.h"
 #include "game/framework_layer/UiManager.h"
@@ -26,6 +33,8 @@ constexpr int kSortingOrder = 31000;  // over every form
 constexpr float kProgressPerFrame = 0.007f;
 constexpr float kHideLogoFrame = 2;
 constexpr int kAccountLogin = 2;
+constexpr const char* kTableHeading = "数据表加载失败";
+constexpr const char* kFileHeading = "游戏资源加载失败";
 
 }  // namespace
 
@@ -34,7 +43,7 @@ TARVOK_COMPONENT(LoadingForm)
 void LoadingForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
     TARVOK_BIND(binder, LoadingSlider, m_loadingTextIamge, m_loginObjcet, m_loginFailedNote, m_failurePanel,
-                m_failedTables);
+                m_failureHeading, m_failedNames);
     TARVOK_HANDLER(binder, OnTouristLoginEvent);
     TARVOK_HANDLER(binder, OnLoginEvent);
 }
@@ -46,6 +55,8 @@ void LoadingForm::Start() {
     GMNotification::Instance().AddNotification(EventId_DataReady, this, NotificationHandler{&LoadingForm::OnClose});
     GMNotification::Instance().AddNotification(EventId_SETTING, this, &LoadingForm::OnLoginResult);
     GameEntry::Event().Subscribe<LoadDataTableFailureEventArgs>(this, &LoadingForm::OnTableFailed);
+    GameEntry::Event().Subscribe<OpenUIFormFailureEventArgs>(this, &LoadingForm::OnFormFailed);
+    GameEntry::Event().Subscribe<ShowEntityFailureEventArgs>(this, &LoadingForm::OnEntityFailed);
 }
 
 void LoadingForm::Update() {
@@ -92,8 +103,29 @@ void LoadingForm::OnLoginResult(const GMEventArgs& args) {
 
 // Start-up waits for ever after this, so the player is told why.
 void LoadingForm::OnTableFailed(const LoadDataTableFailureEventArgs& args) {
-    const std::string earlier = m_failedTables->GetText();
-    m_failedTables->SetText(earlier.empty() ? args.DataTableName : earlier + ", " + args.DataTableName);
+    m_tableFailed = true;
+    m_failureHeading->SetText(kTableHeading);
+    NameFailure(args.DataTableName);
+}
+
+// The screens behind this one are made from files; without one of them the board never gets ready.
+void LoadingForm::OnFormFailed(const OpenUIFormFailureEventArgs& args) {
+    NameFile(args.UIFormAssetName);
+}
+
+void LoadingForm::OnEntityFailed(const ShowEntityFailureEventArgs& args) {
+    NameFile(args.EntityAssetName);
+}
+
+void LoadingForm::NameFile(const std::string& assetName) {
+    if (!m_tableFailed) m_failureHeading->SetText(kFileHeading);
+    NameFailure(std::filesystem::path(assetName).stem().string());
+}
+
+void LoadingForm::NameFailure(const std::string& name) {
+    if (std::ranges::find(m_failed, name) != m_failed.end()) return;
+    m_failed.push_back(name);
+    m_failedNames->SetText(fmt::format("{}", fmt::join(m_failed, ", ")));
     ShowInPlaceOfBar(m_failurePanel);
 }
 
