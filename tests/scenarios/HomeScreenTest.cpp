@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
 #include "game/common/TimeUtils.h"
 #include "game/framework_layer/UIExtension.h"
@@ -168,6 +169,31 @@ TEST_F(HomeScreenTest, TheTaskHintShowsWhileARewardWaits) {
     EXPECT_FALSE(showsHint());
     tasks.AchieveOf(1).achieveTimestamp = 1;
     EXPECT_TRUE(showsHint());
+}
+
+// Up to the largest amounts the game holds, in the widest letters that their units come in.
+TEST_F(HomeScreenTest, TheTopBarShowsEveryAmountAtOneSizeClearOfTheAdvertisement) {
+    constexpr float kClearance = 12;
+    StartWith({0, kEmpty, kEmpty, kEmpty});
+    PlayerService& player = PlayerService::Instance();
+    const Rect button = Find("DiamondAdButton")->rect;
+    const float size = Find("GoldText")->node->GetComponent<Text>()->FontSize();
+    const std::pair<double, int64_t> amounts[] = {{9.99999e257, 987'654'321},      // 999,999cw and 987,654K
+                                                  {9.99999e305, 999'999'999'999},  // 999,999dm and 999,999M
+                                                  {std::numeric_limits<double>::max(), INT64_MAX}};
+    for (const auto& [gold, diamonds] : amounts) {
+        player.AddGold(gold - player.UserData().Gold);
+        player.AddDiamond(diamonds - player.UserData().Diamond);
+        StepSeconds(1.5);
+        for (const char* amount : {"GoldText", "DiamondText"}) {
+            EXPECT_EQ(Find(amount)->node->GetComponent<Text>()->Layout().characters.front().size, size)
+                << TextOf(amount);
+            EXPECT_LE(Find(amount)->rect.max.x + kClearance, button.min.x) << amount;
+        }
+        if (diamonds == 987'654'321) Shot("top-bar");
+    }
+    EXPECT_GE(button.min.x, Find("DiamondPlate")->rect.max.x);
+    EXPECT_GE(Find("DiamondAdButton/Reward")->rect.min.y, button.min.y);
 }
 
 TEST_F(HomeScreenTest, TheDiamondAdvertisementPaysFiveAndFliesEight) {
