@@ -119,6 +119,29 @@ TEST_F(TowerTest, ACarefulPlayerPassesEveryShapeAndMode) {
     EXPECT_EQ(shapes.size(), 10);
 }
 
+// A still frame shows a ball: it squashes as it meets the floor, and stays round in the air and in a dive.
+TEST_F(TowerTest, TheBallIsRoundButWhereItMeetsTheFloor) {
+    BeginStage(GameMode::Survival, 1);
+    const auto width = [] {
+        const Vec3 scale = Ball().GetNode()->Require("Sphere")->WorldScale();
+        return scale.x / scale.y;
+    };
+    constexpr int kFrames = 120;
+    int round = 0;
+    float widest = 1;
+    for (int frame = 0; frame < kFrames; ++frame, Step()) {
+        round += std::abs(width() - 1) < 0.02f;
+        widest = std::max(widest, width());
+    }
+    EXPECT_GE(round, kFrames * 3 / 4);
+    EXPECT_GT(widest, 1.15f);
+    Drive().Down(kPressPoint);
+    Step(3);
+    Shot("dive");
+    EXPECT_NEAR(width(), 1, 1e-4f);
+    Drive().Up();
+}
+
 TEST_F(TowerTest, TheBallDropsWithinTwoFramesAndATapBreaksOneFloor) {
     BeginStage(GameMode::Survival, 1);
     for (int wait = 0; wait < 16; ++wait) {

@@ -161,7 +161,7 @@ void BallEntity::BallDieEffect() {
     _clicked = false;
     m_MFXEffectController->ClearEffects();
     SetVelocityZero();
-    GetNode()->SetLocalScale(Vec3(1));
+    SetShape(Vec3(1), Vec3(1));
     m_Collider->SetEnabled(false);
     SetBallActive(false);
 }

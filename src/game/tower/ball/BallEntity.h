@@ -86,6 +86,8 @@ private:
     void FinishTap();
     void RenewContacts();
     void SetHeight(float height);
+    // The body's scale shapes the collider as well, which the tower's measures count on; the sphere shows `look`.
+    void SetShape(Vec3 body, Vec3 look);
 
     // BallEffects.cpp
     void FindEffects();

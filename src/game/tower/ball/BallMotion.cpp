@@ -24,6 +24,8 @@ constexpr float kSquash = 0.15f;
 constexpr float kLandingShare = 0.2f;  // of the bounce's height, under which it has landed
 constexpr double kSecondsBetweenLandings = 0.2;
 constexpr Vec3 kFallingShape{0.8f, 1.2f, 1};
+// The ball is seen to squash only this low in its bounce, most at the floor, so that it reads as a ball in the air.
+constexpr float kSquashShare = 0.25f;
 
 constexpr float kTapSeconds = 0.1f;
 constexpr double kPauseAfterHit = 0.02;
@@ -62,8 +64,10 @@ void BallEntity::JumpTween() {
 
     const auto share = static_cast<float>(std::abs(std::sin(kBounceRate * time)));
     const float squash = kSquash * static_cast<float>(std::sin(2 * kBounceRate * time));
+    const float low = std::max(0.0f, 1 - share / kSquashShare);
+    const float seen = kSquash * low * low;
     SetHeight(LastDiePos + kBounceHeight * share);
-    GetNode()->SetLocalScale({1 + squash, 1 - squash, 1 + squash});
+    SetShape({1 + squash, 1 - squash, 1 + squash}, {1 + seen, 1 - seen, 1 + seen});
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->JumpSlider(share);
     if (share < kLandingShare && Clock::Time() - _lastIdle > kSecondsBetweenLandings) Land();
 }
@@ -101,7 +105,7 @@ void BallEntity::MoveUp(bool isMove) {
 
 void BallEntity::StartFalling() {
     _moveing = true;
-    GetNode()->SetLocalScale(kFallingShape);
+    SetShape(kFallingShape, Vec3(1));
     ResetVelocity();
     // Pressed again before it has lifted off a black piece, it would otherwise sink through it.
     RenewContacts();
@@ -110,7 +114,7 @@ void BallEntity::StartFalling() {
 // A press that ends before the ball has met a floor still carries it into the top one.
 void BallEntity::FinishTap() {
     _moveing = false;
-    GetNode()->SetLocalScale(Vec3(1));
+    SetShape(Vec3(1), Vec3(1));
     SetVelocityZero();
     _minPosition = LastDiePos - Constant::Player::SpaceBetweenRoadGroup;
     _idleTime = Clock::Time() + kTapSeconds;
@@ -152,6 +156,11 @@ void BallEntity::RenewContacts() {
 void BallEntity::SetHeight(float height) {
     const Vec3 position = GetNode()->Position();
     GetNode()->SetPosition({position.x, height, position.z});
+}
+
+void BallEntity::SetShape(Vec3 body, Vec3 look) {
+    GetNode()->SetLocalScale(body);
+    m_SphereTrans->SetLocalScale(m_OriginalScale * look / body);
 }
 
 }  // namespace Tarvok
