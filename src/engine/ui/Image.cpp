@@ -93,7 +93,7 @@ void Image::Bind(Binder& binder) {
 }
 
 void Image::OnPopulateMesh(UIMesh& mesh) {
-    // No sprite at all draws the plain colour.
+    // What stands in for a sprite that went missing leaves a gap, where no sprite at all draws the plain colour.
     if (ShownSprite() && ShownSprite()->missing) return;
     const Rect area = DrawnArea();
     const Rect uv = ShownSprite() ? ShownSprite()->uv : kWhole;

@@ -81,6 +81,7 @@ void LoadingForm::OnClose(const GMEventArgs&) {
     }
 
     GMNotification::Instance().RmoveNotification(EventId_DataReady, this, NotificationHandler{&LoadingForm::OnClose});
+    GameEntry::Event().UnsubscribeAll(this);  // hidden for good, it has no failure left to name
     SetActive(false);
     // Without the board the home screen only had to load, and now it would hide the tower.
     if (GameEntry::Config().IsNoSynthesis)
