@@ -40,6 +40,7 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"HardMode", "2", "MinAngleSpeed", "500"}, "MaxAngleSpeed must"},
         {{"HardMode", "2", "Level", "1"}, "the rows must be in ascending"},
         {{"Brick", "1", "BrickID", "9"}, "BrickID"},
+        {{"Brick", "1", "PartNum", "11"}, "PartNum must be 2 to 10"},
         {{"SkinColor", "2", "ColObj1", "1|2|256"}, "'1|2|256'"},
         {{"Ball", "4", "Output_Money", "K"}, "Output_Money"},
         {{"Ball", "103", "TypeMark", "2"}, "nothing gives this skin"},
@@ -50,6 +51,7 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"Achieve", "1", "RewardType", "3"}, "RewardCount must be a skin"},
         {{"EventTask", "2", "Id", "99"}, "the id must be 2"},
         {{"EventTask", "2", "CumulativeType", "4"}, "CumulativeType"},
+        {{"DailyTask", "1", "TaskType", "11"}, "TaskType must be 0 to 10"},
         {{"UIForm", "201", "UIGroupName", "Back"}, "UIGroupName"},
     };
     for (const auto& [edit, fault] : cases) {

@@ -30,5 +30,7 @@ enum class AdPlace {
     DoublePrize = 24,
     Puzzle = 25,
 };
+// The places are numbered from 1 without gaps; a new place comes after this one and takes its name here.
+inline constexpr AdPlace kLastAdPlace = AdPlace::Puzzle;
 
 }  // namespace Tarvok

@@ -18,6 +18,8 @@ enum class TaskType : int32_t {
     PassHardStage,
     HardHighScore,
 };
+// The kinds are numbered from 0; a new kind comes after this one and takes its name here.
+inline constexpr TaskType kLastTaskType = TaskType::HardHighScore;
 
 // Progress towards daily tasks, achievements and festival tasks.
 struct TaskEventArgs {

@@ -7,24 +7,32 @@
 #include "bake/data/TableSet.h"
 #include "engine/core/Strings.h"
 #include "game/common/MathUtils.h"
+#include "game/features/puzzle/Puzzles.h"
+#include "game/online/AdPlace.h"
+#include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
+#include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/rows/AssetRows.h"
 #include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "game/shell/rows/TaskRows.h"
 #include "game/shell/rows/TowerRows.h"
+#include "game/tower/road/TowerRules.h"
 
 namespace Tarvok {
 namespace {
 
-constexpr int kFirstPuzzleSkin = 107;
 constexpr int kLevelRows = 21;
-constexpr int kMaxFloorPieces = 10;
-constexpr float kBaseTurnRate = 60;
-constexpr float kBaseFloorRadius = 1.2f;
-constexpr int kSpeedUpSkill = 102;
-constexpr int kAdPlaces = 25;
-constexpr int kTaskTypes = 11;
+constexpr int kMaxFloorPieces = TowerRules::kMostPieces;
+constexpr float kBaseTurnRate = Constant::Player::RotateAnglePerSecond;
+constexpr float kBaseFloorRadius = TowerRules::kBallDistance;
+constexpr int kSpeedUpSkill = static_cast<int>(SkillID::SPEED_UP);
+constexpr int kAdPlaces = static_cast<int>(kLastAdPlace);
+constexpr int kLastTaskTypeId = static_cast<int>(kLastTaskType);
+constexpr int kFirstPuzzleSkin = Puzzles::SkinOf(0);
+constexpr int kLastPuzzleSkin = Puzzles::SkinOf(PieceData::kPuzzleCount - 1);
 constexpr int kWeekDays = 7;
 
 bool Within(double value, double lowest, double highest) {
@@ -92,7 +100,7 @@ void CheckSkin(TableSet& tables, const DRBall* skin) {
 
 void CheckBalls(TableSet& tables) {
     RequireIds<DRBall>(tables, 0, MergeBallCount() - 1);
-    RequireIds<DRBall>(tables, kFirstPuzzleSkin, kFirstPuzzleSkin + 2);
+    RequireIds<DRBall>(tables, kFirstPuzzleSkin, kLastPuzzleSkin);
     int mergeBalls = 0;
     for (const DRBall* ball : tables.Rows<DRBall>()) {
         if (ball->Id < kFirstSkinId)
@@ -147,8 +155,10 @@ void CheckLevels(TableSet& tables) {
 void CheckBricks(TableSet& tables) {
     tables.Require<DRBrick>(tables.Get<DRBrick>().Count() > 0, "the table has no rows");
     for (const DRBrick* row : tables.Rows<DRBrick>()) {
-        tables.Require(Within(row->PartNum, 2, kMaxFloorPieces), row, "PartNum must be 2 to 10");
-        tables.Require(row->DecalZOffset > -kBaseFloorRadius, row, "DecalZOffset must be above -1.2");
+        tables.Require(Within(row->PartNum, 2, kMaxFloorPieces), row,
+                       fmt::format("PartNum must be 2 to {}", kMaxFloorPieces));
+        tables.Require(row->DecalZOffset > -kBaseFloorRadius, row,
+                       fmt::format("DecalZOffset must be above {}", -kBaseFloorRadius));
         const DREntity* entity = tables.Get<DREntity>().GetDataRow(row->BrickID);
         const std::string model = entity ? entity->AssetName : "";
         tables.Require(model.starts_with("Brick/") && model.ends_with(std::to_string(row->PartNum)), row,
@@ -163,7 +173,7 @@ void CheckHardMode(TableSet& tables) {
         tables.Require(row->ProtectTime > 0, row, "ProtectTime must be above 0");
         // Otherwise a ramp of the speed curve has no length and the curve never reaches the next floor.
         tables.Require(row->MaxAngleSpeed > std::max(row->MinAngleSpeed, kBaseTurnRate), row,
-                       "MaxAngleSpeed must be above MinAngleSpeed and above 60");
+                       fmt::format("MaxAngleSpeed must be above MinAngleSpeed and above {}", kBaseTurnRate));
         const auto [gentlest, steepest] = std::minmax(row->MinAccelerated, row->MaxAccelerated);
         tables.Require(gentlest >= 1 && steepest + 1.0 < row->MinAngleSpeed, row,
                        "the accelerations must be 1 or more and well below MinAngleSpeed");
@@ -227,7 +237,8 @@ void CheckWeightedPools(TableSet& tables) {
 
 template <class Row>
 void CheckGoal(TableSet& tables, const Row* row, int lastCumulativeType = TaskCumulativeType::kKeepHighest) {
-    tables.Require(Within(row->TaskType, 0, kTaskTypes - 1), row, "TaskType must be 0 to 10");
+    tables.Require(Within(row->TaskType, 0, kLastTaskTypeId), row,
+                   fmt::format("TaskType must be 0 to {}", kLastTaskTypeId));
     tables.Require(Within(row->CumulativeType, TaskCumulativeType::kAddOne, lastCumulativeType), row,
                    fmt::format("CumulativeType must be 1 to {}", lastCumulativeType));
     tables.Require(row->AchieveCount > 0, row, "AchieveCount must be above 0");
@@ -287,7 +298,8 @@ void CheckFestival(TableSet& tables) {
 
 // The skins that are neither sold nor in the lottery have to be the prize of something.
 void CheckSkinSources(TableSet& tables) {
-    std::set<int> prizes = {kFirstPuzzleSkin, kFirstPuzzleSkin + 1, kFirstPuzzleSkin + 2};
+    std::set<int> prizes;
+    for (int skin = kFirstPuzzleSkin; skin <= kLastPuzzleSkin; ++skin) prizes.insert(skin);
     for (const DRWeightRandomItem* row : tables.Rows<DRWeightRandomItem>())
         if (row->ItemType == WeightItemType::kSkin) prizes.insert(row->ItemId);
     for (const DRAchieve* row : tables.Rows<DRAchieve>())

@@ -9,11 +9,6 @@ bool Exists(int puzzleId) {
     return puzzleId >= 0 && puzzleId < PieceData::kPuzzleCount;
 }
 
-int SkinOf(int puzzleId) {
-    constexpr int kFirstSkin = 107;
-    return kFirstSkin + puzzleId;
-}
-
 bool IsWon(int puzzleId) {
     return PlayerService::Instance().HasSkin(SkinOf(puzzleId));
 }

@@ -4,9 +4,13 @@
 namespace Tarvok::Puzzles {
 
 inline constexpr int kPieceCount = 12;
+// The skin of puzzle 0; the others follow it.
+inline constexpr int kFirstSkin = 107;
 
 bool Exists(int puzzleId);
-int SkinOf(int puzzleId);
+constexpr int SkinOf(int puzzleId) {
+    return kFirstSkin + puzzleId;
+}
 bool IsWon(int puzzleId);
 // Its skin is not owned, and its uncovered and waiting pieces do not fill it yet.
 bool LacksPieces(int puzzleId);
