@@ -33,6 +33,18 @@ int Apply(const Edit& edit, std::string& text) {
     throw std::logic_error("No such row.");
 }
 
+// The faults of the game's tables after the edit, which is on the given line.
+std::vector<std::string> FaultsAfter(const Edit& edit, int& line) {
+    TableSet tables;
+    for (const std::string name : DataTableExtension::kTableNames) {
+        std::string text = ReadFile(AssetSources() / "tables" / (name + ".txt")).value();
+        if (name == edit.table) line = Apply(edit, text);
+        tables.Add(name, name, text);
+    }
+    if (tables.Faults().empty()) CheckTableRules(tables);
+    return tables.Faults();
+}
+
 TEST(TableRules, EachFaultIsReportedAtItsLine) {
     const std::pair<Edit, const char*> cases[] = {
         {{"Level", "3", "FillMain", "many"}, "FillMain: 'many'"},
@@ -53,18 +65,19 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"EventTask", "2", "CumulativeType", "4"}, "CumulativeType"},
         {{"DailyTask", "1", "TaskType", "11"}, "TaskType must be 0 to 10"},
         {{"UIForm", "201", "UIGroupName", "Back"}, "UIGroupName"},
+        {{"UIForm", "305", "Id", "306"}, "the id must be that of a form in UIFormId"},
     };
     for (const auto& [edit, fault] : cases) {
-        TableSet tables;
         int line = 0;
-        for (const std::string name : DataTableExtension::kTableNames) {
-            std::string text = ReadFile(AssetSources() / "tables" / (name + ".txt")).value();
-            if (name == edit.table) line = Apply(edit, text);
-            tables.Add(name, name, text);
-        }
-        if (tables.Faults().empty()) CheckTableRules(tables);
-        EXPECT_THAT(tables.Faults(), Contains(HasSubstr(fmt::format("{}:{}: {}", edit.table, line, fault))));
+        const std::vector<std::string> faults = FaultsAfter(edit, line);
+        EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("{}:{}: {}", edit.table, line, fault))));
     }
+}
+
+TEST(TableRules, AFormOfUIFormIdWithoutARowIsAFault) {
+    int line = 0;
+    EXPECT_THAT(FaultsAfter({"UIForm", "305", "Id", "306"}, line),
+                Contains(HasSubstr("UIForm:1: UIFormId SkinRetroEventForm has no row")));
 }
 
 }  // namespace

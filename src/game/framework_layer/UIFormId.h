@@ -4,49 +4,69 @@
 
 namespace Tarvok {
 
+// Every form, by name and by its row of the UIForm table. A form is added here and in the table; the bake fails when
+// the two differ.
+#define TARVOK_UI_FORMS(X)      \
+    X(Undefined, 0)             \
+    X(DialogForm, 1)            \
+    X(BattleResultForm, 100)    \
+    X(BlackMaskForm, 101)       \
+    X(BattleSceneForm, 102)     \
+    X(TimerForm, 103)           \
+    X(TipForm, 104)             \
+    X(HomeLayer, 201)           \
+    X(ShopLayer, 202)           \
+    X(GetBallLayer, 203)        \
+    X(TaskForm, 204)            \
+    X(UFOForm, 205)             \
+    X(OfflineForm, 206)         \
+    X(SettingForm, 207)         \
+    X(FeedbackForm, 208)        \
+    X(GashaponForm, 209)        \
+    X(TweetForm, 210)           \
+    X(InvincibleForm, 211)      \
+    X(FreeUpdataDialog, 212)    \
+    X(SelectBallForm, 213)      \
+    X(UFOEntity, 214)           \
+    X(ProposalForm, 215)        \
+    X(LoadingForm, 216)         \
+    X(CapsuleDialog, 217)       \
+    X(ShowMsgForm, 218)         \
+    X(PlayerLevelupDialog, 219) \
+    X(IncomeSpeedDialog, 220)   \
+    X(GuideForm, 221)           \
+    X(GameUpdateForm, 222)      \
+    X(CheatForm, 223)           \
+    X(MailDialog, 224)          \
+    X(GetPrizeForm, 225)        \
+    X(TagSelectBallForm, 226)   \
+    X(NoticeForm, 227)          \
+    X(GetMultiPrizeForm, 228)   \
+    X(EventForm, 301)           \
+    X(EventGashaForm, 302)      \
+    X(EventTipForm, 303)        \
+    X(PuzzleForm, 304)          \
+    X(SkinRetroEventForm, 305)
+
 // The rows of the UIForm table.
 enum class UIFormId {
-    Undefined = 0,
-    DialogForm = 1,
-    BattleResultForm = 100,
-    BlackMaskForm = 101,
-    BattleSceneForm = 102,
-    TimerForm = 103,
-    TipForm = 104,
-    HomeLayer = 201,
-    ShopLayer = 202,
-    GetBallLayer = 203,
-    TaskForm = 204,
-    UFOForm = 205,
-    OfflineForm = 206,
-    SettingForm = 207,
-    FeedbackForm = 208,
-    GashaponForm = 209,
-    TweetForm = 210,
-    InvincibleForm = 211,
-    FreeUpdataDialog = 212,
-    SelectBallForm = 213,
-    UFOEntity = 214,
-    ProposalForm = 215,
-    LoadingForm = 216,
-    CapsuleDialog = 217,
-    ShowMsgForm = 218,
-    PlayerLevelupDialog = 219,
-    IncomeSpeedDialog = 220,
-    GuideForm = 221,
-    GameUpdateForm = 222,
-    CheatForm = 223,
-    MailDialog = 224,
-    GetPrizeForm = 225,
-    TagSelectBallForm = 226,
-    NoticeForm = 227,
-    GetMultiPrizeForm = 228,
-    EventForm = 301,
-    EventGashaForm = 302,
-    EventTipForm = 303,
-    PuzzleForm = 304,
-    SkinRetroEventForm = 305,
+#define TARVOK_UI_FORM_VALUE(name, id) name = id,
+    TARVOK_UI_FORMS(TARVOK_UI_FORM_VALUE)
+#undef TARVOK_UI_FORM_VALUE
 };
+
+// Every value, in the order of the list.
+inline constexpr UIFormId kUIFormIds[] = {
+#define TARVOK_UI_FORM_ITEM(name, id) UIFormId::name,
+    TARVOK_UI_FORMS(TARVOK_UI_FORM_ITEM)
+#undef TARVOK_UI_FORM_ITEM
+};
+
+// False for the values that have no row: no value, a form that no class makes, and the loading screen, which is part
+// of the scene and never opened by id.
+constexpr bool HasFormRow(UIFormId id) {
+    return id != UIFormId::Undefined && id != UIFormId::DialogForm && id != UIFormId::LoadingForm;
+}
 
 // The name of the value, or its number when it has none.
 std::string ToString(UIFormId id);

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "game/common/MathUtils.h"
 #include "game/features/puzzle/Puzzles.h"
+#include "game/framework_layer/UIFormId.h"
 #include "game/online/AdPlace.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
@@ -312,10 +313,23 @@ void CheckSkinSources(TableSet& tables) {
     }
 }
 
+bool IsFormWithRow(int id) {
+    return std::ranges::any_of(kUIFormIds,
+                               [id](UIFormId form) { return HasFormRow(form) && static_cast<int>(form) == id; });
+}
+
+// The table and UIFormId list the same forms.
 void CheckForms(TableSet& tables) {
     const std::set<std::string> groups = {"Base", "Middle", "Middle2", "Top"};
-    for (const DRUIForm* row : tables.Rows<DRUIForm>())
+    for (const DRUIForm* row : tables.Rows<DRUIForm>()) {
         tables.Require(groups.contains(row->UIGroupName), row, "UIGroupName must be Base, Middle, Middle2 or Top");
+        tables.Require(IsFormWithRow(row->Id), row, "the id must be that of a form in UIFormId");
+    }
+    for (UIFormId form : kUIFormIds) {
+        if (!HasFormRow(form)) continue;
+        tables.Require<DRUIForm>(tables.Get<DRUIForm>().HasDataRow(static_cast<int>(form)),
+                                 fmt::format("UIFormId {} has no row", ToString(form)));
+    }
 }
 
 void CheckSounds(TableSet& tables) {
@@ -331,10 +345,6 @@ void CheckNamedRows(TableSet& tables) {
     RequireIds<DRAdDesInfo>(tables, 1, kAdPlaces);
     RequireIds<DRMusic>(tables, 1, 2);
     RequireIds<DRUISound>(tables, 10001, 10012);
-    RequireIds<DRUIForm>(tables, 100, 104);
-    RequireIds<DRUIForm>(tables, 201, 215);
-    RequireIds<DRUIForm>(tables, 217, 228);
-    RequireIds<DRUIForm>(tables, 301, 305);
     for (int id : {2100, 2201, 2300, 2400, 2500, 3001, 3002, 3101, 3102, 3103, 3104})
         RequireIds<DREntity>(tables, id, id);
 }
