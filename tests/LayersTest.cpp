@@ -78,5 +78,15 @@ TEST(Layers, AnOutsideLibraryIsSeenOnlyByTheFoldersThatWrapIt) {
     });
 }
 
+// Game code reaches the framework's components through GameEntry alone, whose accessors are the only ones to ask the
+// framework itself.
+TEST(Layers, GameCodeReachesTheFrameworkThroughGameEntry) {
+    constexpr std::string_view kFramework = "#include \"framework/Framework.h\"";
+    ForEachSourceLine([&](const std::string& name, const std::string& line) {
+        if (!name.starts_with("game/") || name == "game/shell/GameEntryAccess.cpp") return;
+        EXPECT_FALSE(line.starts_with(kFramework)) << name << ": " << line;
+    });
+}
+
 }  // namespace
 }  // namespace Tarvok

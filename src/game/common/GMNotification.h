@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/EventComponent.h"
-#include "framework/Framework.h"
 #include "game/framework_layer/Singletons.h"
 #include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 
@@ -27,27 +27,27 @@ public:
     void Push(const Object* sender, int eventId, std::string key, std::any userData = {}) {
         GMEventArgs args{eventId, std::move(key), std::move(userData)};
         const int id = args.Id();
-        Framework::Event().Fire(id, sender, std::move(args));
+        GameEntry::Event().Fire(id, sender, std::move(args));
     }
 
     // The handler is a member function that takes (const GMEventArgs&). Adding it twice is adding it once.
     template <class Self, class Method>
     void AddNotification(int eventId, Self* owner, Method handler) {
-        Framework::Event().Subscribe(eventId + GMEventArgs::EventId(), EventHandler::Of<GMEventArgs>(owner, handler));
+        GameEntry::Event().Subscribe(eventId + GMEventArgs::EventId(), EventHandler::Of<GMEventArgs>(owner, handler));
     }
     template <class Self, class Method>
     void RmoveNotification(int eventId, Self* owner, Method handler) {
-        Framework::Event().Unsubscribe(eventId + GMEventArgs::EventId(), EventHandler::Of<GMEventArgs>(owner, handler));
+        GameEntry::Event().Unsubscribe(eventId + GMEventArgs::EventId(), EventHandler::Of<GMEventArgs>(owner, handler));
     }
 
     // The same for the typed events of the event pool.
     template <class Args, class Self, class Method>
     static void SubscribeNotification(Self* owner, Method handler) {
-        Framework::Event().Subscribe<Args>(owner, handler);
+        GameEntry::Event().Subscribe<Args>(owner, handler);
     }
     template <class Args, class Self, class Method>
     static void UnsubscribeNotification(Self* owner, Method handler) {
-        Framework::Event().Unsubscribe<Args>(owner, handler);
+        GameEntry::Event().Unsubscribe<Args>(owner, handler);
     }
 };
 

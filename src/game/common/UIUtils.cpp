@@ -13,9 +13,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/Framework.h"
 #include "framework/ResourceComponent.h"
 #include "game/shell/AssetUtility.h"
+#include "game/shell/GameEntry.h"
 
 namespace Tarvok::UIUtils {
 namespace {
@@ -51,7 +51,7 @@ void Load(const std::string& path, const std::string& assetName, std::function<v
         if (Cached().failed.insert(assetName).second)
             Log::Error("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
     };
-    Framework::Resource().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
+    GameEntry::Resource().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
 }
 
 // What to call with the sprite once it is at hand.

@@ -1,3 +1,4 @@
+#include "framework/Framework.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/framework_layer/EntityExtension.h"
