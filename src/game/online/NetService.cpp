@@ -107,7 +107,7 @@ void NetService::InitData() {
 void NetService::HttpUrl(NetData& request) {
     const std::string address = AddressOf(request.Command);
     const std::string body = fmt::format("{}={}", NetData::PNAME, request.Serialize());
-    GMDebug::Log(fmt::format("{}?{}", address, body));
+    GMDebug::Log("{}?{}", address, body);
     GameEntry::WebRequest().AddWebRequest(address, PercentEncode(body), SentCommand{request.Command});
 }
 
@@ -122,7 +122,7 @@ void NetService::OnWebRequestSuccess(const WebRequestSuccessEventArgs& args) {
     const auto* sent = std::any_cast<SentCommand>(&args.UserData);
     if (!sent) return;
     const std::string& body = args.Response;
-    GMDebug::Log(fmt::format("responseJson：{}", MaskSecrets(body)));
+    GMDebug::Log("responseJson：{}", MaskSecrets(body));
 
     CommandService& commands = CommandService::Instance();
     if (HasEnvelope(body))
@@ -137,7 +137,7 @@ void NetService::OnWebRequestFailure(const WebRequestFailureEventArgs& args) {
     const auto* sent = std::any_cast<SentCommand>(&args.UserData);
     if (!sent) return;
     CommandService::Instance().AddExecuteCommand(Wrap(*sent, kErrorData));
-    GMDebug::Log(fmt::format("请求失败{}", args.ErrorMessage));
+    GMDebug::Log("请求失败{}", args.ErrorMessage);
 }
 
 }  // namespace Tarvok

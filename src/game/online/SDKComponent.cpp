@@ -58,7 +58,7 @@ void SDKComponent::Invoke(const std::string& key) {
 void SDKComponent::CheckABTest() {
     for (auto& [key, value] : GameEntry::Config().AbTestDic()) {
         value = GetABTestKeyValue(key, value);
-        GMDebug::LogWarning(fmt::format("{} value is : {}", key, value));
+        GMDebug::LogWarning("{} value is : {}", key, value);
     }
 }
 
@@ -66,7 +66,7 @@ std::string SDKComponent::GetABValue(const std::string& key) const {
     const auto& values = GameEntry::Config().AbTestDic();
     const auto found = values.find(key);
     if (found != values.end() && !found->second.empty()) return found->second;
-    GMDebug::LogError(fmt::format("{} in ab test is not found!", key));
+    GMDebug::LogError("{} in ab test is not found!", key);
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "game/online/StatisticsManager.h"
 
-#include <fmt/core.h>
-
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/GMDebug.h"
 #include "game/online/SDKComponent.h"
@@ -68,7 +66,7 @@ void StatisticsManager::TeaAdEvent(const std::string& eventId, AdPlace aId) {
         GMDebug::Log("ad info is null");
         return;
     }
-    GMDebug::Log(fmt::format("{}-{}-{}", eventId, static_cast<int>(aId), row->Ad_position));
+    GMDebug::Log("{}-{}-{}", eventId, static_cast<int>(aId), row->Ad_position);
     TeaAdEvent(eventId, row->Ad_type, row->Ad_position, row->Ad_reason, row->Ad_position_type);
 }
 

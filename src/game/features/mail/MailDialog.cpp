@@ -66,7 +66,7 @@ void MailDialog::updateCell(int index, Node* child) {
         cell.onDeleCell = [this](const MailData& data) { onDeleCell(data); };
         cell.onReceiveCell = [this](const MailData& data) { onReceiveCell(data); };
     }
-    GMDebug::Log(fmt::format("updateCell{}", index));
+    GMDebug::Log("updateCell{}", index);
 }
 
 void MailDialog::onReceiveCell(const MailData& data) {

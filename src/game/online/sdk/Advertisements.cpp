@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/core/Strings.h"
 #include "framework/EventComponent.h"
 #include "game/common/GMDebug.h"
@@ -65,14 +63,14 @@ void SDKComponent::OnAdWatched(const std::string& place) {
     Invoke(SuccessKey(place));
     GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::WatchAd});
     OnEvent(AnalyticsEvent::AdProgress, "AD_success", place);
-    GMDebug::LogWarning(fmt::format("AD_success: the advertisement of place {} was watched", place));
+    GMDebug::LogWarning("AD_success: the advertisement of place {} was watched", place);
 }
 
 void SDKComponent::OnAdMissed(const std::string& place, const std::string& toast, const std::string& eventKey) {
     UiManager::Instance().ShowMsgForm(toast);
     OnEvent(AnalyticsEvent::AdProgress, eventKey, place);
     Invoke(FailKey(place));
-    GMDebug::LogWarning(fmt::format("{}: the advertisement of place {} was not watched", eventKey, place));
+    GMDebug::LogWarning("{}: the advertisement of place {} was not watched", eventKey, place);
 }
 
 }  // namespace Tarvok

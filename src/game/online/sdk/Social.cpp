@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <exception>
 #include <optional>
 
@@ -103,7 +101,7 @@ void SDKComponent::LocalUserAuthenticate(Owner owner, Action callback) {
     const std::optional<LocalUser> user = AuthenticateLocalUser();
     if (!user) return;
     GMDebug::Log("game center Authentication successful");
-    GMDebug::Log(fmt::format("Username: {}, User ID: {}, IsUnderage: {}", user->userName, user->id, user->underage));
+    GMDebug::Log("Username: {}, User ID: {}, IsUnderage: {}", user->userName, user->id, user->underage);
     if (owner && callback) callback();
 }
 

@@ -63,7 +63,7 @@ void PlayerService::RequesFindUserData() {
 
 void PlayerService::OnDownload(const AllUserData* reply) {
     const std::optional<std::string> fault = reply ? reply->FindFault() : std::nullopt;
-    if (fault) GMDebug::LogWarning("The server's copy of the player's data is refused: " + *fault);
+    if (fault) GMDebug::LogWarning("The server's copy of the player's data is refused: {}", *fault);
     if (!reply || fault) {
         GMDebug::Log("get all user data fial");
         return AnnounceLogin(this, Constant::Notification::LoginFial);

@@ -35,7 +35,7 @@ void SynthesisHelper::ReadStoredValues() {
 
 int SynthesisHelper::AddBall(int ballId, BallStatus status, UICellEntity* cell) {
     if (!CommonDao::Instance().GetBallInfo(ballId)) {
-        GMDebug::LogWarning(fmt::format("There is no ball {}.", ballId));
+        GMDebug::LogWarning("There is no ball {}.", ballId);
         return 0;
     }
     const bool needsCell = status != BallStatus::BS_TMPE;
