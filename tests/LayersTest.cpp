@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,19 @@ TEST(Layers, GameCodeReachesTheFrameworkThroughGameEntry) {
     ForEachSourceLine([&](const std::string& name, const std::string& line) {
         if (!name.starts_with("game/") || name == "game/shell/GameEntryAccess.cpp") return;
         EXPECT_FALSE(line.starts_with(kFramework)) << name << ": " << line;
+    });
+}
+
+// The game's own messages carry its tag. Untagged, as the framework writes them, are only those of the code that speaks
+// for the framework and those of the log file itself.
+TEST(Layers, GameCodeLogsThroughGMDebug) {
+    constexpr std::string_view kUntagged[] = {"game/shell/", "game/framework_layer/", "game/common/LoggerWriter.cpp",
+                                              "game/common/GMDebug.h"};
+    const std::regex engineLog(R"((^|[^\w:])Log::(Info|Warning|Error|Write)\()");
+    ForEachSourceLine([&](const std::string& name, const std::string& line) {
+        if (!name.starts_with("game/")) return;
+        if (std::ranges::any_of(kUntagged, [&](std::string_view place) { return name.starts_with(place); })) return;
+        EXPECT_FALSE(std::regex_search(line, engineLog)) << name << ": " << line;
     });
 }
 

@@ -344,7 +344,7 @@ TEST_F(FestivalTest, SurplusPiecesAreLoggedAndAWonPuzzleIsNeverPaidTwice) {
     TakeErrors();
     Open(UIFormId::PuzzleForm, 1);
     TakePrize();
-    EXPECT_THAT(TakeErrors(), ElementsAre("碎片数据错误", "碎片数据错误"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Tarvok] 碎片数据错误", "[Tarvok] 碎片数据错误"));
     EXPECT_EQ(Saved<PieceData>()->GetCommonPieceList(PieceData::kPuzzlePieces)->at(1), 0);
     EXPECT_TRUE(Player().HasSkin(108));
 
@@ -566,7 +566,7 @@ TEST_F(SkinLotteryTest, ASpinEndsWithNoBallOnOfferAndNoWeightToDrawBy) {
     Pieces() = 10;
     TakeErrors();
     Enter();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("999"), "无法将x解析成int格式"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("999"), "[Tarvok] 无法将x解析成int格式"));
     Weights().assign(8, 0);
     Tap("GashaButton");
     AwaitPrize();

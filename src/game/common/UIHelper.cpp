@@ -1,8 +1,8 @@
 #include "game/common/UIHelper.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/common/GMDebug.h"
 #include "game/framework_layer/UIExtension.h"
 
 namespace Tarvok {
@@ -24,7 +24,7 @@ void UIHelper::PlayAnimation222(Animator* animator) {
 }
 
 void UIHelper::OnCollisionEnter(const Node* other) {
-    Log::Info("collision = {0}", other->Name());
+    GMDebug::Log("collision = {0}", other->Name());
 }
 
 }  // namespace Tarvok

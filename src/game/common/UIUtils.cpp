@@ -3,7 +3,6 @@
 #include <map>
 #include <set>
 
-#include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ResourceComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 
@@ -49,7 +49,7 @@ void Load(const std::string& path, const std::string& assetName, std::function<v
     // A file that is missing stays missing, and every image that names it would say so again.
     const auto onFailure = [path, assetName](const std::string& errorMessage) {
         if (Cached().failed.insert(assetName).second)
-            Log::Error("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
+            GMDebug::LogError("Can not load '{}' from '{}' with error message '{}'.", path, assetName, errorMessage);
     };
     GameEntry::Resource().LoadAsset<T>(&Cached(), assetName, std::move(onLoaded), onFailure);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 namespace {
@@ -71,14 +72,14 @@ Routine AsyncImageDownload::LoadNetworkImage(std::string url, Ref<Image> image) 
 
 void AsyncImageDownload::LoadLocalImage(const std::string& url, Image* image) {
     if (!sprite) {
-        Log::Info("getting local image: file:///{}", FileOf(url).string());
+        GMDebug::Log("getting local image: file:///{}", FileOf(url).string());
         Guarded([&] { sprite = Sprite::Whole(Texture::FromEncoded(ReadFile(FileOf(url)).value_or(""))); });
     }
     ShowIn(image);
 }
 
 Routine AsyncImageDownload::Fetch(std::string url) {
-    Log::Info("downloading new image :{}{}", path().string(), HashOf(url));
+    GMDebug::Log("downloading new image :{}{}", path().string(), HashOf(url));
     Download download(url);
     co_await Until([&download] { return download.response.has_value(); });
     if (download.response->Succeeded()) Keep(url, download.response->body);
@@ -90,7 +91,7 @@ void AsyncImageDownload::Keep(const std::string& url, const std::string& picture
         if (!sprite) sprite = Sprite::Whole(Texture::FromEncoded(png));
         WriteFile(FileOf(url), png);
     } catch (const std::runtime_error& error) {
-        Log::Warning("The picture at {} was not kept: {}", url, error.what());
+        GMDebug::LogWarning("The picture at {} was not kept: {}", url, error.what());
     }
 }
 

@@ -40,7 +40,7 @@ bool Decode(NetData& request, const std::string& data) {
         return true;
     } catch (const std::runtime_error&) {
         // The reason is left out: it may quote a secret.
-        Log::Warning("The reply to '{}' does not hold what that command answers.", request.Command);
+        GMDebug::LogWarning("The reply to '{}' does not hold what that command answers.", request.Command);
         return false;
     }
 }

@@ -1,6 +1,5 @@
 #include "game/player/DataAccessManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "game/common/GMDebug.h"
 #include "game/player/NumberText.h"
@@ -13,7 +12,7 @@ void MoveAside(std::string_view key, std::string_view document, std::string_view
     const std::string keptKey = std::string(key).append(kUnreadableSuffix);
     Preferences().SetString(keptKey, document);
     Preferences().DeleteKey(key);
-    Log::Error("The saved document '{}' cannot be read and is kept as '{}': {}", key, keptKey, reason);
+    GMDebug::LogError("The saved document '{}' cannot be read and is kept as '{}': {}", key, keptKey, reason);
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ bool ReadDocument(std::string_view key, const std::function<void(const Source&)>
 }
 
 void WriteDocument(std::string_view key, std::string_view json, bool isLog) {
-    if (isLog) GMDebug::Log(std::string(key).append(json));
+    if (isLog) GMDebug::Log("{}{}", key, json);
     SaveData(key, json);
 }
 

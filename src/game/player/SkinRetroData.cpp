@@ -1,7 +1,7 @@
 #include "game/player/SkinRetroData.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "game/common/GMDebug.h"
 #include "game/common/TimeUtils.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
@@ -45,9 +45,9 @@ std::vector<int> SkinRetroData::ConfiguredBallIds() {
     for (const std::string& part : Split(ReplaceAll(list, " ", ""), ',')) {
         const std::optional<int> id = ParseNumber<int>(part);
         if (!id)
-            Log::Error("无法将{0}解析成int格式", part);
+            GMDebug::LogError("无法将{0}解析成int格式", part);
         else if (!CommonDao::Instance().GetBallInfo(*id))
-            Log::Error("The skin lottery offers ball {}, which does not exist.", *id);
+            GMDebug::LogError("The skin lottery offers ball {}, which does not exist.", *id);
         else
             ballIds.push_back(*id);
     }

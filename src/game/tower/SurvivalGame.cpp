@@ -1,7 +1,7 @@
 #include "game/tower/SurvivalGame.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Timer.h"
+#include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundIds.h"
@@ -75,7 +75,7 @@ void GameBase::Shutdown() {
 }
 
 void GameBase::OnShowEntityFailure(const ShowEntityFailureEventArgs& e) {
-    Log::Warning("Show entity failure with error message '{}'.", e.ErrorMessage);
+    GMDebug::LogWarning("Show entity failure with error message '{}'.", e.ErrorMessage);
 }
 
 void SurvivalGame::Initialize() {
@@ -92,13 +92,13 @@ void SurvivalGame::Shutdown() {
 
 void SurvivalGame::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     if (loadIndex == kLoadBallFrame) {
-        Log::Warning("Game load ball");
+        GMDebug::LogWarning("Game load ball");
         GameHelper::Instance().PlayState = PlayState::Exit;
         EntityExtension::ShowBall(
             std::make_shared<BallData>(Constant::EntitySerialId::Ball, PlayerService::Instance().GetCurrentBallId()));
     }
     if (loadIndex == kLoadSceneFrame) {
-        Log::Warning("Game load scene");
+        GMDebug::LogWarning("Game load scene");
         EntityExtension::ShowSceneObject(std::make_shared<SceneObjectEntityData>());
     }
     if (loadIndex < kLoadedFrame) ++loadIndex;

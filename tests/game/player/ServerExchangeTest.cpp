@@ -264,7 +264,7 @@ TEST_F(ServerExchangeTest, TheSkinLotteryFollowsTheConfigurationAndStartsEachDay
     m_replies["findConfiguration"] = R"({"value":[{"mKey":"SkinRetro","mValue":"118, x,77 ,112"}]})";
     EXPECT_THAT(refreshAt(kFirstDate), Pair(LiveEventState::Running, 0));
     EXPECT_THAT(SkinRetroData::ConfiguredBallIds(), ElementsAre(118, 112));
-    EXPECT_THAT(TakeErrors(), ElementsAre("无法将x解析成int格式", HasSubstr("77")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Tarvok] 无法将x解析成int格式", HasSubstr("77")));
     SkinRetroData::Instance().GashaFailTimes = 4;
     SkinRetroData::Instance().Save();
 

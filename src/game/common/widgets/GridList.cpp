@@ -1,8 +1,8 @@
 #include "game/common/widgets/GridList.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 namespace {
@@ -32,7 +32,7 @@ void GridList::InitData() {
     const bool moreRows = rowCount == columnCount ? m_axis == 1 : rowCount > columnCount;
     (moreRows ? rowCount : columnCount) += kMarginCells;
     m_createCount = std::max(columnCount, 0) * std::max(rowCount, 0);
-    if (m_createCount == 0) return Log::Error("横纵不能为0！");
+    if (m_createCount == 0) return GMDebug::LogError("横纵不能为0！");
 
     scrollRect = GetComponent<ScrollView>();
     scrollRect->onValueChanged.Disconnect(this);
@@ -54,7 +54,7 @@ void GridList::InitList(int count, UpdateListItemEvent updateItem) {
 void GridList::Refresh(int count, UpdateListItemEvent updateItem) {
     if (m_createCount == 0) return;
     Rebind(count, std::move(updateItem));
-    if (m_listCount == 0) Log::Error("列表有问题！");
+    if (m_listCount == 0) GMDebug::LogError("列表有问题！");
 }
 
 void GridList::Rebind(int count, UpdateListItemEvent updateItem) {

@@ -1,9 +1,9 @@
 #include "game/common/widgets/LinkImageText.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 namespace {
@@ -98,9 +98,9 @@ Image* LinkImageText::PooledImage(size_t index) {
 std::shared_ptr<Sprite> LinkImageText::LoadSprite(const std::string& name) const {
     try {
         if (auto sprite = funLoadSprite ? funLoadSprite(name) : Sprite::Find(name)) return sprite;
-        Log::Warning("Can not show the picture '{}' in a text: there is no such sprite.", name);
+        GMDebug::LogWarning("Can not show the picture '{}' in a text: there is no such sprite.", name);
     } catch (const std::runtime_error& error) {
-        Log::Warning("Can not show the picture '{}' in a text: {}", name, error.what());
+        GMDebug::LogWarning("Can not show the picture '{}' in a text: {}", name, error.what());
     }
     return nullptr;
 }

@@ -1,10 +1,10 @@
 #include "game/common/widgets/MaterialTools.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Binder.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 
@@ -19,7 +19,7 @@ void ResetPrafebMaterial::ResetPrafebs() {
             complete &= Replace(particles->material, *prafeb, *particles);
         for (TrailRenderer* trail : prafeb->GetComponentsInChildren<TrailRenderer>())
             complete &= Replace(trail->material, *prafeb, *trail);
-        if (complete) Log::Info("Finish{}", prafeb->Name());
+        if (complete) GMDebug::Log("Finish{}", prafeb->Name());
     }
 }
 
@@ -28,7 +28,7 @@ bool ResetPrafebMaterial::Replace(std::shared_ptr<Material>& material, const Nod
     if (!material) return true;
     const auto found = std::ranges::find(MaterialList, material->name, &Material::name);
     if (found == MaterialList.end()) {
-        Log::Warning("{}:{}:{}", prafeb.Name(), renderer.GetNode()->Name(), material->name);
+        GMDebug::LogWarning("{}:{}:{}", prafeb.Name(), renderer.GetNode()->Name(), material->name);
         return false;
     }
     material = *found;
@@ -46,7 +46,7 @@ void ShaderHelper::ConvertGradientMat(std::span<Node* const> nodes) {
     for (const Node* node : nodes) {
         MeshRenderer* renderer = node->GetComponent<MeshRenderer>();
         if (!renderer) {
-            Log::Error("{0}身上没有挂在MeshRenderer组件", node->Name());
+            GMDebug::LogError("{0}身上没有挂在MeshRenderer组件", node->Name());
             continue;
         }
         SpriteDefaultMat->texture = renderer->material ? renderer->material->texture : nullptr;

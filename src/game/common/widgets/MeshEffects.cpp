@@ -1,9 +1,9 @@
 #include "game/common/widgets/MeshEffects.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 namespace {
@@ -41,7 +41,7 @@ void TextSpacing::SetTextSpacing(float spacing) {
 void TextSpacing::ModifyMesh(UIMesh& mesh) {
     if (mesh.vertices.empty()) return;
     Text* text = GetComponent<Text>();
-    if (!text) return Log::Error("Missing Text component");
+    if (!text) return GMDebug::LogError("Missing Text component");
 
     for (const Line& line : LinesOf(text->Layout())) {
         const size_t end = std::min(line.StartVertexIndex + line.VertexCount, mesh.vertices.size());

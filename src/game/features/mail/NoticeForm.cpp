@@ -1,9 +1,9 @@
 #include "game/features/mail/NoticeForm.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/common/GMDebug.h"
 #include "game/common/MathUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/UIUtils.h"
@@ -107,7 +107,7 @@ void NoticeForm::OnClaimAnswered(bool isGranted) {
     if (!m_claims.empty()) SendFirstClaim();
 
     if (notice.id == ActiveNoticeData.id) EnableRewardButton(!isGranted);
-    if (!isGranted) Log::Warning("领取公告奖励失败");
+    if (!isGranted) GMDebug::LogWarning("领取公告奖励失败");
 }
 
 void NoticeForm::ClickHref(const std::string& hrefKey) {

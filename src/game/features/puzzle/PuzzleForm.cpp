@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "framework/EventComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/common/UIUtils.h"
 #include "game/common/WeightRandomUtility.h"
 #include "game/features/GreenButton.h"
@@ -52,7 +52,7 @@ void PuzzleForm::OnOpen(const UserData& userData) {
     const int* puzzleId = UserDataAs<int>(userData);
     PuzzleId = puzzleId ? *puzzleId : Puzzles::Current();
     if (!Puzzles::Exists(PuzzleId)) {
-        Log::Error("There is no puzzle {}.", PuzzleId);
+        GMDebug::LogError("There is no puzzle {}.", PuzzleId);
         return Close(true);
     }
     CloseButton->Interactable = true;
@@ -121,7 +121,7 @@ void PuzzleForm::PlacePieces(int count) {
     for (int i = 0; i < count; ++i) {
         const int place = WeightRandomUtility::WeightRandom(CoverWeights());
         if (place < 0) {
-            Log::Error("碎片数据错误");
+            GMDebug::LogError("碎片数据错误");
             continue;
         }
         Uncovered().push_back(place);

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/SettingComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/WebUtility.h"
 #include "game/features/Rewards.h"
@@ -42,7 +42,7 @@ std::string ServiceUrl() {
 }
 
 void LogPostFailure(const std::string& reason) {
-    Log::Info("[UrlController]PostSuggestion = {}", reason);
+    GMDebug::Log("[UrlController]PostSuggestion = {}", reason);
 }
 
 }  // namespace

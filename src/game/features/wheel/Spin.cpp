@@ -1,9 +1,9 @@
 // EventGashaView: deciding a prize and turning the wheel on to it.
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/ui/Image.h"
+#include "game/common/GMDebug.h"
 #include "game/common/TimeUtils.h"
 #include "game/common/WeightRandomUtility.h"
 #include "game/features/wheel/EventGashaView.h"
@@ -147,7 +147,7 @@ void EventGashaView::OnLotteryReply(const NetLotteryValue* reply) {
     ResultSucceed = true;
     TargetReward = Saturate<int>(reply->value - 1.0);
     if (!HasPrize(TargetReward) || (TargetReward == kServerSkinSlot && PrizeBallId == kNone)) {
-        Log::Error("服务器返回错误数据TargetReward:{}   PrizeBallId:{}", TargetReward, PrizeBallId);
+        GMDebug::LogError("服务器返回错误数据TargetReward:{}   PrizeBallId:{}", TargetReward, PrizeBallId);
         TargetReward = kFallbackPrize;
     } else if (TargetReward == JDCardID) {
         CDKey = fmt::format("卡号：{0}\n卡密：{1}\n购物卡信息可在邮件查看\n请妥善保存，在京东上绑定后生效", reply->code,

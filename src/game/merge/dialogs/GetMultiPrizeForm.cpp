@@ -1,9 +1,9 @@
 #include "game/merge/dialogs/GetMultiPrizeForm.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/common/UIUtils.h"
 #include "game/common/WeightRandomUtility.h"
 #include "game/features/puzzle/Puzzles.h"
@@ -41,7 +41,7 @@ void GetMultiPrizeForm::OnOpen(const UserData& userData) {
     PrizeForm::OnOpen(userData);
     const auto* prizes = UserDataAs<std::vector<PrizeInfo>>(userData);
     if (!prizes || prizes->empty()) {
-        Log::Error("GetMultiPrizeForm was opened without prizes.");
+        GMDebug::LogError("GetMultiPrizeForm was opened without prizes.");
         return Close(true);
     }
     InfoList = *prizes;

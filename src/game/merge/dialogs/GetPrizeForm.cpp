@@ -1,8 +1,8 @@
 #include "game/merge/dialogs/GetPrizeForm.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
 #include "game/common/MathUtils.h"
 #include "game/common/StringUtils.h"
@@ -47,7 +47,7 @@ void GetPrizeForm::OnOpen(const UserData& userData) {
     PrizeForm::OnOpen(userData);
     const auto* prize = UserDataAs<PrizeInfo>(userData);
     if (!prize) {
-        Log::Error("GetPrizeForm was opened without a prize.");
+        GMDebug::LogError("GetPrizeForm was opened without a prize.");
         return Close(true);
     }
     SoundExtension::PlayUISound(UISoundId::Prize);

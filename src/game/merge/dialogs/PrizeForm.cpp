@@ -1,7 +1,7 @@
 #include "game/merge/dialogs/PrizeForm.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/common/GMDebug.h"
 #include "game/player/Amounts.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
@@ -61,7 +61,7 @@ void PrizeForm::GiveDiamonds(const PrizeInfo& prize, const Grant& grant) const {
 void PrizeForm::GivePieces(int slot, int count) {
     PieceData& pieces = PieceData::Instance();
     std::vector<int32_t>& held = *pieces.GetCommonPieceList(PieceData::kLotteryPieces);
-    if (slot < 0 || slot >= std::ssize(held)) return Log::Error("There is no piece slot {}.", slot);
+    if (slot < 0 || slot >= std::ssize(held)) return GMDebug::LogError("There is no piece slot {}.", slot);
     held[slot] = SaturatingAdd(held[slot], count);
     pieces.Save();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "framework/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/common/TimeUtils.h"
 #include "game/features/OwedPrizes.h"
 #include "game/features/Prizes.h"
@@ -178,7 +179,7 @@ void HomeLayer::CheckNotice(bool preset, bool StartPop) {
     if (preset) SetPopNoticeForm(StartPop);
     CommandHandler::Send(this, Commands::FindNotice, [this, preset, StartPop](const NetArray<NoticeData>* reply) {
         if (!reply) {
-            Log::Warning("请求公告失败");
+            GMDebug::LogWarning("请求公告失败");
             return;
         }
         m_noticeData = *reply;

@@ -1,9 +1,9 @@
 #include "game/tower/road/BrickShapes.h"
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Binder.h"
+#include "game/common/GMDebug.h"
 
 namespace Tarvok {
 namespace {
@@ -45,7 +45,7 @@ void GetBrickCurve::CheckBrickCurve() {
         if (const std::optional<CastHit> hit = Physics::SphereCast(start, Radiu, -outwards, kProbeLength))
             curve.keys.push_back({static_cast<float>(degree) / Angle, std::abs(kProbeStart - hit->distance)});
         else
-            Log::Info("{}", degree);
+            GMDebug::Log("{}", degree);
     }
     curve.SmoothTangents();
 }

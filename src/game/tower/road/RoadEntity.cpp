@@ -1,11 +1,11 @@
 #include "game/tower/road/RoadEntity.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/NodeTweens.h"
+#include "game/common/GMDebug.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/DataNodeHelper.h"
@@ -78,7 +78,7 @@ void RoadEntity::OnInit(const UserData& userData) {
 void RoadEntity::OnShow(const UserData& userData) {
     Entity::OnShow(userData);
     m_CachedData = DataAs<RoadEntityData>();
-    if (!m_CachedData) return Log::Error("RoadEntityData 为空");
+    if (!m_CachedData) return GMDebug::LogError("RoadEntityData 为空");
     if (MeshId != m_CachedData->MeshId) RefreshMesh(RoadHelper::Instance()->GetMesh(m_CachedData->MeshId));
     MeshId = m_CachedData->MeshId;
     CurrentLevel = m_CachedData->CurrentLevel;
@@ -172,7 +172,7 @@ void RoadEntity::OnScale() {
     for (size_t index = 0; index < ids.size(); ++index) {
         const Entity* piece = EntityExtension::GetGameEntity(ids[index]);
         if (!piece) {
-            Log::Error("TweenScaleError:RoadEntity == null,第{}个Road中的第{}RoadEntity", CurrentLevel, index);
+            GMDebug::LogError("TweenScaleError:RoadEntity == null,第{}个Road中的第{}RoadEntity", CurrentLevel, index);
             continue;
         }
         Node* node = piece->GetNode();

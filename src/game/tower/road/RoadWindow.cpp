@@ -1,6 +1,6 @@
-#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/EventComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/Pools.h"
 #include "game/framework_layer/SoundExtension.h"
@@ -98,7 +98,7 @@ void RoadHelper::BreakFloor(int floorLevel) {
         if (auto* piece = GameEntry::Entity().GetEntity<RoadEntity>(id)) {
             piece->BreakRoadProcess();
         } else {
-            Log::Error("BreakRoadError:RoadEntity == null,第{}个Road中的第{}RoadEntity", floorLevel, index);
+            GMDebug::LogError("BreakRoadError:RoadEntity == null,第{}个Road中的第{}RoadEntity", floorLevel, index);
             HideAndDespawn<RoadEntityData>(id);
         }
     }

@@ -124,7 +124,7 @@ TEST_F(ListsTest, AVerticalGridMovesItsItemsToTheEntriesThatComeIntoView) {
     EXPECT_EQ(ShownItems(), 3);
     EXPECT_EQ(Find("Content")->ChildCount(), 28);
     grid.Refresh(0, Recorder());
-    EXPECT_THAT(TakeErrors(), ElementsAre("列表有问题！"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Tarvok] 列表有问题！"));
 }
 
 TEST_F(ListsTest, AHorizontalGridFillsColumnsAndNeedsARow) {
@@ -132,7 +132,7 @@ TEST_F(ListsTest, AHorizontalGridFillsColumnsAndNeedsARow) {
     UIHorizontal& grid = *Get<UIHorizontal>("List");
     grid.Init(100, 100, 5, 0);
     grid.InitList(50, Recorder());
-    EXPECT_THAT(TakeErrors(), ElementsAre("横纵不能为0！"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Tarvok] 横纵不能为0！"));
     EXPECT_EQ(ShownItems(), 0);
 
     grid.Init(100, 100, 5, 2);

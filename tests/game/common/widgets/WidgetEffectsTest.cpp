@@ -81,10 +81,10 @@ TEST_F(WidgetEffectsTest, MaterialToolsSwapWhatTheyCanAndNameTheRest) {
         {name: Solid, MeshRenderer: {material: {texture: Particles/dot}}}]}])");
     Get<ResetPrafebMaterial>("Tool")->ResetPrafebs();
     EXPECT_EQ(Get<ParticleSystem>("Good")->material->blend, Blend::Additive);
-    EXPECT_THAT(TakeWarnings(), ElementsAre("Bad:Smoke:soot"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("[Tarvok] Bad:Smoke:soot"));
 
     Get<ShaderHelper>("Tool")->ConvertGradientMat(std::vector{Find("Good"), Find("Solid")});
-    EXPECT_THAT(TakeErrors(), ElementsAre("Good身上没有挂在MeshRenderer组件"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Tarvok] Good身上没有挂在MeshRenderer组件"));
     EXPECT_EQ(Get<MeshRenderer>("Solid")->material->name, "flat");
     EXPECT_NE(Get<MeshRenderer>("Solid")->material->texture, nullptr);
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
@@ -54,7 +53,7 @@ void SynthesisHelper::OpenCell() {
     GridDataList& stored = GridDataList::Instance();
     if (stored.GetCount() >= GridDataList::kMostCells) return;
     stored.AddData({}, true);
-    GMDebug::Log(fmt::format("m_cellNum{}", stored.GetCount()));
+    GMDebug::Log("m_cellNum{}", stored.GetCount());
     if (m_HomeLayer) ShowStoredCells();
 }
 
@@ -69,7 +68,7 @@ void SynthesisHelper::ShowStoredCells() {
         if (GridData* cell = stored.GetGridData(tag))
             cell->EntityID = data->Id();
         else
-            Log::Error("grid data is null{}", tag);
+            GMDebug::LogError("grid data is null{}", tag);
     }
     SetCellLayout();
 }
@@ -98,7 +97,7 @@ void SynthesisHelper::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& args
 }
 
 void SynthesisHelper::OnShowEntityFailure(const ShowEntityFailureEventArgs& args) {
-    GMDebug::Log(fmt::format("OnShowEntityFailure {}: {}", args.EntityAssetName, args.ErrorMessage));
+    GMDebug::Log("OnShowEntityFailure {}: {}", args.EntityAssetName, args.ErrorMessage);
 }
 
 // Once every cell has shown: lays them out and puts back the stored balls that are not on the board.
