@@ -90,7 +90,8 @@ TEST(Layers, GameCodeReachesTheFrameworkThroughGameEntry) {
 }
 
 // The game's own messages carry its tag. Untagged, as the framework writes them, are only those of the code that speaks
-// for the framework and those of the log file itself.
+// for the framework, those of the log file itself, and a message that the rules of the game give to the framework's
+// log, which says so at its end.
 TEST(Layers, GameCodeLogsThroughGMDebug) {
     constexpr std::string_view kUntagged[] = {"game/shell/", "game/framework_layer/", "game/common/LoggerWriter.cpp",
                                               "game/common/GMDebug.h"};
@@ -98,6 +99,7 @@ TEST(Layers, GameCodeLogsThroughGMDebug) {
     ForEachSourceLine([&](const std::string& name, const std::string& line) {
         if (!name.starts_with("game/")) return;
         if (std::ranges::any_of(kUntagged, [&](std::string_view place) { return name.starts_with(place); })) return;
+        if (line.ends_with("// the framework's log, untagged")) return;
         EXPECT_FALSE(std::regex_search(line, engineLog)) << name << ": " << line;
     });
 }

@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Timer.h"
-#include "game/common/GMDebug.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
 #include "game/framework_layer/UIExtension.h"
@@ -42,7 +42,7 @@ void SynthesisHelper::SwitchHomeLayerDetectTouch(bool detect) {
 }
 
 void SynthesisHelper::CheckOffline() {
-    GMDebug::LogWarning("离线收益!");
+    Log::Warning("离线收益!");  // the framework's log, untagged
     DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
     if (IsHomeActive()) m_HomeLayer->SetPopOfflineIncome(true);
 }
@@ -75,7 +75,7 @@ void SynthesisHelper::CloseGuide(int step, bool warp) {
         return;
     UGuiForm* guide = UIExtension::GetUIForm(UIFormId::GuideForm);
     if (!guide || !DataNodeHelper::Instance().GetValue(Constant::UI::IsGuide, false)) return;
-    GMDebug::LogWarning("引导测试：关闭引导第{}步", step);
+    Log::Warning("引导测试：关闭引导第{}步", step);  // the framework's log, untagged
     UIExtension::CloseUIForm(guide);
 }
 
