@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/framework_layer/Singletons.h"
 
 namespace Tarvok {
@@ -13,6 +15,10 @@ class UIHelper : public Singleton<UIHelper> {
 public:
     // The power gauge has nearly filled during a press, so a tip follows if it falls back.
     bool MayBeShowTipZhiChaYiDian = false;
+    void NoteGaugeNearlyFull() { MayBeShowTipZhiChaYiDian = true; }
+    void ForgetGaugeNearlyFull() { MayBeShowTipZhiChaYiDian = false; }
+    // Whether the tip is owed; it is then owed no longer.
+    bool TakeGaugeNearlyFull() { return std::exchange(MayBeShowTipZhiChaYiDian, false); }
 
     void OpenUIForm(int formId);
     void CloseUIForm(UGuiForm* form);

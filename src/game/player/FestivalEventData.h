@@ -57,10 +57,17 @@ public:
     int64_t GashaTimeStamp = 0;  // server seconds from which the next charge is counted
     TARVOK_FIELDS(GetGasha, CanGasha, FirstShow, DayIndex, EventState, m_timestamp, m_dailies, m_tasks, GashaTimeStamp)
 
-    // Props of this run; not saved.
+    // Props of this run; not saved. Puzzle props wait on the tower's floors, a few at a time, and those picked up wait
+    // for the prize pop-up to draw their pieces.
     int32_t ExistPuzzle = 0;
     int32_t GetPuzzleProp = 0;
     int32_t GetExchangePieceProp = 0;
+    void PlacePuzzle() { ++ExistPuzzle; }
+    void PassPuzzle() { --ExistPuzzle; }
+    void PickUpPuzzle() { ++GetPuzzleProp; }
+    void PickUpExchangePiece() { ++GetExchangePieceProp; }
+    void ForgetPuzzlesPickedUp() { GetPuzzleProp = 0; }
+    void ForgetExchangePiecesPickedUp() { GetExchangePieceProp = 0; }
 
 private:
     void BeginDay(int day);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -24,6 +25,11 @@ public:
     void OnGetConfigurationComplete();
     // The balls that the server has put on offer. What names no ball is logged and skipped.
     static std::vector<int> ConfiguredBallIds();
+
+    void PickUpPiece() { ++TempPiece; }
+    void ForgetStagePieces() { TempPiece = 0; }
+    // The pieces of the stage, which are then no longer the stage's.
+    int32_t TakeStagePieces() { return std::exchange(TempPiece, 0); }
 
     bool FirstShow = true;  // the form has been shown today
     LiveEventState EventState = LiveEventState::NotStarted;

@@ -94,14 +94,14 @@ bool FinishStageTrigger::CanFinish() const {
 void FinishStageTrigger::Finish() {
     if (!CanFinish()) return;
     StageForms::Close(UIFormId::TimerForm);
-    GameHelper::Instance().PowerFillAmount = 0;
+    GameHelper::Instance().SetPower(0);
     if (BallEntity* ball = BallEntity::Instance()) {
         ball->PlayInvincibleEffect(false);
         ball->SetVelocityZero();
     }
     PlayFireworks();
     StageForms::CloseInvincibleOverlay();
-    GameHelper::Instance().PlayState = PlayState::Success;
+    GameHelper::Instance().PassStage();
     GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::PassStage});
     if (RoadHelper::Mode() != GameMode::Time) MoveCameraToFinishView();
 }

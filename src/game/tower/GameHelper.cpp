@@ -1,5 +1,6 @@
 #include "game/tower/GameHelper.h"
 
+#include "engine/core/Math.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/player/DataNodeHelper.h"
@@ -8,13 +9,14 @@
 #include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/road/TowerRules.h"
 
 namespace Tarvok {
 
 void GameHelper::BackToHomeFromBattle() {
     UiManager::Instance().ShowHomeLayer();
     if (RoadHelper* road = RoadHelper::Instance()) {
-        road->ResetCurrentLevel = false;
+        road->ForgetLayout();
         road->HideAllRoadEntity();
     }
     if (SceneObjectEntity* root = SceneObjectEntity::Instance()) root->SetActive(false);
@@ -28,7 +30,26 @@ void GameHelper::BackToHomeFromBattle() {
     DataNodeHelper::Instance().ResetDataNodeOnceBreakRoadCount();
     // What the stage paid shows at home, however the stage was left.
     PlayerService::Instance().ShowHeldGain();
-    PlayState = Tarvok::PlayState::Exit;
+    ExitStage();
+}
+
+void GameHelper::ReviveBall() {
+    PlayStage();
+    StartInvincibility();
+    SetPower(1);
+}
+
+void GameHelper::AddPower(float share) {
+    SetPower(PowerFillAmount + share);
+}
+
+void GameHelper::SetPower(float share) {
+    PowerFillAmount = Clamp01(share);
+}
+
+void GameHelper::SetDecalZOffset(float decalZOffset) {
+    DecalZOffset = decalZOffset;
+    BaseFloorScale = 1 + decalZOffset / TowerRules::kBallDistance;
 }
 
 }  // namespace Tarvok

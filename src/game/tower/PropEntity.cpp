@@ -125,7 +125,7 @@ Routine PropEntity::Watch() {
         TryToGet();
         co_await NextFrame();
     }
-    if (PropId == PropType::Puzzle) --FestivalEventData::Instance().ExistPuzzle;
+    if (PropId == PropType::Puzzle) FestivalEventData::Instance().PassPuzzle();
     if (IsGet) co_return;
     co_await Until([this] { return FloorsPassed() >= kFloorsOutOfSight; });
     EntityExtension::HideEntity(this);
@@ -149,9 +149,9 @@ void PropEntity::GrantReward() const {
             if (BattleSceneForm* screen = StageForms::PlayScreen())
                 screen->GetTimeProp(static_cast<float>(GameEntry::Config().EndlessTimeAdd));
             break;
-        case PropType::SkinPiece: ++SkinRetroData::Instance().TempPiece; break;
-        case PropType::Puzzle: ++FestivalEventData::Instance().GetPuzzleProp; break;
-        case PropType::ExchangePiece: ++FestivalEventData::Instance().GetExchangePieceProp; break;
+        case PropType::SkinPiece: SkinRetroData::Instance().PickUpPiece(); break;
+        case PropType::Puzzle: FestivalEventData::Instance().PickUpPuzzle(); break;
+        case PropType::ExchangePiece: FestivalEventData::Instance().PickUpExchangePiece(); break;
         case PropType::Gold:
         case PropType::Diamond: break;  // the result screen pays for these
     }

@@ -93,7 +93,7 @@ void SurvivalGame::Shutdown() {
 void SurvivalGame::Update(float /*elapseSeconds*/, float realElapseSeconds) {
     if (loadIndex == kLoadBallFrame) {
         GMDebug::LogWarning("Game load ball");
-        GameHelper::Instance().PlayState = PlayState::Exit;
+        GameHelper::Instance().ExitStage();
         EntityExtension::ShowBall(
             std::make_shared<BallData>(Constant::EntitySerialId::Ball, PlayerService::Instance().GetCurrentBallId()));
     }
@@ -129,12 +129,12 @@ void SurvivalGame::ReStart() {
 }
 
 void SurvivalGame::NextStage() {
-    RoadHelper::Instance()->ResetCurrentLevel = false;
+    RoadHelper::Instance()->ForgetLayout();
     ReStart();
 }
 
 void SurvivalGame::ResetBall() {
-    GameHelper::Instance().PlayState = PlayState::Start;
+    GameHelper::Instance().PlayStage();
     if (BallEntity* ball = BallEntity::Instance()) ball->ResetBall();
     GameEntry::SDK().OnEvent(AnalyticsEvent::BallReset);
 }

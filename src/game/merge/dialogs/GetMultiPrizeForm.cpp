@@ -108,7 +108,7 @@ void GetMultiPrizeForm::DrawPuzzlePieces(int draws) {
         ++held[drawn];
     }
     pieces.Save();
-    FestivalEventData::Instance().GetPuzzleProp = 0;
+    FestivalEventData::Instance().ForgetPuzzlesPickedUp();
 }
 
 void GetMultiPrizeForm::DrawExchangePieces(int draws, const PrizeSlot* slot) {
@@ -121,7 +121,7 @@ void GetMultiPrizeForm::DrawExchangePieces(int draws, const PrizeSlot* slot) {
         last = pool[drawn];
         GivePieces(last->ItemId, 1);
     }
-    FestivalEventData::Instance().GetExchangePieceProp = 0;
+    FestivalEventData::Instance().ForgetExchangePiecesPickedUp();
     if (!last || !slot) return;
     slot->subImage->SetActive(true);
     UIUtils::UpdateImage(slot->subImage.Get(),

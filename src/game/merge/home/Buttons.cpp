@@ -77,7 +77,7 @@ void HomeLayer::OnPlayGame(PlayChoice mode) {
     isClick = true;
 
     RoadHelper::SetMode(ModeOf(mode, PlayerService::Instance().GetGameLevel(GameMode::Survival)));
-    GameHelper::Instance().PlayState = PlayState::Start;
+    GameHelper::Instance().PlayStage();
     ShowTower();
     GameEntry::SDK().OnEvent(AnalyticsEvent::PlayButton);
     OnClose(false);

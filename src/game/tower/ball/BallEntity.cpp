@@ -112,7 +112,7 @@ void BallEntity::ResetBall() {
     Trail->Clear();
     SetVelocityZero();
     ResetCamera();
-    GameHelper::Instance().BallBattleState = BallBattleState::Normal;
+    GameHelper::Instance().EndInvincibility();
     PlayDieEffect(false);
     PlayInvincibleEffect(false);
     _obstacleTime = _initTime = -1;
@@ -174,7 +174,7 @@ void BallEntity::OnRevive() {
 
 void BallEntity::AfterLookAD() {
     _missed = _clicked = _moveing = false;
-    GameHelper::Instance().BallMoveState = BallMoveState::Idle;
+    GameHelper::Instance().ReleaseBall();
 }
 
 }  // namespace Tarvok

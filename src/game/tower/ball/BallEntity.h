@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
 
     // The height it bounces from: that of the last broken floor.
     float LastDiePos = 0;
+    void LowerBounceBase(float height) { LastDiePos = std::min(LastDiePos, height); }
     int ReviveTimes = 0;
 
     bool Dead() const { return m_dead; }

@@ -50,7 +50,7 @@ void BallEntity::ReadPointer() {
         if (DataNodeHelper::Instance().GetValue(Constant::UI::IsGuide, false))
             UIExtension::CloseUIForm(UIExtension::GetUIForm(UIFormId::GuideForm));
     } else if (Input::PointerReleased()) {
-        GameHelper::Instance().BallMoveState = BallMoveState::Idle;
+        GameHelper::Instance().ReleaseBall();
         MoveUp(false);
     }
 }
@@ -76,7 +76,7 @@ void BallEntity::WaitForRelease() {
     // The gauge may fill just as the ball meets a black piece, and then that piece breaks after all.
     if (GameHelper::Instance().BallBattleState == BallBattleState::Invincible) return RenewContacts();
     if (Clock::Time() - _initTime <= RoadHelper::ProtectTime() + Clock::kTolerance) return;
-    GameHelper::Instance().PlayState = PlayState::Fail;
+    GameHelper::Instance().FailStage();
     OnDie();
 }
 

@@ -36,7 +36,7 @@ constexpr float kPulseFallSeconds = 0.15f;
 
 void Die() {
     Vibrate(Vibration::Long);
-    GameHelper::Instance().PlayState = PlayState::Fail;
+    GameHelper::Instance().FailStage();
     if (BallEntity* ball = BallEntity::Instance()) ball->OnDie();
 }
 
@@ -47,8 +47,7 @@ void CountTowardsGauge() {
     if (counts.GetDataNodeBreakRoadCount() < Constant::Player::NumberOfBreakRoadToStartTimer) return;
     if (RoadHelper::Mode() == GameMode::Prize) return;
     if (!UIExtension::HasUIForm(UIFormId::TimerForm)) UIExtension::OpenUIForm(UIFormId::TimerForm);
-    float& gauge = GameHelper::Instance().PowerFillAmount;
-    gauge = Clamp01(gauge + Constant::Player::FillAmountAddPerBreakRoad);
+    GameHelper::Instance().AddPower(Constant::Player::FillAmountAddPerBreakRoad);
 }
 
 }  // namespace
@@ -155,8 +154,7 @@ void RoadEntity::Smash(int score) {
 
 // From now on the ball bounces from this floor's height.
 void RoadEntity::SetBallPos() const {
-    if (BallEntity* ball = BallEntity::Instance())
-        ball->LastDiePos = std::min(ball->LastDiePos, GetNode()->Position().y);
+    if (BallEntity* ball = BallEntity::Instance()) ball->LowerBounceBase(GetNode()->Position().y);
 }
 
 void RoadEntity::BallHitObs() {

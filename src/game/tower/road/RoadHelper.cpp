@@ -128,12 +128,12 @@ void RoadHelper::StartStageState() {
     BallSkillId = ball ? ball->SkillId : BallSkillId::kNone;
     BallSkillValue = ball ? ball->SkillValue : 0;
     BonusScore = 0;
-    SkinRetroData::Instance().TempPiece = 0;
+    SkinRetroData::Instance().ForgetStagePieces();
     EndlessGuideState =
         Mode() == GameMode::Time ? Preferences().GetInt(Constant::DataKey::EndlessGuide, kEndlessGuideSteps) : 0;
     IsChangeSpeed = Mode() == GameMode::Hard;
     GetNode()->SetLocalRotation(kNoRotation);
-    GameHelper::Instance().PowerFillAmount = 0;
+    GameHelper::Instance().SetPower(0);
     DataNodeHelper::Instance().ResetDataNodeBreakRoadCount();
     BreakTotalRoad = 0;
     _mAudioPitch = 1;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Curve.h"
@@ -66,6 +67,15 @@ public:
 
     // Builds a stage of Mode.
     void CreateRoads();
+    // Whether the next build shows the last layout again: a restart does, the next stage and going home do not.
+    void RepeatLayout() { ResetCurrentLevel = true; }
+    void ForgetLayout() { ResetCurrentLevel = false; }
+    // The next endless build draws its brick level afresh.
+    void RenewEndlessLevel() { RefleshEndlessLevel = true; }
+    // One more time prop for the coming floors.
+    void OweTimeProp() { ++NeedPropCount; }
+    void TakeEndlessGuideStep() { --EndlessGuideState; }
+    void RecordPlayTime(std::string text) { PlayerTimeString = std::move(text); }
     // The floors and props; shadows stay for the next build.
     void HideAllRoadEntity();
     void BreakFloor(int floorLevel);

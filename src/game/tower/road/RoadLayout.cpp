@@ -33,8 +33,7 @@ void RoadHelper::NewLayout() {
     RoadNeedRoadEntityCount = brick.PartNum;
     BrickID = brick.BrickID;
     BrickAngleOffset = brick.AngleOffset;
-    GameHelper::Instance().DecalZOffset = brick.DecalZOffset;
-    GameHelper::Instance().BaseFloorScale = 1 + brick.DecalZOffset / TowerRules::kBallDistance;
+    GameHelper::Instance().SetDecalZOffset(brick.DecalZOffset);
 
     RoadCacheDataList.clear();
     RoadCacheDataCount = 0;

@@ -68,12 +68,12 @@ void RoadHelper::SetSkinRetroPiece(const FloorCache& floorData, int floorLevel) 
 
 void RoadHelper::SetEventPiece(const FloorCache& floorData, int floorLevel) {
     const float boost = IsBoosted() ? kFestivalBoost : 1;
-    int32_t& puzzleProps = FestivalEventData::Instance().ExistPuzzle;
+    FestivalEventData& festival = FestivalEventData::Instance();
     if (Random::Value() < kExchangePieceChance * boost) {
         QueueAtClearPlace(PropType::ExchangePiece, floorData, floorLevel);
-    } else if (Random::Value() < kPuzzleChance * boost && puzzleProps < kMostPuzzleProps) {
+    } else if (Random::Value() < kPuzzleChance * boost && festival.ExistPuzzle < kMostPuzzleProps) {
         QueueAtClearPlace(PropType::Puzzle, floorData, floorLevel);
-        ++puzzleProps;
+        festival.PlacePuzzle();
     }
 }
 

@@ -73,7 +73,7 @@ void HandOverLotteryPieces() {
     SkinRetroData& lottery = SkinRetroData::Instance();
     if (!lottery.IsRunning() || lottery.TempPiece < 1) return;
     PrizeInfo prize{.PrizeType = PrizeKind::Pieces,
-                    .PrizeCount = std::exchange(lottery.TempPiece, 0),
+                    .PrizeCount = lottery.TakeStagePieces(),
                     .FastGet = true,
                     .IsGranted = true,
                     .AdGetDouble = true};

@@ -122,10 +122,7 @@ void BlackMaskForm::Resurgence(bool ByAd) {
     StatisticsManager::TeaRevive(PlayerService::Instance().GetGameLevel(RoadHelper::Mode()), ByAd);
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->GameResurgence();
     DataNodeHelper::Instance().ResetDataNodeBreakRoadCount();
-    GameHelper& game = GameHelper::Instance();
-    game.PlayState = PlayState::Start;
-    game.BallBattleState = BallBattleState::Invincible;
-    game.PowerFillAmount = 1;
+    GameHelper::Instance().ReviveBall();
     for (UIFormId form : {UIFormId::TimerForm, UIFormId::InvincibleForm})
         if (!UIExtension::HasUIForm(form)) UIExtension::OpenUIForm(form);
     if (BallEntity* ball = BallEntity::Instance()) {
@@ -138,14 +135,14 @@ void BlackMaskForm::Resurgence(bool ByAd) {
 
 void BlackMaskForm::OnBgBtnClick() {
     GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::FailStage});
-    GameHelper::Instance().PlayState = PlayState::Start;
-    if (RoadHelper* road = RoadHelper::Instance()) road->ResetCurrentLevel = true;
+    GameHelper::Instance().PlayStage();
+    if (RoadHelper* road = RoadHelper::Instance()) road->RepeatLayout();
     if (BallEntity* ball = BallEntity::Instance()) {
         ball->ResetBall();
         ball->SetBallActive(true);
     }
     GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::RestartStage});
-    GameHelper::Instance().PowerFillAmount = 0;
+    GameHelper::Instance().SetPower(0);
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->ReadyGameStart();
     Close(true);
 }

@@ -68,18 +68,18 @@ void TimerForm::OnOpen(const UserData& userData) {
 
 void TimerForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
-    float& power = GameHelper::Instance().PowerFillAmount;
-    SetCountDownImageFillAmount(power);
+    GameHelper& game = GameHelper::Instance();
+    SetCountDownImageFillAmount(game.PowerFillAmount);
     if (IsInvincible())
         SpendInvincibility(elapseSeconds);
     else
-        power = Clamp01(power - FillAmountReducePerSecond * elapseSeconds);
+        game.AddPower(-FillAmountReducePerSecond * elapseSeconds);
 }
 
 void TimerForm::SpendInvincibility(float elapseSeconds) {
     m_InvincibleTimer += elapseSeconds;
     if (m_InvincibleTimer < InvincibleTimeClamp) {
-        GameHelper::Instance().PowerFillAmount = Clamp01(1 - m_InvincibleTimer / InvincibleTimeClamp);
+        GameHelper::Instance().SetPower(1 - m_InvincibleTimer / InvincibleTimeClamp);
         if (CountDownImage->FillAmount() < InvincibleExclamationTime) ExclamationMark->SetActive(true);
         return;
     }
@@ -93,18 +93,18 @@ void TimerForm::SetCountDownImageFillAmount(float amount) {
     if (fill >= 1) return SetCountDownImage(BallBattleState::Invincible);
     if (IsInvincible()) return;
 
-    bool& wasNearlyFull = UIHelper::Instance().MayBeShowTipZhiChaYiDian;
+    UIHelper& ui = UIHelper::Instance();
     if (GameHelper::Instance().BallMoveState == BallMoveState::Move) {
-        if (fill >= kNearlyFull) wasNearlyFull = true;
+        if (fill >= kNearlyFull) ui.NoteGaugeNearlyFull();
         return;
     }
-    if (fill <= kFallenBack && std::exchange(wasNearlyFull, false)) PlayTipTween(TipZhiChaYiDian);
+    if (fill <= kFallenBack && ui.TakeGaugeNearlyFull()) PlayTipTween(TipZhiChaYiDian);
     if (fill <= 0) CloseTimerForm();
 }
 
 void TimerForm::SetCountDownImage(BallBattleState state) {
-    GameHelper::Instance().BallBattleState = state;
     if (state == BallBattleState::Invincible) return OnInvincible();
+    GameHelper::Instance().EndInvincibility();
     SetCountDownImageFillAmount(0);
     CountDownImage->SetColor(kWhite);
     ExclamationMark->SetActive(false);
@@ -113,11 +113,12 @@ void TimerForm::SetCountDownImage(BallBattleState state) {
 }
 
 void TimerForm::OnInvincible() {
+    GameHelper::Instance().StartInvincibility();
     CountDownImage->SetColor(kRed);
     m_InvincibleTimer = 0;
     DataNodeHelper::Instance().ResetDataNodeBreakRoadCount();
     SetBallAflame(true);
-    UIHelper::Instance().MayBeShowTipZhiChaYiDian = false;
+    UIHelper::Instance().ForgetGaugeNearlyFull();
     PlayTipTween(TipSuoXiangPiMi);
     PlayInvincibleEffect();
     GameEntry::SDK().OnEvent(AnalyticsEvent::InvincibleStarted);

@@ -68,7 +68,7 @@ Routine BattleSceneForm::PlayTimer() {
 }
 
 void BattleSceneForm::LightFuse() {
-    RoadHelper::Instance()->RefleshEndlessLevel = true;
+    RoadHelper::Instance()->RenewEndlessLevel();
     GameService::Instance().CalculationEndlessCount(-1);
     StagePrize::Current() = {};
     m_propPhase = 0;
@@ -83,7 +83,7 @@ void BattleSceneForm::LightFuse() {
 // One for each period of play.
 void BattleSceneForm::RequestTimeProps() {
     const double phase = std::fmod(Clock::Time() - GameStartTime, GameEntry::Config().EndlessTimePropAppear);
-    if (m_propPhase > phase + Clock::kTolerance) ++RoadHelper::Instance()->NeedPropCount;
+    if (m_propPhase > phase + Clock::kTolerance) RoadHelper::Instance()->OweTimeProp();
     m_propPhase = phase;
 }
 

@@ -44,7 +44,7 @@ void BattleSceneForm::ShowEndlessGuide() {
 void BattleSceneForm::ClickGuide() {
     RoadHelper* road = RoadHelper::Instance();
     if (!road || road->EndlessGuideState <= 0) return;
-    --road->EndlessGuideState;
+    road->TakeEndlessGuideStep();
     ShowEndlessGuide();
 
     PropEntity* prop = road->FirstPropOf(kFloorOfGuideProp);

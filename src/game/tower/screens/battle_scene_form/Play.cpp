@@ -36,7 +36,7 @@ std::string PlayClockText(double seconds) {
 void BattleSceneForm::Update() {
     if (PlayingState != State::Playing) return;
     PlayTimeText->SetText(PlayClockText(Clock::Time() - GameStartTime));
-    if (RoadHelper* road = RoadHelper::Instance()) road->PlayerTimeString = PlayTimeText->GetText();
+    if (RoadHelper* road = RoadHelper::Instance()) road->RecordPlayTime(PlayTimeText->GetText());
 }
 
 void BattleSceneForm::ReadyGameStart() {
@@ -108,7 +108,7 @@ void BattleSceneForm::DownOnClickDown() {
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::StartStage});
         GameStart();
     }
-    game.BallMoveState = BallMoveState::Move;
+    game.PressBall();
     if (game.PlayState != PlayState::Success)
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::PressDown});
 }
