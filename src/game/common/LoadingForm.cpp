@@ -67,14 +67,14 @@ void LoadingForm::Update() {
 void LoadingForm::OnEventHandle(const GMEventArgs&) {
     GMNotification::Instance().RmoveNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
     PlayerService::Instance().CheckBestScore();
-    GameHelper::Instance().PlayState = PlayState::Start;
+    GameHelper::Instance().PlayStage();
     UiManager::Instance().ShowHomeLayer();
     UiManager::Instance().ShowBattleScene();
 }
 
 void LoadingForm::OnClose(const GMEventArgs&) {
     const bool needsLogin = NeedsLogin();
-    SynthesisHelper::Instance().IsHomeLayer = !needsLogin;
+    SynthesisHelper::Instance().SetHomeLayerUsable(!needsLogin);
     if (needsLogin) {
         mIsShowLogin = true;
         return ShowInPlaceOfBar(m_loginObjcet);

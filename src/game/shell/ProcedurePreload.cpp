@@ -43,7 +43,7 @@ void ProcedurePreload::OnEnter(ProcedureComponent& /*owner*/) {
     for (const char* entity : {"UIBallEntity", "UICellEntity"})
         LoadTemplate(entity, AssetUtility::GetEntityAsset(fmt::format("UI/{}", entity)));
 
-    PlayerService::Instance().IsLoadFnishData = true;
+    PlayerService::Instance().LoadLocalInfoData();
     SDKComponent& sdk = GameEntry::SDK();
     sdk.OnEventOnce(AnalyticsEvent::FirstPreload);
     sdk.IsIphoneX();

@@ -100,6 +100,10 @@ public:
     void StopTip();
 
     // The home screen, for those who do not hold it.
+    void OnHomeLayerOpen();
+    // Whether the home screen is open and usable: not while it is closed, nor while the loading screen asks for a
+    // login over it.
+    void SetHomeLayerUsable(bool usable) { IsHomeLayer = usable; }
     void ShowHomeLayerButton(bool show);
     void SwitchHomeLayerDetectTouch(bool detect);
     void CheckOffline();

@@ -93,8 +93,7 @@ void HomeLayer::Start() {
 void HomeLayer::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     SynthesisHelper& board = SynthesisHelper::Instance();
-    board.IsHomeLayer = true;
-    ++board.OpenHomeCount;
+    board.OnHomeLayerOpen();
 
     UpdateAll();
     TaskHintChange();
@@ -153,7 +152,7 @@ void HomeLayer::OnClose(bool /*isRecycling*/) {
 void HomeLayer::OnClose(const UserData& userData) {
     UGuiForm::OnClose(userData);
     isClick = false;
-    SynthesisHelper::Instance().IsHomeLayer = false;
+    SynthesisHelper::Instance().SetHomeLayerUsable(false);
     SynthesisHelper::Instance().UfoClose();
     UnsubscribeNotification();
     IsPopUIForm = false;

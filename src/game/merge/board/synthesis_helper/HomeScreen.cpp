@@ -23,6 +23,11 @@ void SynthesisHelper::SetHomeLayer(HomeLayer* homeLayer) {
     m_HomeLayer = homeLayer;
 }
 
+void SynthesisHelper::OnHomeLayerOpen() {
+    IsHomeLayer = true;
+    ++OpenHomeCount;
+}
+
 bool SynthesisHelper::IsHomeActive() const {
     return m_HomeLayer && m_HomeLayer->GetNode()->IsActive();
 }
