@@ -5,14 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Files.h"
-#include "engine/core/Strings.h"
-#include "support/AssetSources.h"
+#include "support/SourceLines.h"
 
 namespace Tarvok {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kLayers[] = {"engine/core/", "engine/", "framework/", "game/", "desktop/"};
 constexpr std::string_view kInclude = "#include \"";
@@ -47,16 +43,6 @@ const std::vector<Wrapped>& WrappedLibraries() {
 // Above all the layers for a path in none of them.
 ptrdiff_t HeightOf(std::string_view path) {
     return std::ranges::find_if(kLayers, [&](std::string_view layer) { return path.starts_with(layer); }) - kLayers;
-}
-
-// Calls `check` with each source file's path below src/ and each of its lines.
-template <class Check>
-void ForEachSourceLine(Check check) {
-    const fs::path sources = AssetSources().parent_path() / "src";
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources)) {
-        const std::string name = file.path().lexically_relative(sources);
-        for (const std::string& line : Split(ReadFile(file).value_or(""), '\n')) check(name, line);
-    }
 }
 
 TEST(Layers, IncludesPointOnlyDownwards) {

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/SourceLines.h"
+
+namespace Tarvok {
+namespace {
+
+// Fields that others read but only their owner changes, by the start of the owner's files below src/.
+struct Owned {
+    std::vector<std::string_view> fields;
+    std::string_view owner;
+};
+
+const std::vector<Owned>& OwnedFields() {
+    static const std::vector<Owned> owned = {
+        {{"PlayState", "BallBattleState", "BallMoveState", "PowerFillAmount", "DecalZOffset", "BaseFloorScale"},
+         "game/tower/GameHelper."},
+        {{"ResetCurrentLevel", "RefleshEndlessLevel", "EndlessGuideState", "NeedPropCount", "PlayerTimeString"},
+         "game/tower/road/"},
+        {{"LastDiePos"}, "game/tower/ball/"},
+        {{"IsHomeLayer", "OpenHomeCount"}, "game/merge/board/"},
+        {{"IsLoadFnishData"}, "game/player/PlayerService."},
+        {{"MayBeShowTipZhiChaYiDian"}, "game/common/UIHelper."},
+        {{"TempPiece"}, "game/player/SkinRetroData."},
+        {{"ExistPuzzle", "GetPuzzleProp", "GetExchangePieceProp"}, "game/player/FestivalEventData."},
+    };
+    return owned;
+}
+
+// An assignment, a step, an exchange or a reference that may write, through an object: a declaration is no write.
+std::regex WriteOf(std::string_view field) {
+    const std::string name = "(\\.|->)" + std::string(field) + "\\b";
+    return std::regex(name + "\\s*(=(?!=)|\\+=|-=|\\+\\+|--)|(\\+\\+|--)[\\w:.()>-]*" + name +
+                      "|exchange\\([\\w:.()>-]*" + name + "|&\\s*\\w+\\s*=[^;]*" + name + "\\s*;");
+}
+
+TEST(Owners, ASharedFieldChangesOnlyThroughItsOwner) {
+    struct Rule {
+        std::string_view field, owner;
+        std::regex write;
+    };
+    std::vector<Rule> rules;
+    for (const Owned& owned : OwnedFields())
+        for (std::string_view field : owned.fields) rules.push_back({field, owned.owner, WriteOf(field)});
+    ForEachSourceLine([&](const std::string& name, const std::string& line) {
+        for (const Rule& rule : rules) {
+            if (name.starts_with(rule.owner) || line.find(rule.field) == std::string::npos) continue;
+            EXPECT_FALSE(std::regex_search(line, rule.write)) << name << " changes " << rule.field << ": " << line;
+        }
+    });
+}
+
+TEST(Owners, TheCheckSeesEachWayOfWriting) {
+    const std::regex write = WriteOf("PlayState");
+    for (const char* line : {"game.PlayState = PlayState::Start;", "++road->PlayState;", "x.PlayState += 1;",
+                             "std::exchange(game.PlayState, s)", "auto& state = GameHelper::Instance().PlayState;"})
+        EXPECT_TRUE(std::regex_search(line, write)) << line;
+    for (const char* line :
+         {"if (game.PlayState == PlayState::Start)", "game.PlayState != s",
+          "Tarvok::PlayState PlayState = Tarvok::PlayState::Start;", "const PlayState state = Read();"})
+        EXPECT_FALSE(std::regex_search(line, write)) << line;
+}
+
+}  // namespace
+}  // namespace Tarvok
