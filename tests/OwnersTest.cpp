@@ -27,8 +27,12 @@ const std::vector<Owned>& OwnedFields() {
         {{"IsHomeLayer", "OpenHomeCount"}, "game/merge/board/"},
         {{"IsLoadFnishData"}, "game/player/PlayerService."},
         {{"MayBeShowTipZhiChaYiDian"}, "game/common/UIHelper."},
-        {{"TempPiece"}, "game/player/SkinRetroData."},
-        {{"ExistPuzzle", "GetPuzzleProp", "GetExchangePieceProp"}, "game/player/FestivalEventData."},
+        {{"TempPiece", "GashaFailTimes"}, "game/player/SkinRetroData."},
+        {{"ExistPuzzle", "GetPuzzleProp", "GetExchangePieceProp", "GetGasha", "GashaTimeStamp", "AdSign"},
+         "game/player/FestivalEventData."},
+        {{"diamondTimestamp"}, "game/player/GashaponData."},
+        {{"signProgress", "signTimestamp"}, "game/player/TaskData."},
+        {{"FirstShow"}, "game/player/"},
     };
     return owned;
 }

@@ -48,6 +48,21 @@ public:
     void ClearDebugData();
     // Grants the wheel charge that is due.
     void RefreshCanGasha();
+    void MarkShown() {
+        FirstShow = true;
+        Save();
+    }
+    void TakeCharge() {
+        ++GetGasha;
+        Save();
+    }
+    // The next charge is counted from `now`, in server seconds.
+    void StartChargeClock(int64_t now) {
+        GashaTimeStamp = now;
+        Save();
+    }
+    // The caller saves with the rest of the sign-in.
+    void AdSignDay(int dayIndex) { ++GetDaily(dayIndex)->AdSign; }
 
     int32_t GetGasha = 0;   // charges taken today
     int32_t CanGasha = 0;   // charges granted today

@@ -16,6 +16,21 @@ public:
         Save();
     }
 
+    // `now` in server seconds.
+    void UseFreeDraw(int64_t now) {
+        diamondTimestamp = now;
+        Save();
+    }
+    void StartAdWindow(int64_t now) {
+        timestamp = now;
+        count = 0;
+        Save();
+    }
+    void CountAdDraw() {
+        ++count;
+        Save();
+    }
+
     int64_t timestamp = 0;         // start of the present advertisement window
     int32_t count = 0;             // advertisement draws in that window
     int64_t diamondTimestamp = 0;  // the last free draw

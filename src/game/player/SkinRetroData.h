@@ -30,6 +30,14 @@ public:
     void ForgetStagePieces() { TempPiece = 0; }
     // The pieces of the stage, which are then no longer the stage's.
     int32_t TakeStagePieces() { return std::exchange(TempPiece, 0); }
+    void MarkShown() {
+        FirstShow = true;
+        Save();
+    }
+    void SetMisses(int misses) {
+        GashaFailTimes = misses;
+        Save();
+    }
 
     bool FirstShow = true;  // the form has been shown today
     LiveEventState EventState = LiveEventState::NotStarted;

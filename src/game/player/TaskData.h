@@ -35,6 +35,16 @@ public:
 
     // The record of a table row, appended when missing. Good until another is appended.
     Daily& DailyOf(int32_t id);
+    void ClaimDaily(Daily& daily) {
+        daily.got = true;
+        Save();
+    }
+    // Day `day` is signed at `now`, in server seconds.
+    void Sign(int day, int64_t now) {
+        signProgress = day;
+        signTimestamp = now;
+        Save();
+    }
     Achieve& AchieveOf(int32_t id);
     // Starts the daily tasks afresh, and saves, when the server day has changed. Needs the server time.
     void RefreshDay();

@@ -93,8 +93,7 @@ void EventForm::OnOpen(const UserData& userData) {
     FestivalWheelForm::OnOpen(userData);
     FestivalEventData& festival = FestivalEventData::Instance();
     festival.RefreshDay();
-    festival.FirstShow = true;
-    festival.Save();
+    festival.MarkShown();
     DayContent->SetNormalizedPosition({StripTarget(), 0});
     OnDayClick(festival.IsRunning() ? festival.DayIndex : 0);
     GameEntry::SDK().OnEvent(AnalyticsEvent::FestivalOpened);
@@ -179,7 +178,7 @@ void EventForm::OnSign() {
 
 void EventForm::doSign(int dayIndex, bool AdSign) {
     if (!CanSign(dayIndex)) return;
-    if (AdSign) ++FestivalEventData::Instance().GetDaily(dayIndex)->AdSign;
+    if (AdSign) FestivalEventData::Instance().AdSignDay(dayIndex);
     GameEntry::SDK().OnEvent(AdSign ? AnalyticsEvent::FestivalSignInByAd : AnalyticsEvent::FestivalSignInPlain);
 
     const DREventSignin& reward = *SigninData.at(dayIndex);

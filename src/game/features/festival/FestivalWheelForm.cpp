@@ -48,8 +48,7 @@ void FestivalWheelForm::OnGashaDecided(int TargetReward, bool flag) {
     FestivalEventData& festival = FestivalEventData::Instance();
     // A day that began during the spin has brought new counters, with no charge to take yet.
     if (IsFree(flag) && festival.GetGasha < festival.CanGasha) {
-        ++festival.GetGasha;
-        festival.Save();
+        festival.TakeCharge();
     }
     Owe(TargetReward);
 }

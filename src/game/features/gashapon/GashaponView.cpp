@@ -40,9 +40,7 @@ bool HasFreeTurn() {
 void RenewAdWindow(GashaponData& record) {
     const int64_t now = TimeUtils::CurrentNetTimeLong();
     if (now - kAdWindowSeconds < record.timestamp) return;
-    record.timestamp = now;
-    record.count = 0;
-    record.Save();
+    record.StartAdWindow(now);
 }
 
 bool IsDrawOwed() {
@@ -92,8 +90,7 @@ void GashaponView::Daimond() {
 
     SoundExtension::PlayUISound(UISoundId::Click);
     if (isFree) {
-        GashaponData::Instance().diamondTimestamp = TimeUtils::CurrentNetTimeLong();
-        GashaponData::Instance().Save();
+        GashaponData::Instance().UseFreeDraw(TimeUtils::CurrentNetTimeLong());
     } else {
         PlayerService::Instance().AddDiamond(-kPrice);
     }
@@ -112,8 +109,7 @@ void GashaponView::Ad() {
 }
 
 void GashaponView::AdSuccess() {
-    ++GashaponData::Instance().count;
-    GashaponData::Instance().Save();
+    GashaponData::Instance().CountAdDraw();
     Machine();
 }
 

@@ -35,11 +35,6 @@ std::vector<int> OfferedBalls() {
 
 constexpr Color kOwnedTint{0.55f, 0.55f, 0.6f, 1};
 
-void SetMisses(int misses) {
-    SkinRetroData::Instance().GashaFailTimes = misses;
-    SkinRetroData::Instance().Save();
-}
-
 }  // namespace
 
 TARVOK_COMPONENT(SkinRetroForm)
@@ -60,8 +55,7 @@ void SkinRetroForm::OnOpen(const UserData& userData) {
     GameEntry::SDK().OnEvent(AnalyticsEvent::SkinLotteryOpened);
     SkinRetroData& lottery = SkinRetroData::Instance();
     lottery.RefreshDay();
-    lottery.FirstShow = true;
-    lottery.Save();
+    lottery.MarkShown();
     GashaView->OnOpen();
     BallIdList = OfferedBalls();
     ShowSkins();
@@ -106,14 +100,15 @@ void SkinRetroForm::OnGasha(bool IsAd) {
 void SkinRetroForm::OfferSkin() {
     GashaView->PrizeBallId = EventGashaView::RandomGashaBall(BallIdList);
     const bool hasSkin = GashaView->PrizeBallId != EventGashaView::kNone;
-    if (!hasSkin) SetMisses(0);
+    if (!hasSkin) SkinRetroData::Instance().SetMisses(0);
     GashaView->WeightPrize.at(SkinPrizeId) = hasSkin ? SkinOriiginWeight + SkinRetroData::Instance().GashaFailTimes : 0;
 }
 
 // The wheel decides at once, so this is the frame that takes the pieces.
 void SkinRetroForm::OnGashaDecided(int TargetReward, bool /*IsAd*/) {
     const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
-    SetMisses(missedSkin ? SkinRetroData::Instance().GashaFailTimes + 1 : 0);
+    SkinRetroData& lottery = SkinRetroData::Instance();
+    lottery.SetMisses(missedSkin ? lottery.GashaFailTimes + 1 : 0);
     Owe(TargetReward);
 }
 

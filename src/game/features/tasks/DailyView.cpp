@@ -57,8 +57,7 @@ void DailyItemView::OnGet() {
     TaskData::Daily& daily = tasks.DailyOf(taskId);
     // The daily reset may have come since the row was drawn.
     if (!daily.IsClaimable()) return Refresh();
-    daily.got = true;
-    tasks.Save();
+    tasks.ClaimDaily(daily);
     if (mDailyTaskConfigStruct->RewardType == TaskRewardType::kDiamond)
         Rewards::PayDiamonds(this, mDailyTaskConfigStruct->RewardCount);
 

@@ -109,9 +109,7 @@ void SigninView::Reward(int multi) {
     TaskData& tasks = TaskData::Instance();
     if (tasks.IsSignedToday()) return;
     const int day = CurrentSigninDay(tasks.signProgress, false);
-    tasks.signProgress = day;
-    tasks.signTimestamp = TimeUtils::CurrentNetTimeLong();
-    tasks.Save();
+    tasks.Sign(day, TimeUtils::CurrentNetTimeLong());
     Pay(this, RowOf(day), multi);
 
     TaskForm& form = *mEntity->GetComponent<TaskForm>();

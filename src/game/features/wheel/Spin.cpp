@@ -47,8 +47,7 @@ void EventGashaView::FinishRolling() {
 
 Routine EventGashaView::StartRolling(bool IsAd) {
     if (!IsAd && GashaMode == EventGashaMode::Time) {
-        FestivalEventData::Instance().GashaTimeStamp = TimeUtils::CurrentNetTimeLong();
-        FestivalEventData::Instance().Save();
+        FestivalEventData::Instance().StartChargeClock(TimeUtils::CurrentNetTimeLong());
     }
     SetButtonEnable(false);
     ActiveId = kNone;
