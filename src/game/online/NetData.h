@@ -32,10 +32,14 @@ public:
 
     // The text that goes to the server. The request's age counts from here.
     std::string Serialize();
-    // Throws when the text is no T.
+    // Throws when the text is no T. A reply whose record can refuse amounts has them refused here, before anything
+    // of the game sees them.
     template <class T>
     void DeSerialize(std::string_view text) {
-        if (!text.empty()) ResponseData = FromJson<T>(text);
+        if (text.empty()) return;
+        T reply = FromJson<T>(text);
+        if constexpr (requires { reply.RefuseUnsoundAmounts(); }) reply.RefuseUnsoundAmounts();
+        ResponseData = std::move(reply);
     }
 
     std::string UserId;

@@ -44,6 +44,11 @@ struct NetArray {
     int Count() const { return static_cast<int>(value.size()); }
     const T& Get(int index) const { return value.at(index); }
 
+    void RefuseUnsoundAmounts() requires requires(T& item) { item.RefuseUnsoundAmounts(); }
+    {
+        for (T& item : value) item.RefuseUnsoundAmounts();
+    }
+
     int32_t bId = 0;
     std::vector<T> value;
     TARVOK_FIELDS(bId, value)
@@ -56,6 +61,9 @@ struct MailData {
     static constexpr int32_t kSystem = 1;
     static constexpr int32_t kFeedbackReply = 2;
 
+    // A reward that is no amount to pay is logged and refused: the mail then carries nothing.
+    void RefuseUnsoundAmounts();
+
     std::string id;
     int32_t type = kSystem;
     std::string content;
@@ -66,6 +74,9 @@ struct MailData {
 };
 
 struct NoticeData {
+    // As for a mail.
+    void RefuseUnsoundAmounts();
+
     std::string id;
     std::string content;
     int32_t rewardType = 0;

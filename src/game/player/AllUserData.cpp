@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <tuple>
+
+#include "game/player/Amounts.h"
 #include "game/player/CommonDao.h"
 #include "game/player/LoadedStore.h"
 
@@ -16,7 +19,22 @@ Fault FaultInBalls(const std::vector<int32_t>& ballIds) {
     return std::nullopt;
 }
 
+Fault FaultInAmounts(const GMUserData& record) {
+    const std::tuple<const char*, double, double> amounts[] = {
+        {"gold", record.Gold, kMostGold},
+        {"total gold", record.TotalGold, kMostGold},
+        {"diamonds", static_cast<double>(record.Diamond), kMostDiamonds},
+        {"level", record.Level, INT32_MAX},
+        {"experience", record.Experience, INT32_MAX},
+        {"revive props", record.ResurgenceCount, INT32_MAX},
+    };
+    for (const auto& [name, amount, most] : amounts)
+        if (Fault fault = AmountFault(amount, most)) return fmt::format("the {}: {}", name, *fault);
+    return std::nullopt;
+}
+
 Fault FaultIn(const GMUserData& record) {
+    if (Fault fault = FaultInAmounts(record)) return fault;
     if (record.GameLevel < 1 || record.HardGameLevel < 1) return "a stage is below 1";
     if (record.BallLevel < 1) return "the ball level is below 1";
     if (Fault fault = FaultInBalls({record.BallID(), record.CurrentBallId})) return fault;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 // Arithmetic on balances, prices and counters, which stop at the ends of their type instead of overflowing.
 namespace Tarvok {
@@ -22,5 +25,13 @@ T Finite(T value) {
     using Limits = std::numeric_limits<T>;
     return std::isnan(value) ? 0 : std::clamp(value, Limits::lowest(), Limits::max());
 }
+
+// The most that a balance holds: gold is a double, and diamonds are counted whole.
+inline constexpr double kMostGold = std::numeric_limits<double>::max();
+inline constexpr double kMostDiamonds = static_cast<double>(std::numeric_limits<int64_t>::max());
+
+// Why an amount from outside the game (a reply of the server, a download) is no amount that it may take in: below 0,
+// no finite number, or more than `most`. Nothing when it is sound.
+std::optional<std::string> AmountFault(double amount, double most);
 
 }  // namespace Tarvok

@@ -53,9 +53,10 @@ protected:
         GameEntry::Event().Subscribe<Args>(this, [events](const Args& args) { events->push_back(args); });
         return *events;
     }
-    // These three are since last asked. A notification reads "100 UpdatGold".
+    // These four are since last asked. A notification reads "100 UpdatGold".
     std::vector<std::string> TakeNotifications() { return std::exchange(m_notifications, {}); }
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+    std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
     int TakeOpenings(UIFormId form);
 
     // The data that each command answers; one without an entry fails. The server clock answers unless it is down.

@@ -1,6 +1,7 @@
 #include "desktop/server/LocalServer.h"
 #include "engine/core/Strings.h"
 #include "framework/SettingComponent.h"
+#include "game/online/CommandHandler.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
 #include "game/player/PlayerTest.h"
@@ -137,6 +138,12 @@ TEST_F(ServerExchangeTest, ABadDownloadChangesNothing) {
                                                 R"("mUserData":{"m_ballLevel":77})",
                                                 R"("mUserData":{"m_currentBallId":77})",
                                                 R"("mUserData":{"m_ExtraBallSkin":[0,77]})",
+                                                R"("mUserData":{"m_gold":-2000000000})",
+                                                R"("mUserData":{"m_totalGold":-1})",
+                                                R"("mUserData":{"m_diamond":-2000000000})",
+                                                R"("mUserData":{"m_level":-1,"m_experience":-1})",
+                                                R"("mUserData":{"mResurgenceCount":-2147483648})",
+                                                R"("mUserData":{"m_gold":"nan"})",
                                                 R"("mUserData":{"m_gold":1},"mTaskData":{"dailys":"none"})"};
     for (const std::string& stores : badStores) {
         SCOPED_TRACE(stores);
@@ -146,6 +153,23 @@ TEST_F(ServerExchangeTest, ABadDownloadChangesNothing) {
         EXPECT_EQ(Player().UserData().Gold, 50000);
     }
     EXPECT_THAT(Download(R"({"dataType":1,)" + board(12, 1, 49) + "}"), Contains("100 UpDataAllData"));
+}
+
+TEST_F(ServerExchangeTest, AMailOrANoticeThatOffersNoAmountToPayCarriesNothing) {
+    m_replies["findMail"] = R"({"value":[{"id":"a","rewardType":1,"reward":-2000000000},)"
+                            R"({"id":"b","rewardType":2,"reward":-2147483648},{"id":"c","rewardType":2,"reward":30},)"
+                            R"({"id":"d","rewardType":1,"reward":1e300}]})";
+    m_replies["findNotice"] = R"({"value":[{"id":"n","rewardType":2,"reward":-1},{"id":"m","reward":20}]})";
+    std::vector<int32_t> rewards;
+    const auto keep = [&](const auto* reply) {
+        for (const auto& item : reply->value) rewards.push_back(item.reward);
+    };
+    CommandHandler::Send(this, Commands::FindMail, keep);
+    CommandHandler::Send(this, Commands::FindNotice, keep);
+    Step(kExchangeFrames);
+    EXPECT_THAT(rewards, ElementsAre(0, 0, 30, INT32_MAX, 0, 20));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("mail 'a' offers gold"), HasSubstr("mail 'b' offers diamonds"),
+                                            HasSubstr("notice 'n' offers diamonds")));
 }
 
 TEST_F(ServerExchangeTest, ADownloadReplacesOnlyTheStoresThatItHolds) {
