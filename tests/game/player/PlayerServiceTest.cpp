@@ -43,6 +43,17 @@ TEST_F(PlayerServiceTest, BalancesStopAtTheEndsOfTheirTypes) {
     EXPECT_EQ(Player().UserData().Diamond, INT64_MAX);
 }
 
+TEST_F(PlayerServiceTest, ACostBeyondTheBalanceStopsItAtZeroAndIsAnError) {
+    Player().AddDiamond(5);
+    Player().AddGold(-2e9);
+    Player().AddDiamond(int64_t{-2'000'000'000});
+    Player().AddDiamond(INT64_MIN);
+    Restart();
+    EXPECT_EQ(Player().UserData().Gold, 0);
+    EXPECT_EQ(Player().UserData().Diamond, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gold"), HasSubstr("diamonds"), HasSubstr("diamonds")));
+}
+
 TEST_F(PlayerServiceTest, DiamondsShowLateAndSpendingThemIsATask) {
     const auto& tasks = Collect<TaskEventArgs>();
     const auto& changes = Collect<ChangeDataEventArgs>();

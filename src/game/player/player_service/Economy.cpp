@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Timer.h"
 #include "framework/EventComponent.h"
+#include "game/common/GMDebug.h"
 #include "game/common/MathUtils.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UiManager.h"
@@ -27,6 +28,14 @@ bool AnswerPurchase(bool isCovered, bool isTip, const char* refusal) {
     if (!isCovered) UiManager::Instance().ShowMsgForm(refusal);
     SoundExtension::PlayUISound(isCovered ? UISoundId::Purchase : UISoundId::Refuse);
     return isCovered;
+}
+
+// Whatever a caller pays, no balance is saved below 0. A cost that would take it there was never checked.
+template <class T>
+T NotBelowZero(T balance, const char* what) {
+    if (balance >= 0) return balance;
+    GMDebug::LogError("A cost would leave {} {}; the balance stops at 0.", balance, what);
+    return 0;
 }
 
 }  // namespace
@@ -70,7 +79,7 @@ int64_t PlayerService::ShownDiamonds() const {
 
 void PlayerService::ChangeGold(double value) {
     value = Finite(value);
-    m_userData.Gold = Finite(m_userData.Gold + value);
+    m_userData.Gold = NotBelowZero(Finite(m_userData.Gold + value), "gold");
     if (value > 0) m_userData.TotalGold = Finite(m_userData.TotalGold + value);
     SaveUserData();
     StatisticsManager::TeaCoin(value, "gold", NumberText(m_userData.Gold), NumberText(value));
@@ -79,7 +88,7 @@ void PlayerService::ChangeGold(double value) {
 void PlayerService::ChangeDiamond(int64_t diamond) {
     const auto amount = static_cast<double>(diamond);
     if (diamond < 0) GameEntry::Event().Fire(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
-    m_userData.Diamond = SaturatingAdd(m_userData.Diamond, diamond);
+    m_userData.Diamond = NotBelowZero(SaturatingAdd(m_userData.Diamond, diamond), "diamonds");
     SaveUserData();
     StatisticsManager::TeaCoin(amount, "diamond", std::to_string(m_userData.Diamond), std::to_string(diamond));
 }
