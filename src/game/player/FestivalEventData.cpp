@@ -98,8 +98,11 @@ void FestivalEventData::RefreshCanGasha() {
         GetGasha = CanGasha = 0;
         return Save();
     }
-    const int room = GetGasha - CanGasha + MaxNomalGasha;
-    if (CanGasha >= MaxGasha || room < 1) return;
+    // A save may hold counts of any size, and a day has no more than MaxGasha charges.
+    GetGasha = std::clamp(GetGasha, 0, MaxGasha);
+    CanGasha = std::clamp(CanGasha, 0, MaxGasha);
+    const int room = std::min(GetGasha - CanGasha + MaxNomalGasha, MaxGasha - CanGasha);
+    if (room < 1) return;
     const double elapsed = GameTimer::Instance().timestamp() - static_cast<double>(GashaTimeStamp);
     const int charges = std::min(Saturate<int>(elapsed / kSecondsPerCharge), room);
     if (charges < 1) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/player/Amounts.h"
 #include "game/player/Data.h"
 #include "game/player/LiveEventState.h"
 
@@ -62,7 +63,10 @@ public:
         Save();
     }
     // The caller saves with the rest of the sign-in.
-    void AdSignDay(int dayIndex) { ++GetDaily(dayIndex)->AdSign; }
+    void AdSignDay(int dayIndex) {
+        int32_t& count = GetDaily(dayIndex)->AdSign;
+        count = SaturatingAdd(count, 1);
+    }
 
     int32_t GetGasha = 0;   // charges taken today
     int32_t CanGasha = 0;   // charges granted today

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/player/Amounts.h"
 #include "game/player/Data.h"
 #include "game/player/LiveEventState.h"
 
@@ -26,7 +27,7 @@ public:
     // The balls that the server has put on offer. What names no ball is logged and skipped.
     static std::vector<int> ConfiguredBallIds();
 
-    void PickUpPiece() { ++TempPiece; }
+    void PickUpPiece() { TempPiece = SaturatingAdd(TempPiece, 1); }
     void ForgetStagePieces() { TempPiece = 0; }
     // The pieces of the stage, which are then no longer the stage's.
     int32_t TakeStagePieces() { return std::exchange(TempPiece, 0); }

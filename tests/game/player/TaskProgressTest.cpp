@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Clock.h"
 #include "game/common/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
@@ -154,6 +156,20 @@ TEST_F(TaskProgressTest, TheWheelChargesEverySixHoursOneAtATimeAndThriceADay) {
     Clock::Skip(7 * kDay);
     Festival().RefreshDay();
     EXPECT_EQ(chargesAfter(0), 0);
+}
+
+TEST_F(TaskProgressTest, SavedChargesAtTheEndsOfTheirTypeGiveAtMostThreeADay) {
+    StartAt(kFestivalStart + 60);
+    Festival().RefreshDay();
+    for (const auto& [used, granted] :
+         {std::pair{INT32_MIN, 1}, {INT32_MAX, 0}, {0, INT32_MIN}, {INT32_MIN, INT32_MAX}}) {
+        Festival().GetGasha = used;
+        Festival().CanGasha = granted;
+        Festival().GashaTimeStamp = INT64_MIN;
+        Festival().RefreshCanGasha();
+        EXPECT_THAT((std::array{Festival().GetGasha, Festival().CanGasha}), Each(AllOf(Ge(0), Le(3))))
+            << used << " " << granted;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/merge/BallDisplay.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
+#include "game/player/Amounts.h"
 #include "game/player/HintEvents.h"
 #include "game/player/PieceData.h"
 #include "game/shell/GameEntry.h"
@@ -149,7 +150,7 @@ void PuzzleForm::OnAdGet() {
         // pieces, a late one would find no cover to lift and pay the skin a second time.
         if (!Puzzles::LacksPieces(PuzzleId)) return;
         GameEntry::SDK().OnEvent(AnalyticsEvent::PuzzlePieceByAd);
-        ++Waiting();
+        Waiting() = SaturatingAdd(Waiting(), 1);
         CheckPuzzle();
     });
     SoundExtension::PlayUISound(UISoundId::Click);

@@ -1,5 +1,6 @@
 #include "game/features/skin_lottery/SkinRetroForm.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/ui/Image.h"
@@ -101,14 +102,15 @@ void SkinRetroForm::OfferSkin() {
     GashaView->PrizeBallId = EventGashaView::RandomGashaBall(BallIdList);
     const bool hasSkin = GashaView->PrizeBallId != EventGashaView::kNone;
     if (!hasSkin) SkinRetroData::Instance().SetMisses(0);
-    GashaView->WeightPrize.at(SkinPrizeId) = hasSkin ? SkinOriiginWeight + SkinRetroData::Instance().GashaFailTimes : 0;
+    const int misses = std::max(SkinRetroData::Instance().GashaFailTimes, 0);
+    GashaView->WeightPrize.at(SkinPrizeId) = hasSkin ? SaturatingAdd(SkinOriiginWeight, misses) : 0;
 }
 
 // The wheel decides at once, so this is the frame that takes the pieces.
 void SkinRetroForm::OnGashaDecided(int TargetReward, bool /*IsAd*/) {
     const bool missedSkin = TargetReward != kSkinPrize && GashaView->PrizeBallId != EventGashaView::kNone;
     SkinRetroData& lottery = SkinRetroData::Instance();
-    lottery.SetMisses(missedSkin ? lottery.GashaFailTimes + 1 : 0);
+    lottery.SetMisses(missedSkin ? SaturatingAdd(lottery.GashaFailTimes, 1) : 0);
     Owe(TargetReward);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr std::array kLockedKinds = {BallTypeMark::kAdvertisement, BallTypeMark::kGold, BallTypeMark::kDiamond};
 
 int AdsLeft(const DRBall& ball) {
-    return ball.GetTime - BallDataList::Instance().GetAdCount(ball.Id);
+    return Saturate<int>(static_cast<double>(ball.GetTime) - BallDataList::Instance().GetAdCount(ball.Id));
 }
 
 std::string PriceText(const DRBall& ball) {

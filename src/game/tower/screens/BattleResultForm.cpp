@@ -77,7 +77,7 @@ void HandOverLotteryPieces() {
                     .FastGet = true,
                     .IsGranted = true,
                     .AdGetDouble = true};
-    if (prize.PrizeCount >= kPiecesForADraw - PieceData::Instance().LotteryPieces())
+    if (prize.PrizeCount >= int64_t{kPiecesForADraw} - PieceData::Instance().LotteryPieces())
         prize.OnGetFinish = [](bool) { GameEntry::Event().Fire(nullptr, EventHintEventArgs{}); };
     GetPrizeForm::Pay(prize);
     SynthesisHelper::Instance().CheckPopEventPrize(prize);
