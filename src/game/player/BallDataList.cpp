@@ -75,7 +75,8 @@ GMBallData& BallDataList::GetBallData(int32_t bid) {
 
 GMBallData& BallDataList::GetPricedBallData(int32_t ballID) {
     GMBallData& ball = GetBallData(ballID);
-    if (ball.BuyGoldPrice <= 1) ball.ReCalculate();
+    // A price below 0, downloaded or saved, would pay the buyer.
+    if (ball.BuyGoldPrice <= 1 || ball.BuyDiamondPrice < 0) ball.ReCalculate();
     return ball;
 }
 

@@ -221,6 +221,13 @@ TEST_F(StoresTest, PricesFollowOneCountAndEachPurchaseRefreshesItsOwn) {
     EXPECT_THAT(prices(), Pair(DBL_MAX, static_cast<double>(INT64_MAX)));
 }
 
+TEST_F(StoresTest, ADiamondPriceBelowZeroIsPricedAgain) {
+    AddTable<DRBallShop>({"|0|1|1|100|1.5|1|0|0|10|0.5|1"});
+    BallDataList::Instance().CopyData(
+        FromJson<BallDataList>(R"({"m_list":[{"m_id":0,"m_buyGoldPrice":500,"m_buyDiamondPrice":-1000}]})"));
+    EXPECT_EQ(BallDataList::Instance().GetBallPrice(0, BuyType::Diamond), 10);
+}
+
 TEST_F(StoresTest, OnlyTheCardOnOfferRaisesItsLevel) {
     CardDataList& cards = CardDataList::Instance();
     EXPECT_TRUE(cards.SetBuyCard(2, 1));
