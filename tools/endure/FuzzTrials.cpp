@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "endure/Dice.h"
+#include "endure/HostileAmounts.h"
 #include "endure/Mutation.h"
 #include "endure/Playthrough.h"
 #include "endure/RandomPlayer.h"
@@ -17,6 +18,7 @@
 #include "game/common/widgets/LinkImageText.h"
 #include "game/framework_layer/UGuiForm.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/framework_layer/UiManager.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/DataTableExtension.h"
 
@@ -149,12 +151,16 @@ void Trials::FuzzReplies(Dice& dice) {
     RandomPlayer player(game, dice);
     game.demands = Playthrough::Demands::Soundness;
     game.network.tamper = [&](std::string& body) {
-        if (dice.OneIn(3)) return;
-        body = MutateText(body, dice);
+        const int change = dice.Range(0, 3);
+        if (change == 0) return;
+        body = change == 1 ? WithHostileAmounts(body, dice) : MutateText(body, dice);
         Narrate("the server answers " + body);
     };
-    // Every login of an account ends in a download.
-    player.mischief = [&] { game.Drive().Send("UserLoginData", Playthrough::kAccount); };
+    // Every login of an account ends in a download. Mail pays only from its dialog, which is far from the home screen.
+    player.mischief = [&] {
+        if (dice.OneIn(2) && RandomPlayer::IsAtHome()) return UiManager::Instance().ShowMailDialog();
+        game.Drive().Send("UserLoginData", Playthrough::kAccount);
+    };
     game.Start();
     player.Play(kPlayFrames);
     game.Close();

@@ -36,11 +36,6 @@ bool IsInStage() {
            BallEntity::Instance() && RoadHelper::Instance();
 }
 
-bool IsAtHome() {
-    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
-           UIExtension::GetIUIGroup() == 0;
-}
-
 // Where a ball can be dropped: the cells, the bin and the model.
 std::vector<Vec2> DropPoints() {
     std::vector<Vec2> points;
@@ -166,6 +161,11 @@ void RandomPlayer::Restart() {
     if (m_dice.OneIn(4)) m_game.Reinstall();
     m_game.Open(seconds);
     m_game.Start();
+}
+
+bool RandomPlayer::IsAtHome() {
+    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
+           UIExtension::GetIUIGroup() == 0;
 }
 
 void RandomPlayer::MakeMischief() {

@@ -26,6 +26,9 @@ public:
     // from there a stage that can be played.
     void ProveFree();
 
+    // With no form over the home screen.
+    static bool IsAtHome();
+
     // Now and then it does this too.
     std::function<void()> mischief;
 
