@@ -1,6 +1,7 @@
 #include "game/online/GameTimer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Timer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
+#include "game/common/GMDebug.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 
@@ -38,6 +40,12 @@ int64_t SecondsIn(const std::string& body) {
     }
 }
 
+// After the epoch and before the calendar ends, so that every reckoning with the time stays within its type.
+bool IsOnTheCalendar(int64_t seconds) {
+    return seconds > 0 &&
+           GameTimer::DateTime2Timestamp(GameTimer::Timestamp2DateTime(static_cast<double>(seconds))) == seconds;
+}
+
 }  // namespace
 
 GameTimer& GameTimer::Instance() {
@@ -59,7 +67,9 @@ void GameTimer::Fetch() {
 
 void GameTimer::OnReply(const HttpResponse& response) {
     const int64_t seconds = response.Succeeded() ? SecondsIn(response.body) : 0;
-    if (seconds == 0) {
+    if (!IsOnTheCalendar(seconds)) {
+        if (seconds != 0 && std::exchange(m_refusedSeconds, seconds) != seconds)
+            GMDebug::LogWarning("The server's time of {} seconds is refused: it is not on the calendar.", seconds);
         Fetch();
         return;
     }

@@ -34,6 +34,7 @@ private:
 
     double mGameStartTimestamp = 0;
     bool m_timeGot = false;
+    int64_t m_refusedSeconds = 0;  // the last time refused, so that a server that keeps sending it is logged once
 };
 
 }  // namespace Tarvok

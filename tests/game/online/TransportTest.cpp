@@ -243,7 +243,9 @@ TEST_F(TransportTest, TheClockAsksUntilItHasATimeAndThenRunsOn) {
 
     Device::SetNetworkReachable(true);
     for (const char* body : {"", "<html>", "[]", R"({"responseMsg":{}})", R"({"responseMsg":{"data":"soon"}})",
-                             R"({"responseMsg":{"data":{"value":0}}})"}) {
+                             R"({"responseMsg":{"data":{"value":0}}})", R"({"responseMsg":{"data":{"value":-1}}})",
+                             R"({"responseMsg":{"data":{"value":-9223372036854775808}}})",
+                             R"({"responseMsg":{"data":{"value":"9223372036854775807"}}})"}) {
         AnswerWith(200, body);
         StepOnline(3);
         EXPECT_FALSE(clock.timeGot()) << body;
