@@ -497,6 +497,12 @@ TEST_F(DebugPanelTest, EachActionChangesTheGame) {
     EXPECT_EQ(User().Diamond, 4'999'999'999);
     EXPECT_EQ(User().Gold, 1.5e20);
     EXPECT_EQ(User().Experience, 7);
+    Apply("Diamond", "-9000000000");
+    Apply("Gold", "-1e30");
+    EXPECT_EQ(User().Diamond, 0) << "it takes away no more than there is";
+    EXPECT_EQ(User().Gold, 0);
+    Apply("Diamond", "4999999999");
+    Apply("Gold", "1.5e20");
     Apply("Ball", "50");
     EXPECT_THAT(SavedBoard(), ElementsAre(49, kEmpty, kEmpty, kEmpty));
     Apply("CurrentLevel", "36");

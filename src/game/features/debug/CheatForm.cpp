@@ -62,12 +62,16 @@ void CheatForm::OnInit(const UserData& userData) {
     BallLevelLimit = GameEntry::Config().BallCount;
 }
 
+// A negative amount takes away, but no more than there is.
 void CheatForm::OnGetDiamond() {
-    if (const auto diamonds = ReadNumber<int64_t>(*DiamondInput)) PlayerService::Instance().AddDiamond(*diamonds);
+    PlayerService& player = PlayerService::Instance();
+    if (const auto diamonds = ReadNumber<int64_t>(*DiamondInput))
+        player.AddDiamond(std::max(*diamonds, -player.UserData().Diamond));
 }
 
 void CheatForm::OnGetGold() {
-    if (const auto gold = ReadNumber<double>(*GoldInput)) PlayerService::Instance().AddGold(*gold);
+    PlayerService& player = PlayerService::Instance();
+    if (const auto gold = ReadNumber<double>(*GoldInput)) player.AddGold(std::max(*gold, -player.UserData().Gold));
 }
 
 void CheatForm::OnGetExp() {
