@@ -64,6 +64,11 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string_view WithoutFullStop(std::string_view text) {
+    if (text.ends_with('.')) text.remove_suffix(1);
+    return text;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) characters += TakeCharacter(text);

@@ -15,6 +15,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// For a reason that goes inside a message of its own, which ends the sentence.
+std::string_view WithoutFullStop(std::string_view text);
 
 // Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

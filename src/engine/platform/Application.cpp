@@ -11,6 +11,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Saves.h"
@@ -31,7 +32,8 @@ void OpenSaveFolder(const std::filesystem::path& folder) {
         Device::SetDataFolder(folder);
         Saves::Current().Open(Device::DataFolder());
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Can not use the save folder '{}': {}.", folder.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("Can not use the save folder '{}': {}.", folder.string(), WithoutFullStop(error.what())));
     }
 }
 

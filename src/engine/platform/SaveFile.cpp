@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace Tarvok {
@@ -81,9 +82,21 @@ struct Row {
         return static_cast<int64_t>(hash);
     }
 
+    bool IsOfAStore() const {
+        return store == static_cast<int64_t>(StoreId::Preferences) || store == static_cast<int64_t>(StoreId::Settings);
+    }
+
     Value ToValue() const {
-        if (static_cast<Kind>(kind) == Kind::Integer) return RequireNumber<int32_t>(text);
-        if (static_cast<Kind>(kind) == Kind::Float) return RequireNumber<float>(text);
+        if (static_cast<Kind>(kind) == Kind::Integer) return NumberOrText<int32_t>();
+        if (static_cast<Kind>(kind) == Kind::Float) return NumberOrText<float>();
+        return text;
+    }
+
+    // As text, it reads as the fallback of any number, and stays as it was until it is written again.
+    template <class T>
+    Value NumberOrText() const {
+        if (const std::optional<T> number = ParseNumber<T>(text)) return *number;
+        Log::Warning("The saved entry '{}' holds '{}', which is not a number of its kind.", key, text);
         return text;
     }
 };
@@ -122,6 +135,11 @@ std::vector<SavedEntry> SaveFile::Load() {
     for (Statement rows(m_database.get(), "SELECT store, key, kind, value, checksum FROM entries"); rows.Step();) {
         const Row row{rows.Integer(0), rows.Text(1), rows.Integer(2), rows.Text(3)};
         if (row.Checksum() != rows.Integer(4)) throw DamagedSaveFile("an entry does not match its checksum");
+        // Left as it is, as an unknown member of a document is.
+        if (!row.IsOfAStore()) {
+            Log::Warning("The saved entry '{}' belongs to no store of this game.", row.key);
+            continue;
+        }
         entries.push_back({static_cast<StoreId>(row.store), row.key, row.ToValue()});
     }
 

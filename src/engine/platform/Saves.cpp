@@ -12,6 +12,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
+#include "engine/core/Strings.h"
 
 namespace Tarvok {
 namespace {
@@ -80,13 +81,13 @@ void Saves::Open(const fs::path& folder) {
         if (!fs::exists(path) && fs::exists(goodCopy)) throw DamagedSaveFile("it is missing");
         Load(path);
     } catch (const DamagedSaveFile& damage) {
-        Log::Warning("The save file '{}' is damaged: {}.", path.string(), damage.what());
+        Log::Warning("The save file '{}' is damaged: {}.", path.string(), WithoutFullStop(damage.what()));
         Recover(path, goodCopy);
     }
     try {
         m_file->CopyTo(goodCopy);
     } catch (const std::exception& error) {
-        Log::Warning("Can not copy the save file to '{}': {}.", goodCopy.string(), error.what());
+        Log::Warning("Can not copy the save file to '{}': {}.", goodCopy.string(), WithoutFullStop(error.what()));
     }
 }
 
@@ -104,7 +105,7 @@ void Saves::Flush() {
     } catch (const std::exception& error) {
         m_secondsUntilRetry = kRetrySeconds;
         if (std::exchange(m_failing, true)) return;
-        Log::Error("Can not write the save file: {}. Trying again until it works.", error.what());
+        Log::Error("Can not write the save file: {}. Trying again until it works.", WithoutFullStop(error.what()));
         m_notices.push_back(SaveNotice::WriteFailed);
         return;
     }

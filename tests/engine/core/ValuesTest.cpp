@@ -70,6 +70,12 @@ TEST(Strings, MalformedUtf8IsReplaced) {
     EXPECT_EQ(DecodeUtf8("\xC0\x80z\xE7\x90"), U"\uFFFDz\uFFFD");
 }
 
+TEST(Strings, AReasonSetInsideAnotherSentenceLosesItsOwnFullStop) {
+    EXPECT_EQ(WithoutFullStop("'abc' is not a number."), "'abc' is not a number");
+    EXPECT_EQ(WithoutFullStop("another game is already running on it"), "another game is already running on it");
+    EXPECT_EQ(WithoutFullStop(""), "");
+}
+
 TEST(Assets, ANameThatLeavesTheTreeIsRefused) {
     const Tarvok::Run run;
     for (const char* path :

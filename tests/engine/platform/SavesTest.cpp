@@ -1,6 +1,7 @@
 #include "engine/platform/Saves.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,30 @@ public:
 private:
     rlimit m_limit{};
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// The save file as SQLite alone would use it.
+class Database {
+public:
+    explicit Database(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &m_database), SQLITE_OK); }
+    ~Database() { sqlite3_close(m_database); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Run(const std::string& sql) {
+        EXPECT_EQ(sqlite3_exec(m_database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    // With its checksum made as the save file makes it, so that it passes for an entry that the game wrote.
+    void Write(int store, std::string_view key, int kind, std::string_view text) {
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const unsigned char byte : fmt::format("{} {} {} {}", store, kind, key, text))
+            hash = (hash ^ byte) * 0x100000001b3;
+        Run(fmt::format("INSERT OR REPLACE INTO entries VALUES ({}, '{}', {}, '{}', {})", store, key, kind, text,
+                        static_cast<int64_t>(hash)));
+    }
+
+private:
+    sqlite3* m_database = nullptr;
 };
 
 class SavesTest : public testing::Test {
@@ -153,6 +178,31 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
     }
     for (size_t index = 0; index < casualties.size(); ++index)
         EXPECT_TRUE(ReadFile(InHome(fmt::format("Save.damaged-{}.db", index + 1))) == casualties[index]) << index;
+}
+
+TEST_F(SavesTest, AnEntryThatIsNoNumberOfItsKindReadsAsItsFallbackAndCostsNothingElse) {
+    Reopen();
+    Preferences().SetInt("gold", 5);
+    Preferences().SetInt("guideIndex", 3);
+    m_application.reset();
+    {
+        Database file(InHome(Saves::kFileName));
+        file.Write(0, "guideIndex", 0, "abc");
+        file.Write(0, "volume", 1, "loud");
+        file.Write(0, "huge", 0, "4294967296");
+        file.Write(7, "elsewhere", 2, "in a store that this game does not have");
+    }
+
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("guideIndex", 1), 1);
+    EXPECT_EQ(Preferences().GetString("guideIndex"), "abc");
+    EXPECT_EQ(Preferences().GetFloat("volume", 1), 1);
+    EXPECT_EQ(Preferences().GetInt("huge", 2), 2);
+    EXPECT_EQ(Preferences().GetInt("gold"), 5);
+    EXPECT_EQ(TakeSaveNotice(), std::nullopt);
+    Preferences().SetInt("guideIndex", 4);
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("guideIndex"), 4);
 }
 
 TEST_F(SavesTest, AMissingFileIsRestoredAndWithoutAGoodCopyTheGameStartsAfresh) {
