@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Journal.h"
 
 namespace Tarvok {
 namespace {
@@ -19,6 +20,17 @@ constexpr const char* kSchema =
 
 // Emptying the journal into the file waits for the disk and can cost a frame, so it is left to grow to 32 MB.
 constexpr int kJournalPages = 8000;
+
+// Cut to nothing rather than begun again over its old frames, which would then look like damage after a kill.
+void EmptyJournal(sqlite3* database) {
+    // When it fails, on a full disk, the journal still holds it all, and the next time will do.
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+int EmptyLongJournal(void*, sqlite3* database, const char*, int pages) {
+    if (pages >= kJournalPages) EmptyJournal(database);
+    return SQLITE_OK;
+}
 
 // In the order of a Value's alternatives.
 enum class Kind { Integer, Float, Text };
@@ -114,7 +126,7 @@ fs::path FreshDraftOf(const fs::path& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& path) : m_database(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, sqlite3_close) {
     if (!fs::exists(path)) {
         // Made under another name, so that a crash now leaves nothing that looks like a damaged save.
         const fs::path draft = FreshDraftOf(path);
@@ -128,6 +140,7 @@ SaveFile::SaveFile(const fs::path& path) : m_database(nullptr, sqlite3_close) {
 }
 
 std::vector<SavedEntry> SaveFile::Load() {
+    if (const std::optional<std::string> damage = FindJournalDamage(JournalOf(m_path))) throw DamagedSaveFile(*damage);
     if (Statement check(m_database.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
         throw DamagedSaveFile(check.Text(0));
 
@@ -146,7 +159,9 @@ std::vector<SavedEntry> SaveFile::Load() {
     // Only a file that has proved sound is written to. A commit does not wait for the disk, yet survives a crash.
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    sqlite3_wal_autocheckpoint(m_database.get(), kJournalPages);
+    sqlite3_wal_hook(m_database.get(), EmptyLongJournal, nullptr);
+    // So that the file alone is never older than the good copy that is made of it now.
+    EmptyJournal(m_database.get());
     return entries;
 }
 

@@ -45,6 +45,7 @@ private:
     void Execute(const char* sql);
     void Write(const SavedEntry& entry);
 
+    std::filesystem::path m_path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_database;
 };
 

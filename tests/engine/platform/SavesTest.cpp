@@ -82,6 +82,23 @@ protected:
         m_application.reset();
     }
 
+    // Plays a frame for each amount of gold and ends as a killed game does, closing nothing: what it saved is then only
+    // in the journal.
+    void PlayAndDie(std::initializer_list<int> golds) {
+        m_application.reset();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Reopen();
+            for (const int gold : golds) {
+                Preferences().SetInt("gold", gold);
+                Step();
+            }
+            _exit(0);
+        }
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    }
+
     // Each frame writes its number to three keys, and says so on the pipe once the frame is over.
     [[noreturn]] void SaveUntilKilled(int pipe) {
         Reopen();
@@ -178,6 +195,64 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
     }
     for (size_t index = 0; index < casualties.size(); ++index)
         EXPECT_TRUE(ReadFile(InHome(fmt::format("Save.damaged-{}.db", index + 1))) == casualties[index]) << index;
+}
+
+TEST_F(SavesTest, ADamagedJournalIsKeptAsideWithItsFileAndTheLastGoodCopyTakesTheirPlace) {
+    constexpr size_t kFirstFrame = 32;
+    constexpr size_t kFirstPage = kFirstFrame + 24;
+    struct Case {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+        int gold;
+        std::optional<SaveNotice> notice;
+    };
+    const std::vector<Case> cases{
+        {"its header", [](std::string& bytes) { bytes[16] ^= 1; }, 1032, SaveNotice::Restored},
+        {"its first page", [](std::string& bytes) { bytes[kFirstPage + 100] ^= 1; }, 1032, SaveNotice::Restored},
+        {"bytes put in", [](std::string& bytes) { bytes.insert(kFirstPage + 100, "xyz"); }, 1032, SaveNotice::Restored},
+        {"its first frame's salt", [](std::string& bytes) { bytes[kFirstFrame + 8] ^= 1; }, 1032, SaveNotice::Restored},
+        // A kill while the last frame was written leaves no more than this.
+        {"nothing but its end", [](std::string& bytes) { bytes.resize(bytes.size() - 10); }, 1066, std::nullopt},
+    };
+    int kept = 0;
+    for (const Case& test : cases) {
+        Reopen();
+        Preferences().SetInt("gold", 1000);
+        PlayAndDie({1032});
+        PlayAndDie({1065, 1066, 1067});
+        const std::string file = ReadFile(InHome(Saves::kFileName)).value();
+        std::string journal = ReadFile(SaveFile::JournalOf(InHome(Saves::kFileName))).value();
+        test.apply(journal);
+        WriteFile(SaveFile::JournalOf(InHome(Saves::kFileName)), journal);
+
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), test.gold) << test.damage;
+        EXPECT_EQ(TakeSaveNotice(), test.notice) << test.damage;
+        if (!test.notice) continue;
+        const fs::path aside = InHome(fmt::format("Save.damaged-{}.db", ++kept));
+        EXPECT_TRUE(ReadFile(aside) == file) << test.damage;
+        EXPECT_TRUE(ReadFile(SaveFile::JournalOf(aside)) == journal) << test.damage;
+    }
+}
+
+TEST_F(SavesTest, AJournalThatWasBegunAgainOverItsOldFramesIsNoDamage) {
+    Reopen();
+    Preferences().SetInt("gold", 1);
+    m_application.reset();
+    // As SQLite leaves it by itself: emptied now and then, and begun again at its start, the old frames behind.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Database file(InHome(Saves::kFileName));
+        file.Run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 4");
+        for (int gold = 0; gold <= 22; ++gold) file.Write(0, "gold", 0, std::to_string(gold));
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("gold"), 22);
+    EXPECT_EQ(TakeSaveNotice(), std::nullopt);
 }
 
 TEST_F(SavesTest, AnEntryThatIsNoNumberOfItsKindReadsAsItsFallbackAndCostsNothingElse) {
