@@ -70,19 +70,30 @@ bool Continues(std::string_view frame, Sum& sum) {
     return ReadBigEndian(frame, 0) != 0 && sum.IsIn(frame, kFrameSumAt);
 }
 
+// Ends a transaction, which is saved once this frame is in the journal. Told by a frame that continues it.
+bool IsCommit(std::string_view frame) {
+    return ReadBigEndian(frame, 4) != 0;
+}
+
+std::optional<std::string> Shortfall(int committed, int saved) {
+    if (committed >= saved) return std::nullopt;
+    return fmt::format("the journal holds {} of the {} frames that were saved in it", committed, saved);
+}
+
 }  // namespace
 
-std::optional<std::string> FindJournalDamage(const std::filesystem::path& path) {
+std::optional<std::string> FindJournalDamage(const std::filesystem::path& path, int saved) {
     std::ifstream journal(path, std::ios::binary);
     std::string header(kHeaderSize, '\0');
-    // None at all, or one that a kill cut off before its header was written: nothing was saved in it.
-    if (!journal.read(header.data(), kHeaderSize)) return std::nullopt;
+    // None at all, or one that a kill cut off before its header was written.
+    if (!journal.read(header.data(), kHeaderSize)) return Shortfall(0, saved);
     Sum sum(ReadBigEndian(header, 0) & 1);
     if (!IsSound(header, sum)) return "the journal's header is damaged";
 
     const std::string_view salt = std::string_view(header).substr(kSaltAt, kSaltSize);
     std::string frame(kFrameHeaderSize + ReadBigEndian(header, 8), '\0');
     bool isLeftOver = false;
+    int committed = 0;
     for (int number = 1; journal.read(frame.data(), std::ssize(frame)); ++number) {
         // Frames of another salt were written before the journal last began again, by a game that did not yet empty
         // it first; SQLite rightly stops at them. They fill the file to its end, in whole frames.
@@ -91,9 +102,10 @@ std::optional<std::string> FindJournalDamage(const std::filesystem::path& path) 
             continue;
         }
         if (isLeftOver || !Continues(frame, sum)) return fmt::format("frame {} of the journal is damaged", number);
+        if (IsCommit(frame)) committed = number;
     }
     if (isLeftOver && journal.gcount() > 0) return "the journal's frames are out of step";
-    return std::nullopt;
+    return Shortfall(committed, saved);
 }
 
 }  // namespace Tarvok

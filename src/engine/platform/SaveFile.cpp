@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Journal.h"
@@ -21,15 +22,50 @@ constexpr const char* kSchema =
 // Emptying the journal into the file waits for the disk and can cost a frame, so it is left to grow to 32 MB.
 constexpr int kJournalPages = 8000;
 
+fs::path FramesRecordOf(sqlite3* database) {
+    const char* path = sqlite3_db_filename(database, "main");
+    return path ? SaveFile::FramesRecordOf(path) : fs::path();
+}
+
+int RecordedFrames(const fs::path& path) {
+    return ParseNumber<int>(ReadFile(SaveFile::FramesRecordOf(path)).value_or("")).value_or(0);
+}
+
+// A record that says less than the journal holds only checks less, so one that a full disk refuses is let go.
+void RecordFrames(sqlite3* database, int frames) {
+    try {
+        WriteFile(FramesRecordOf(database), std::to_string(frames));
+    } catch (const std::exception&) {
+    }
+}
+
+// Done before the journal is emptied, so that a kill in between leaves no record of more than it holds.
+void ForgetFrames(sqlite3* database) {
+    std::error_code ignored;
+    fs::remove(FramesRecordOf(database), ignored);
+}
+
 // Cut to nothing rather than begun again over its old frames, which would then look like damage after a kill.
 void EmptyJournal(sqlite3* database) {
+    ForgetFrames(database);
     // When it fails, on a full disk, the journal still holds it all, and the next time will do.
     sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-int EmptyLongJournal(void*, sqlite3* database, const char*, int pages) {
-    if (pages >= kJournalPages) EmptyJournal(database);
+int OnCommit(void*, sqlite3* database, const char*, int frames) {
+    if (frames < kJournalPages)
+        RecordFrames(database, frames);
+    else
+        EmptyJournal(database);
     return SQLITE_OK;
+}
+
+// A file that is sound empties its journal as it closes.
+int Close(sqlite3* database) {
+    int isJournalKept = 1;
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, -1, &isJournalKept);
+    if (!isJournalKept) ForgetFrames(database);
+    return sqlite3_close(database);
 }
 
 // In the order of a Value's alternatives.
@@ -126,7 +162,7 @@ fs::path FreshDraftOf(const fs::path& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, Close) {
     if (!fs::exists(path)) {
         // Made under another name, so that a crash now leaves nothing that looks like a damaged save.
         const fs::path draft = FreshDraftOf(path);
@@ -140,7 +176,8 @@ SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, sql
 }
 
 std::vector<SavedEntry> SaveFile::Load() {
-    if (const std::optional<std::string> damage = FindJournalDamage(JournalOf(m_path))) throw DamagedSaveFile(*damage);
+    if (const auto damage = FindJournalDamage(JournalOf(m_path), RecordedFrames(m_path)))
+        throw DamagedSaveFile(*damage);
     if (Statement check(m_database.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")
         throw DamagedSaveFile(check.Text(0));
 
@@ -159,7 +196,7 @@ std::vector<SavedEntry> SaveFile::Load() {
     // Only a file that has proved sound is written to. A commit does not wait for the disk, yet survives a crash.
     sqlite3_db_config(m_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    sqlite3_wal_hook(m_database.get(), EmptyLongJournal, nullptr);
+    sqlite3_wal_hook(m_database.get(), OnCommit, nullptr);
     // So that the file alone is never older than the good copy that is made of it now.
     EmptyJournal(m_database.get());
     return entries;

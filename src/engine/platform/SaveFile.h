@@ -39,6 +39,9 @@ public:
 
     // Where a file's newest transactions are kept while it is open, or after a crash.
     static std::filesystem::path JournalOf(const std::filesystem::path& path) { return path.string() + "-wal"; }
+    // How many frames the journal held at the last commit, so that a start can tell one that lost some from one that
+    // a kill cut short. There is none while the journal is empty.
+    static std::filesystem::path FramesRecordOf(const std::filesystem::path& path) { return path.string() + "-frames"; }
 
 private:
     void Open(const std::filesystem::path& path);

@@ -21,13 +21,19 @@ namespace fs = std::filesystem;
 
 constexpr float kRetrySeconds = 2;
 
+void MoveIfThere(const fs::path& from, const fs::path& to) {
+    if (fs::exists(from)) fs::rename(from, to);
+}
+
 // Under a name that no earlier casualty has, journal and all.
 void KeepAside(const fs::path& path) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = path.parent_path() / fmt::format("Save.damaged-{}.db", number);
-    if (fs::exists(SaveFile::JournalOf(path))) fs::rename(SaveFile::JournalOf(path), SaveFile::JournalOf(aside));
-    if (fs::exists(path)) fs::rename(path, aside);
+    // The record goes last, so that a crash before it leaves the record to tell that the journal is gone.
+    MoveIfThere(SaveFile::JournalOf(path), SaveFile::JournalOf(aside));
+    MoveIfThere(path, aside);
+    MoveIfThere(SaveFile::FramesRecordOf(path), SaveFile::FramesRecordOf(aside));
 }
 
 bool IsSound(const fs::path& path) {

@@ -211,8 +211,8 @@ TEST_F(SavesTest, ADamagedJournalIsKeptAsideWithItsFileAndTheLastGoodCopyTakesTh
         {"its first page", [](std::string& bytes) { bytes[kFirstPage + 100] ^= 1; }, 1032, SaveNotice::Restored},
         {"bytes put in", [](std::string& bytes) { bytes.insert(kFirstPage + 100, "xyz"); }, 1032, SaveNotice::Restored},
         {"its first frame's salt", [](std::string& bytes) { bytes[kFirstFrame + 8] ^= 1; }, 1032, SaveNotice::Restored},
-        // A kill while the last frame was written leaves no more than this.
-        {"nothing but its end", [](std::string& bytes) { bytes.resize(bytes.size() - 10); }, 1066, std::nullopt},
+        {"its end", [](std::string& bytes) { bytes.resize(bytes.size() - 10); }, 1032, SaveNotice::Restored},
+        {"all of it", [](std::string& bytes) { bytes.clear(); }, 1032, SaveNotice::Restored},
     };
     int kept = 0;
     for (const Case& test : cases) {
