@@ -58,6 +58,17 @@ void PlayAndClose(Playthrough& game, Dice dice, int frames, std::function<void()
     game.Close();
 }
 
+void KeepSaves(const fs::path& file, const std::vector<size_t>& saves) {
+    WriteFile(file, {reinterpret_cast<const char*>(saves.data()), saves.size() * sizeof(size_t)});
+}
+
+std::vector<size_t> KeptSaves(const fs::path& file) {
+    const std::string bytes = ReadFile(file).value();
+    std::vector<size_t> saves(bytes.size() / sizeof(size_t));
+    bytes.copy(reinterpret_cast<char*>(saves.data()), bytes.size());
+    return saves;
+}
+
 // The saves that the game would go through, the one it has now first: `play` plays a closed game, from a copy of the
 // dice, and adds the saves on the way. A copy of the process plays, and the folder is put back afterwards, so that
 // `game` can still go the same way.
@@ -68,18 +79,13 @@ std::vector<size_t> ForeseeSaves(Playthrough& game, const std::function<void(std
         game.Open();
         std::vector<size_t> saves{SaveDigest()};
         play(saves);
-        WriteFile(scratch.Path() / "saves",
-                  {reinterpret_cast<const char*>(saves.data()), saves.size() * sizeof(size_t)});
+        KeepSaves(scratch.Path() / "saves", saves);
     });
     int status = 0;
     Require(waitpid(witness, &status, 0) == witness && status == 0, "the undisturbed game failed");
     fs::remove_all(game.Home());
     fs::rename(scratch.Path() / "home", game.Home());
-
-    const std::string bytes = ReadFile(scratch.Path() / "saves").value();
-    std::vector<size_t> saves(bytes.size() / sizeof(size_t));
-    bytes.copy(reinterpret_cast<char*>(saves.data()), bytes.size());
-    return saves;
+    return KeptSaves(scratch.Path() / "saves");
 }
 
 // No file can grow for as long as this exists.
@@ -97,6 +103,32 @@ public:
 private:
     rlimit m_limit;
 };
+
+// Opens the game, plays a while and earns a diamond. `saves` hears of every save, the one it opened with first.
+void PlayBriefly(Playthrough& game, int frames, std::vector<size_t>& saves) {
+    game.Open();
+    saves = {SaveDigest()};
+    game.onSaved = [&saves] { saves.push_back(SaveDigest()); };
+    game.Start();
+    game.Drive().Step(frames);
+    PlayerService::Instance().AddDiamond(1);
+    game.Drive().Step();
+}
+
+// As PlayBriefly, in a copy of the process that then ends as a killed game does: nothing is closed, so all that it
+// saved is in the journal alone.
+std::vector<size_t> PlayBrieflyAndDie(Playthrough& game, int frames) {
+    const TemporaryFolder scratch;
+    const pid_t copy = Fork([&] {
+        std::vector<size_t> saves;
+        PlayBriefly(game, frames, saves);
+        KeepSaves(scratch.Path() / "saves", saves);
+        _exit(EXIT_SUCCESS);
+    });
+    int status = 0;
+    Require(waitpid(copy, &status, 0) == copy && status == 0, "the game failed before it was killed");
+    return KeptSaves(scratch.Path() / "saves");
+}
 
 void AwaitToast(Playthrough& game, std::string_view text) {
     Require(game.Drive().StepUntil([&] { return Playthrough::Shows(text); }, kToastFrames),
@@ -274,34 +306,51 @@ void Trials::FillDisk(Dice& dice) {
 
 void Trials::DamageSave(Dice& dice) {
     Playthrough game(dice);
-    const size_t empty = std::hash<std::string>()("");
-    size_t atLastStart = 0;
-    size_t atEnd = 0;
-    for (int run = 0; run < 2; ++run) {
-        game.Open();
-        atLastStart = SaveDigest();
-        game.Start();
-        game.Drive().Step(dice.Range(1, kShortPlayFrames));
-        PlayerService::Instance().AddDiamond(1);
-        game.onSaved = [&] { atEnd = SaveDigest(); };
+    std::vector<size_t> saves;
+    PlayBriefly(game, dice.Range(1, kShortPlayFrames), saves);
+    game.Close();
+    // After two kills the file itself is older than the good copy, and the journal holds all that both runs saved.
+    const int kills = dice.OneOf({0, 0, 1, 2});
+    const bool isKilled = kills > 0;
+    for (int run = 0; run < kills; ++run) saves = PlayBrieflyAndDie(game, dice.Range(1, kShortPlayFrames));
+    if (!isKilled) {
+        PlayBriefly(game, dice.Range(1, kShortPlayFrames), saves);
         game.Close();
     }
+    game.onSaved = {};
 
-    const auto damage = [&](std::string_view name) {
-        std::string bytes = ReadFile(game.Home() / name).value();
+    const auto damage = [&](const fs::path& file) {
+        std::string bytes = ReadFile(file).value();
         for (int times = dice.OneOf({1, 1, 10}); times > 0; --times) bytes = MutateBytes(bytes, dice);
-        WriteFile(game.Home() / name, bytes);
+        WriteFile(file, bytes);
     };
-    damage(Saves::kFileName);
+    const fs::path file = game.Home() / Saves::kFileName;
+    const fs::path journal = SaveFile::JournalOf(file);
+    const bool isFileDamaged = !isKilled || dice.OneIn(2);
+    const bool isJournalDamaged = isKilled && (!isFileDamaged || dice.OneIn(2));
     const bool isCopyDamaged = dice.OneIn(3);
-    if (isCopyDamaged) damage(Saves::kGoodCopyName);
+    if (isFileDamaged) damage(file);
+    if (isJournalDamaged) damage(journal);
+    if (isCopyDamaged) damage(game.Home() / Saves::kGoodCopyName);
+    Narrate(fmt::format("killed {} times; damaged: the file {}, the journal {}, the good copy {}", kills, isFileDamaged,
+                        isJournalDamaged, isCopyDamaged));
+    // Reading a file that has none makes an empty one.
+    const std::string casualty = ReadFile(journal).value_or("");
 
     game.Open();
     const size_t found = SaveDigest();
     game.Start();
-    if (found == atEnd) return game.Close();  // the damage fell on unused bytes
+    const fs::path aside = game.Home() / "Save.damaged-1.db";
+    if (!fs::exists(aside)) {
+        // The damage fell on unused bytes.
+        Require(found == saves.back(), "the game plays on an older save and says nothing");
+        return game.Close();
+    }
+    const size_t atLastStart = saves.front();
+    const size_t empty = std::hash<std::string>()("");
     Require(found == atLastStart || (isCopyDamaged && found == empty), "the game plays on a save that it never had");
-    Require(fs::exists(game.Home() / "Save.damaged-1.db"), "the damaged save is not kept");
+    Require(ReadFile(SaveFile::JournalOf(aside)).value_or("") == casualty,
+            "the journal is not kept with the damaged save");
     AwaitToast(game, found == atLastStart ? "已恢复" : "已重新开始");
     game.Close();
 }
