@@ -309,7 +309,8 @@ void Trials::DamageSave(Dice& dice) {
     std::vector<size_t> saves;
     PlayBriefly(game, dice.Range(1, kShortPlayFrames), saves);
     game.Close();
-    // After two kills the file itself is older than the good copy, and the journal holds all that both runs saved.
+    // Killed twice in a row, a game that kept its journal from one start to the next would have a file older than the
+    // good copy.
     const int kills = dice.OneOf({0, 0, 1, 2});
     const bool isKilled = kills > 0;
     for (int run = 0; run < kills; ++run) saves = PlayBrieflyAndDie(game, dice.Range(1, kShortPlayFrames));
