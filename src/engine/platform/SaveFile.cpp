@@ -176,6 +176,8 @@ SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, Clo
 }
 
 std::vector<SavedEntry> SaveFile::Load() {
+    // SQLite would take an empty file for a new database, and delete the journal that belongs to it.
+    if (fs::is_empty(m_path)) throw DamagedSaveFile("it is empty");
     if (const auto damage = FindJournalDamage(JournalOf(m_path), RecordedFrames(m_path)))
         throw DamagedSaveFile(*damage);
     if (Statement check(m_database.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")

@@ -200,38 +200,35 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyTakesItsPlace) {
 TEST_F(SavesTest, ADamagedJournalIsKeptAsideWithItsFileAndTheLastGoodCopyTakesTheirPlace) {
     constexpr size_t kFirstFrame = 32;
     constexpr size_t kFirstPage = kFirstFrame + 24;
-    struct Case {
-        const char* damage;
-        std::function<void(std::string&)> apply;
-        int gold;
-        std::optional<SaveNotice> notice;
-    };
-    const std::vector<Case> cases{
-        {"its header", [](std::string& bytes) { bytes[16] ^= 1; }, 1032, SaveNotice::Restored},
-        {"its first page", [](std::string& bytes) { bytes[kFirstPage + 100] ^= 1; }, 1032, SaveNotice::Restored},
-        {"bytes put in", [](std::string& bytes) { bytes.insert(kFirstPage + 100, "xyz"); }, 1032, SaveNotice::Restored},
-        {"its first frame's salt", [](std::string& bytes) { bytes[kFirstFrame + 8] ^= 1; }, 1032, SaveNotice::Restored},
-        {"its end", [](std::string& bytes) { bytes.resize(bytes.size() - 10); }, 1032, SaveNotice::Restored},
-        {"all of it", [](std::string& bytes) { bytes.clear(); }, 1032, SaveNotice::Restored},
+    using Damage = std::function<void(std::string & file, std::string & journal)>;
+    const std::vector<std::pair<const char*, Damage>> damages{
+        {"its header", [](std::string&, std::string& journal) { journal[16] ^= 1; }},
+        {"its first page", [](std::string&, std::string& journal) { journal[kFirstPage + 100] ^= 1; }},
+        {"bytes put in", [](std::string&, std::string& journal) { journal.insert(kFirstPage + 100, "xyz"); }},
+        {"its first frame's salt", [](std::string&, std::string& journal) { journal[kFirstFrame + 8] ^= 1; }},
+        {"its end", [](std::string&, std::string& journal) { journal.resize(journal.size() - 10); }},
+        {"all of it", [](std::string&, std::string& journal) { journal.clear(); }},
+        // Which SQLite would take for a new database, deleting the journal.
+        {"the file emptied", [](std::string& file, std::string&) { file.clear(); }},
     };
     int kept = 0;
-    for (const Case& test : cases) {
+    for (const auto& [name, damage] : damages) {
         Reopen();
         Preferences().SetInt("gold", 1000);
         PlayAndDie({1032});
         PlayAndDie({1065, 1066, 1067});
-        const std::string file = ReadFile(InHome(Saves::kFileName)).value();
+        std::string file = ReadFile(InHome(Saves::kFileName)).value();
         std::string journal = ReadFile(SaveFile::JournalOf(InHome(Saves::kFileName))).value();
-        test.apply(journal);
+        damage(file, journal);
+        WriteFile(InHome(Saves::kFileName), file);
         WriteFile(SaveFile::JournalOf(InHome(Saves::kFileName)), journal);
 
         Reopen();
-        EXPECT_EQ(Preferences().GetInt("gold"), test.gold) << test.damage;
-        EXPECT_EQ(TakeSaveNotice(), test.notice) << test.damage;
-        if (!test.notice) continue;
+        EXPECT_EQ(Preferences().GetInt("gold"), 1032) << name;
+        EXPECT_EQ(TakeSaveNotice(), SaveNotice::Restored) << name;
         const fs::path aside = InHome(fmt::format("Save.damaged-{}.db", ++kept));
-        EXPECT_TRUE(ReadFile(aside) == file) << test.damage;
-        EXPECT_TRUE(ReadFile(SaveFile::JournalOf(aside)) == journal) << test.damage;
+        EXPECT_TRUE(ReadFile(aside) == file) << name;
+        EXPECT_TRUE(ReadFile(SaveFile::JournalOf(aside)) == journal) << name;
     }
 }
 
