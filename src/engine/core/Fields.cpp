@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/core/Strings.h"
 
 namespace Tarvok {
@@ -15,7 +17,17 @@ void ReadComponents(const Source& source, float* components, size_t least, size_
     }
     if (!value.IsArray() || value.Size() < least || value.Size() > most)
         throw std::runtime_error(fmt::format("expected a list of {} numbers", most));
-    for (size_t index = 0; index < value.Size(); ++index) Read(source.With(value[index]), components[index]);
+    std::array<float, 4> read{};
+    std::copy_n(components, most, read.begin());
+    for (size_t index = 0; index < value.Size(); ++index) Read(source.With(value[index]), read[index]);
+    std::copy_n(read.begin(), most, components);
+}
+
+constexpr size_t kPlacesNamed = 10;
+
+std::string JoinPlace(std::string_view outer, std::string_view inner) {
+    if (inner.empty()) return std::string(outer);
+    return fmt::format("{}{}{}", outer, inner.starts_with('[') ? "" : ".", inner);
 }
 
 }  // namespace
@@ -40,11 +52,26 @@ void MemberReader::ReadMember(std::string_view name, void* field, void (*read)(c
     if (m_source.strict) m_taken.push_back(name);
     JsonValue member = m_source.value[name];
     if (member.IsNull()) return;
-    try {
-        read(m_source.With(std::move(member)), field);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("'{}': {}", name, error.what()));
-    }
+    const Source inner = m_source.With(std::move(member));
+    ReadAt(inner, name, [&] { read(inner, field); });
+}
+
+void Misread(const Source& source, std::string_view place, const std::runtime_error& error) {
+    if (!source.misread) throw std::runtime_error(fmt::format("'{}': {}", place, error.what()));
+    source.misread->emplace_back();
+}
+
+void NameMisread(const Source& source, size_t firstOfPlace, std::string_view place) {
+    if (!source.misread) return;
+    for (auto named = source.misread->begin() + firstOfPlace; named != source.misread->end(); ++named)
+        *named = JoinPlace(place, *named);
+}
+
+std::string JoinPlaces(const std::vector<std::string>& places) {
+    const size_t named = std::min(places.size(), kPlacesNamed);
+    std::string text = Join(std::span(places).first(named), ", ");
+    if (places.size() > named) text += fmt::format(" and {} more", places.size() - named);
+    return text;
 }
 
 void MemberReader::RejectUnknownMembers() const {

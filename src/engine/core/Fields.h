@@ -38,14 +38,49 @@ concept Record = requires(T& record) {
 };
 
 // A JSON value on its way into a field. Overload `Read(const Source&, T&)` to make another type readable.
-// Reading throws std::runtime_error, naming the field, on a value of the wrong kind.
+// Reading throws std::runtime_error, naming the field, on a value of the wrong kind. Where misreads are listed, a read
+// that throws must leave its target as it was.
 struct Source {
     JsonValue value;
     bool strict = false;      // a member that no field takes is an error
     Object* scope = nullptr;  // in a template, the node whose fields are being read
+    // Where given, a member or an item of the wrong kind keeps its value and its place is added here, such as
+    // "m_list[2].m_ballId", so that one wrong value in a saved document costs only itself.
+    std::vector<std::string>* misread = nullptr;
 
-    Source With(JsonValue inner) const { return {std::move(inner), strict, scope}; }
+    Source With(JsonValue inner) const { return {std::move(inner), strict, scope, misread}; }
 };
+
+// For ReadAt: throws the error with its place, or lists the place as misread.
+void Misread(const Source& source, std::string_view place, const std::runtime_error& error);
+// For ReadAt: names what was misread inside a place from the place outwards.
+void NameMisread(const Source& source, size_t firstOfPlace, std::string_view place);
+
+// Reads one member or item of `source` by `read`, where `place` names it. A value of the wrong kind throws, naming the
+// place, or, where the source lists what it misreads, is listed and read no further.
+template <class Work>
+void ReadAt(const Source& source, std::string_view place, Work&& read) {
+    const size_t firstOfPlace = source.misread ? source.misread->size() : 0;
+    try {
+        read();
+    } catch (const std::runtime_error& error) {
+        Misread(source, place, error);
+    }
+    NameMisread(source, firstOfPlace, place);
+}
+
+// Reads an item of a list or a map. Only where misreads are listed is it read on its own, so that an error elsewhere
+// reads as it always has.
+template <class Work>
+void ReadItem(const Source& source, std::string_view place, Work&& read) {
+    if (source.misread)
+        ReadAt(source, place, read);
+    else
+        read();
+}
+
+// The places of a list, for a log: the first few, and how many more.
+std::string JoinPlaces(const std::vector<std::string>& places);
 
 // Hands an object's members to fields by name; a field whose member is missing or null keeps its value.
 class MemberReader {
@@ -87,24 +122,35 @@ void Read(const Source& source, T& value) {
         value = static_cast<T>(source.value.AsInteger());
 }
 
+// The members of a record, for a reader of its own that does more.
 template <Record T>
-void Read(const Source& source, T& record) {
+void ReadRecord(const Source& source, T& record) {
     MemberReader members(source);
     record.VisitFields(members);
     members.RejectUnknownMembers();
 }
 
-template <class T>
-void Read(const Source& source, std::optional<T>& value) {
-    Read(source, value.emplace());
+template <Record T>
+void Read(const Source& source, T& record) {
+    ReadRecord(source, record);
 }
 
 template <class T>
+void Read(const Source& source, std::optional<T>& value) {
+    T read{};
+    Read(source, read);
+    value = std::move(read);
+}
+
+// An item of the wrong kind keeps its place, with the value of a new item.
+template <class T>
 void Read(const Source& source, std::vector<T>& list) {
+    std::vector<JsonValue> items = source.value.AsArray();
     list.clear();
-    for (JsonValue& item : source.value.AsArray()) {
+    for (size_t index = 0; index < items.size(); ++index) {
         T element{};
-        Read(source.With(std::move(item)), element);
+        const Source item = source.With(std::move(items[index]));
+        ReadItem(item, source.misread ? "[" + std::to_string(index) + "]" : "", [&] { Read(item, element); });
         list.push_back(std::move(element));
     }
 }
@@ -116,9 +162,11 @@ void ReadKey(const std::string& text, int& key);
 template <class Key, class T, class Compare>
 void Read(const Source& source, std::map<Key, T, Compare>& map) {
     for (auto& [text, item] : source.value.AsObject()) {
-        Key key{};
-        ReadKey(text, key);
-        Read(source.With(std::move(item)), map[key]);
+        ReadItem(source, text, [&] {
+            Key key{};
+            ReadKey(text, key);
+            Read(source.With(std::move(item)), map[key]);
+        });
     }
 }
 

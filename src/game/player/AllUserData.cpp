@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "game/common/GMDebug.h"
 #include "game/player/Amounts.h"
 #include "game/player/CommonDao.h"
 #include "game/player/LoadedStore.h"
@@ -54,6 +55,16 @@ Fault FaultIn(const GridDataList& grid) {
 }
 
 }  // namespace
+
+void Read(const Source& source, AllUserData& copy) {
+    std::vector<std::string> misread;
+    Source forgiving = source;
+    forgiving.misread = &misread;
+    ReadRecord(forgiving, copy);
+    if (!misread.empty())
+        GMDebug::LogWarning("Members of the wrong kind in the server's copy take their defaults: " +
+                            JoinPlaces(misread));
+}
 
 Fault AllUserData::FindFault() const {
     if (dataType == kNothingHeld) return std::nullopt;

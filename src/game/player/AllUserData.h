@@ -34,6 +34,9 @@ struct AllUserData {
                   mGashaponData)
 };
 
+// The stores come down as they are saved, and a member of the wrong kind costs only itself, as in a saved document.
+void Read(const Source& source, AllUserData& copy);
+
 // A store that is absent travels as null.
 template <Record Store>
 void Write(JsonWriter& out, const std::optional<Store>& store) {

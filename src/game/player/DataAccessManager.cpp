@@ -8,11 +8,24 @@
 namespace Tarvok::DataAccessManager {
 namespace {
 
-void MoveAside(std::string_view key, std::string_view document, std::string_view reason) {
+std::string KeepAside(std::string_view key, std::string_view document) {
     const std::string keptKey = std::string(key).append(kUnreadableSuffix);
     Preferences().SetString(keptKey, document);
+    return keptKey;
+}
+
+void MoveAside(std::string_view key, std::string_view document, std::string_view reason) {
+    const std::string keptKey = KeepAside(key, document);
     Preferences().DeleteKey(key);
     GMDebug::LogError("The saved document '{}' cannot be read and is kept as '{}': {}", key, keptKey, reason);
+}
+
+// The document stays under its key until the store is next saved, so that a game that ends before then reads the same
+// members again.
+void KeepMisread(std::string_view key, std::string_view document, const std::vector<std::string>& misread) {
+    const std::string keptKey = KeepAside(key, document);
+    Log::Error("The saved document '{}' is kept as '{}', and these members of the wrong kind take their defaults: {}",
+               key, keptKey, JoinPlaces(misread));
 }
 
 }  // namespace
@@ -20,13 +33,15 @@ void MoveAside(std::string_view key, std::string_view document, std::string_view
 bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read) {
     const std::string document = Preferences().GetString(key);
     if (document.empty()) return true;
+    std::vector<std::string> misread;
     try {
-        read(Source{JsonValue::Parse(document)});
-        return true;
+        read(Source{.value = JsonValue::Parse(document), .misread = &misread});
     } catch (const std::runtime_error& error) {
         MoveAside(key, document, error.what());
         return false;
     }
+    if (!misread.empty()) KeepMisread(key, document, misread);
+    return true;
 }
 
 void WriteDocument(std::string_view key, std::string_view json, bool isLog) {

@@ -17,7 +17,7 @@ inline constexpr int kCurrentLayout = 2;
 inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
 // Hands the stored document, if there is one, to `read`. When that or the parser throws, the document is moved aside
-// and the result is false.
+// and the result is false. A member of the wrong kind only keeps its default: the document is then copied aside.
 bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read);
 void WriteDocument(std::string_view key, std::string_view json, bool isLog);
 

@@ -41,6 +41,48 @@ TEST(Fields, BadDocumentsSayWhatIsWrong) {
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
 }
 
+struct Hand {
+    Card best;
+    std::vector<int32_t> skins;
+    Deck deck;
+    TARVOK_FIELDS(best, skins, deck)
+};
+
+// How a saved document is read: what is of the wrong kind keeps its value and is listed.
+TEST(Fields, AValueOfTheWrongKindCostsOnlyItselfWhereMisreadsAreListed) {
+    struct Case {
+        const char* text;
+        const char* read;
+        std::vector<std::string> misread;
+    };
+    const Case cases[] = {
+        {R"({"skins":[1,2],"deck":{"gold":"high","rate":true}})",
+         R"({"best":{"m_Level":1,"name":""},"skins":[1,2],"deck":{"gold":0.0,"rate":0.1,"cards":[]}})",
+         {"deck.gold", "deck.rate"}},
+        {R"({"best":"x","skins":[1,"two",{},3]})",
+         R"({"best":{"m_Level":1,"name":""},"skins":[1,0,0,3],"deck":{"gold":0.0,"rate":0.1,"cards":[]}})",
+         {"best", "skins[1]", "skins[2]"}},
+        {R"({"best":{"m_Level":"x","name":"a"},"deck":{"gold":3,"cards":[{"m_Level":4,"name":5},7,{"m_Level":2}]}})",
+         R"({"best":{"m_Level":1,"name":"a"},"skins":[],"deck":{"gold":3.0,"rate":0.1,"cards":)"
+         R"([{"m_Level":4,"name":""},{"m_Level":1,"name":""},{"m_Level":2,"name":""}]}})",
+         {"best.m_Level", "deck.cards[0].name", "deck.cards[1]"}},
+        {R"({"skins":{"a":1},"deck":[]})",
+         R"({"best":{"m_Level":1,"name":""},"skins":[],"deck":{"gold":0.0,"rate":0.1,"cards":[]}})",
+         {"skins", "deck"}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.text);
+        Hand hand;
+        std::vector<std::string> misread;
+        Read(Source{.value = JsonValue::Parse(given.text), .misread = &misread}, hand);
+        EXPECT_EQ(ToJson(hand), given.read);
+        EXPECT_EQ(misread, given.misread);
+    }
+    std::vector<std::string> misread;
+    Hand hand;
+    EXPECT_THROW(Read(Source{.value = JsonValue::Parse("[1]"), .misread = &misread}, hand), std::runtime_error);
+}
+
 TEST(DateTime, ParsesFormatsAndStopsAtItsEnds) {
     EXPECT_EQ(DateTime::Parse("2020-02-29 13:04:05 067")->Format("yyyy/MM/dd hh:mm:ss fff"), "2020/02/29 01:04:05 067");
     EXPECT_EQ(DateTime::Parse("11/1/2019"), DateTime(2019, 11, 1));

@@ -142,9 +142,7 @@ TEST_F(ServerExchangeTest, ABadDownloadChangesNothing) {
                                                 R"("mUserData":{"m_totalGold":-1})",
                                                 R"("mUserData":{"m_diamond":-2000000000})",
                                                 R"("mUserData":{"m_level":-1,"m_experience":-1})",
-                                                R"("mUserData":{"mResurgenceCount":-2147483648})",
-                                                R"("mUserData":{"m_gold":"nan"})",
-                                                R"("mUserData":{"m_gold":1},"mTaskData":{"dailys":"none"})"};
+                                                R"("mUserData":{"mResurgenceCount":-2147483648})"};
     for (const std::string& stores : badStores) {
         SCOPED_TRACE(stores);
         EXPECT_THAT(Download(R"({"dataType":1,"mGashaponData":{"count":1},)" + stores + "}"),
@@ -170,6 +168,22 @@ TEST_F(ServerExchangeTest, AMailOrANoticeThatOffersNoAmountToPayCarriesNothing) 
     EXPECT_THAT(rewards, ElementsAre(0, 0, 30, INT32_MAX, 0, 20));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("mail 'a' offers gold"), HasSubstr("mail 'b' offers diamonds"),
                                             HasSubstr("notice 'n' offers diamonds")));
+}
+
+TEST_F(ServerExchangeTest, AMemberOfTheWrongKindInADownloadCostsOnlyThatMember) {
+    Download(R"({"dataType":1,"mUserData":{"m_gold":1,"m_diamond":"many","m_level":true},)"
+             R"("mGridDataList":{"m_list":[{"m_id":1,"m_ballId":3},{"m_id":2,"m_ballId":"x"},{"m_id":3},{"m_id":4}]},)"
+             R"("mTaskData":{"signProgress":3,"dailys":"none"}})");
+    const GMUserData& record = Player().UserData();
+    EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.Level), FieldsAre(1, 0, 0));
+    EXPECT_EQ(GridDataList::Instance().GetGridData(1)->BallId, 3);
+    EXPECT_EQ(GridDataList::Instance().GetGridData(2)->BallId, -1);
+    EXPECT_EQ(TaskData::Instance().signProgress, 3);
+
+    // A store of the wrong kind is left out, as if the copy did not hold it.
+    Download(R"({"dataType":1,"mUserData":"none","mTaskData":{"signProgress":4}})");
+    EXPECT_EQ(Player().UserData().Gold, 1);
+    EXPECT_EQ(TaskData::Instance().signProgress, 4);
 }
 
 TEST_F(ServerExchangeTest, ADownloadReplacesOnlyTheStoresThatItHolds) {

@@ -144,9 +144,8 @@ TEST_F(StoresTest, EveryStoreSurvivesARestart) {
 }
 
 TEST_F(StoresTest, AnUnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
-    const std::map<std::string, std::string> damaged = {{"UsetData", R"({"m_gold":5,"m_level":"high"})"},
-                                                        {"GridDataList", R"({"m_list":[{"m_id":1,)"},
-                                                        {"Task", R"({"signProgress":3,"dailys":7})"}};
+    const std::map<std::string, std::string> damaged = {
+        {"UsetData", R"(["m_gold",5])"}, {"GridDataList", R"({"m_list":[{"m_id":1,)"}, {"Task", R"("signProgress")"}};
     for (const auto& [key, text] : damaged) Preferences().SetString(key, text);
     Preferences().SetInt("DataVersion", 2);
 
@@ -155,6 +154,38 @@ TEST_F(StoresTest, AnUnreadableDocumentIsKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(TaskData::Instance().signProgress, 0);
     for (const auto& [key, text] : damaged) EXPECT_EQ(Saved(key + ".unreadable"), text);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'UsetData'"), HasSubstr("'GridDataList'"), HasSubstr("'Task'")));
+}
+
+TEST_F(StoresTest, AMemberOfTheWrongKindCostsOnlyThatMember) {
+    const std::map<std::string, std::string> damaged = {
+        {"UsetData", R"({"m_gold":5,"m_diamond":9,"m_level":"high","m_ballLevel":3,"m_ExtraBallSkin":[0,true,2]})"},
+        {"GridDataList", R"({"m_list":[{"m_id":1,"m_ballId":2},{"m_id":2,"m_ballId":"x"},{"m_id":3,"m_ballId":4},)"
+                         R"("cell",{"m_id":5,"m_ballId":6}]})"},
+        {"Task", R"({"signProgress":3,"dailys":7,"achieves":[{"id":"2","count":4}]})"},
+        {"GMDictionaryData", R"({"m_list":[{"m_key":"a","m_value":5},{"m_key":"b","m_value":"3"}]})"}};
+    for (const auto& [key, text] : damaged) Preferences().SetString(key, text);
+    Preferences().SetInt("DataVersion", 2);
+
+    const GMUserData& record = Player().UserData();
+    EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.Level, record.BallLevel), FieldsAre(5, 9, 0, 3));
+    EXPECT_THAT(record.ExtraBallSkin, ElementsAre(0, 0, 2));
+    EXPECT_THAT(Board(), ElementsAre(-1, 2, -1, 4, 6));
+    EXPECT_EQ(TaskData::Instance().signProgress, 3);
+    EXPECT_THAT(TaskData::Instance().achieves, ElementsAre(FieldsAre(0, 4, 0, 0)));
+    EXPECT_EQ(GMDictionaryData::Instance().GetValue("a", "none"), "");
+    EXPECT_EQ(GMDictionaryData::Instance().GetInt("b", 0), 3);
+    for (const auto& [key, text] : damaged) EXPECT_EQ(Saved(key + ".unreadable"), text);
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(AllOf(HasSubstr("'UsetData'"), HasSubstr("m_level, m_ExtraBallSkin[1]")),
+                                     AllOf(HasSubstr("'GridDataList'"), HasSubstr("m_list[1].m_ballId, m_list[3]")),
+                                     AllOf(HasSubstr("'Task'"), HasSubstr("dailys, achieves[0].id")),
+                                     AllOf(HasSubstr("'GMDictionaryData'"), HasSubstr("m_list[0].m_value"))));
+
+    // What was read is saved as it changes, and the document as it was stays aside.
+    Player().AddGold(1);
+    Restart();
+    EXPECT_EQ(Player().UserData().Gold, 6);
+    EXPECT_EQ(Saved("UsetData.unreadable"), damaged.at("UsetData"));
 }
 
 TEST_F(StoresTest, DocumentsThatCouldNotBePlayedAreMendedAndKeepTheRest) {
