@@ -7,6 +7,7 @@
 #include "game/player/PlayerTest.h"
 #include "game/player/SkinRetroData.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/rows/EconomyRows.h"
 
 namespace Tarvok {
 namespace {
@@ -171,11 +172,12 @@ TEST_F(ServerExchangeTest, AMailOrANoticeThatOffersNoAmountToPayCarriesNothing) 
 }
 
 TEST_F(ServerExchangeTest, AMemberOfTheWrongKindInADownloadCostsOnlyThatMember) {
-    Download(R"({"dataType":1,"mUserData":{"m_gold":1,"m_diamond":"many","m_level":true},)"
+    AddTable<DRPlayerLevelupInfo>({"|1|10|0|0", "|2|20|0|0"});
+    Download(R"({"dataType":1,"mUserData":{"m_gold":1,"m_diamond":"many","m_level":500},)"
              R"("mGridDataList":{"m_list":[{"m_id":1,"m_ballId":3},{"m_id":2,"m_ballId":"x"},{"m_id":3},{"m_id":4}]},)"
              R"("mTaskData":{"signProgress":3,"dailys":"none"}})");
     const GMUserData& record = Player().UserData();
-    EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.Level), FieldsAre(1, 0, 0));
+    EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.Level), FieldsAre(1, 0, 2));
     EXPECT_EQ(GridDataList::Instance().GetGridData(1)->BallId, 3);
     EXPECT_EQ(GridDataList::Instance().GetGridData(2)->BallId, -1);
     EXPECT_EQ(TaskData::Instance().signProgress, 3);

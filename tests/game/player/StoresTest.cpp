@@ -9,6 +9,7 @@
 #include "game/player/PlayerTest.h"
 #include "game/player/SkinRetroData.h"
 #include "game/shell/rows/BallRows.h"
+#include "game/shell/rows/EconomyRows.h"
 
 namespace Tarvok {
 namespace {
@@ -102,6 +103,13 @@ TEST_F(StoresTest, MalformedEntriesOfAnOldSaveAreSkipped) {
     EXPECT_EQ(Player().UserData().BallLevel, 1);
     EXPECT_TRUE(std::isfinite(Player().UserData().Gold));
     EXPECT_THAT(Board(), ElementsAre(-1, -1, 6, -1));
+}
+
+TEST_F(StoresTest, AnOldSaveBeyondTheTablesIsBroughtWithinThem) {
+    AddTable<DRPlayerLevelupInfo>({"|1|10|0|0", "|2|20|0|0", "|3|30|0|0"});
+    Preferences().SetString("UnLockBallId", "0|99");
+    Player().MendUserData();
+    EXPECT_THAT(std::tie(Player().UserData().BallLevel, Player().UserData().Level), FieldsAre(50, 3));
 }
 
 TEST_F(StoresTest, EveryStoreSurvivesARestart) {

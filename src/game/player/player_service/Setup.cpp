@@ -52,6 +52,9 @@ void PlayerService::MendUserData() {
     raise(record.BallLevel, 1);
     if (!isBall(record.BallID())) record.BallLevel = std::min(record.BallLevel, GameEntry::Config().BallCount);
     if (!isBall(record.CurrentBallId)) record.CurrentBallId = 0;
+    // An old layout makes the level that of the highest ball, which can lie beyond the last level.
+    if (const std::optional<int> highest = CommonDao::Instance().GetHighestPlayerLevel())
+        record.Level = std::min(record.Level, *highest);
 }
 
 void PlayerService::Notify(const char* key) const {
