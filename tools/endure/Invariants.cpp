@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Preferences.h"
 #include "framework/entity/EntityComponent.h"
@@ -15,6 +17,16 @@
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok::Invariants {
+namespace {
+
+// Two sums of the same outputs, of up to a cell each, differ by no more than one rounding a cell.
+bool WithinRounding(double first, double second) {
+    constexpr double kUlps = GridDataList::kMostCells;
+    const double larger = std::max(std::abs(first), std::abs(second));
+    return std::abs(first - second) <= kUlps * std::numeric_limits<double>::epsilon() * larger;
+}
+
+}  // namespace
 
 std::string CheckBalances() {
     const PlayerService& player = PlayerService::Instance();
@@ -48,7 +60,8 @@ std::string CheckBoard() {
                                cell->StoredBallId());
     }
     const double counted = PlayerService::Instance().CurrentGoldIncome();
-    return counted == income ? "" : fmt::format("the income is {}, and the balls earn {}", counted, income);
+    if (WithinRounding(counted, income)) return {};
+    return fmt::format("the income is {}, and the balls earn {}", counted, income);
 }
 
 std::string CheckBoardAtRest() {
