@@ -1,4 +1,7 @@
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "endure/Dice.h"
 #include "endure/HostileAmounts.h"
@@ -19,7 +22,18 @@
 #include "game/framework_layer/UGuiForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
+#include "game/player/BallDataList.h"
+#include "game/player/CardDataList.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/GMUserData.h"
+#include "game/player/GashaponData.h"
+#include "game/player/GridDataList.h"
+#include "game/player/PieceData.h"
+#include "game/player/SkinRetroData.h"
+#include "game/player/TaskData.h"
 #include "game/shell/AssetUtility.h"
+#include "game/shell/Constant.h"
 #include "game/shell/DataTableExtension.h"
 
 namespace Tarvok {
@@ -82,6 +96,114 @@ std::pair<std::string, std::string> DrawMessage(Dice& dice) {
     });
 }
 
+// A saved document with one value, at any depth, of another kind than it was; and the same document with that value
+// missing, or for an item of a list one that is new. A value of the wrong kind must read as the missing one does.
+struct WrongKind {
+    std::string mutated;
+    std::string missing;
+    std::string place;
+};
+
+std::string ValueOfAnotherKind(const JsonValue& value, Dice& dice) {
+    if (value.IsNumber()) return dice.OneOf<std::string>({R"("high")", "true", "[]", "{}"});
+    if (value.IsString()) return dice.OneOf<std::string>({"5", "false", "[1]", "{}"});
+    if (value.IsBool()) return dice.OneOf<std::string>({"1", R"("yes")", "[]"});
+    if (value.IsArray()) return dice.OneOf<std::string>({"7", R"("[]")", "{}", "true"});
+    return dice.OneOf<std::string>({"3", R"("{}")", "[]", "false"});
+}
+
+// What a new item of a list reads as.
+std::string NewItemLike(const JsonValue& item) {
+    if (item.IsNumber()) return "0";
+    if (item.IsString()) return R"("")";
+    if (item.IsBool()) return "false";
+    return item.IsArray() ? "[]" : "{}";
+}
+
+std::optional<WrongKind> WriteWrongKind(const JsonValue& container, Dice& dice);
+
+// Writes one item of an object or a list to both documents, `isVictim` for the one that changes or holds the change.
+void WriteItem(JsonWriter& mutated, JsonWriter& missing, const std::string* key, const JsonValue& item, bool isVictim,
+               Dice& dice, std::string& place) {
+    if (key) mutated.Key(*key);
+    const std::optional<WrongKind> inner =
+        isVictim && (item.IsObject() || item.IsArray()) && dice.OneIn(2) ? WriteWrongKind(item, dice) : std::nullopt;
+    if (isVictim && !inner) {
+        mutated.Raw(ValueOfAnotherKind(item, dice));
+        if (!key) missing.Raw(NewItemLike(item));
+        return;
+    }
+    if (key) missing.Key(*key);
+    mutated.Raw(inner ? inner->mutated : item.ToText());
+    missing.Raw(inner ? inner->missing : item.ToText());
+    if (inner) place += inner->place;
+}
+
+// Nothing when the object or list holds nothing to change.
+std::optional<WrongKind> WriteWrongKind(const JsonValue& container, Dice& dice) {
+    const bool isObject = container.IsObject();
+    std::vector<std::pair<std::string, JsonValue>> items;
+    if (isObject) items = container.AsObject();
+    if (!isObject)
+        for (const JsonValue& item : container.AsArray()) items.emplace_back("", item);
+    // A null is as good as missing in both.
+    std::erase_if(items, [](const auto& item) { return item.second.IsNull(); });
+    if (items.empty()) return std::nullopt;
+
+    const size_t victim = dice.Below(items.size());
+    std::string place = isObject ? "." + items[victim].first : fmt::format("[{}]", victim);
+    JsonWriter mutated;
+    JsonWriter missing;
+    for (JsonWriter* out : {&mutated, &missing}) isObject ? out->BeginObject() : out->BeginArray();
+    for (size_t index = 0; index < items.size(); ++index)
+        WriteItem(mutated, missing, isObject ? &items[index].first : nullptr, items[index].second, index == victim,
+                  dice, place);
+    for (JsonWriter* out : {&mutated, &missing}) isObject ? out->EndObject() : out->EndArray();
+    return WrongKind{mutated.Text(), missing.Text(), place.substr(place.starts_with('.') ? 1 : 0)};
+}
+
+// As the game reads it: some documents cannot be copied.
+template <class Document>
+std::string Decoded(std::string_view key) {
+    auto document = std::make_unique<Document>();
+    if (!DataAccessManager::ReadDocument(key, [&](const Source& source) { Read(source, *document); }))
+        document = std::make_unique<Document>();
+    return ToJson(*document);
+}
+
+// The saved documents by their keys, each with the game's own reading of it.
+const std::map<std::string_view, std::string (*)(std::string_view)>& Documents() {
+    static const std::map<std::string_view, std::string (*)(std::string_view)> documents = {
+        {Constant::DataKey::UsetData, &Decoded<GMUserData>},
+        {Constant::DataKey::BallDataList, &Decoded<BallDataList>},
+        {Constant::DataKey::CardDataList, &Decoded<CardDataList>},
+        {Constant::DataKey::GridDataList, &Decoded<GridDataList>},
+        {Constant::DataKey::GMDictionaryData, &Decoded<GMDictionaryData>},
+        {TaskData().name(), &Decoded<TaskData>},
+        {GashaponData().name(), &Decoded<GashaponData>},
+        {FestivalEventData().name(), &Decoded<FestivalEventData>},
+        {PieceData().name(), &Decoded<PieceData>},
+        {SkinRetroData().name(), &Decoded<SkinRetroData>},
+    };
+    return documents;
+}
+
+// Gives a saved document, as the game wrote it, a member of the wrong kind, and demands that it costs only that member.
+void PutWrongKind(std::string_view key, std::string (*decode)(std::string_view), Dice& dice) {
+    const std::optional<JsonValue> document = JsonValue::TryParse(Preferences().GetString(key));
+    const std::optional<WrongKind> documents =
+        document && document->IsObject() ? WriteWrongKind(*document, dice) : std::nullopt;
+    if (!documents) return;
+    Narrate(fmt::format("gives {} a member of the wrong kind at {}", key, documents->place));
+
+    Preferences().SetString(key, documents->missing);
+    const std::string expected = decode(key);
+    Preferences().SetString(key, documents->mutated);
+    const std::string read = decode(key);
+    Require(read == expected, fmt::format("{} with {} of the wrong kind reads as {} and not as {}", key,
+                                          documents->place, read, expected));
+}
+
 // A text that holds no number may be refused, and in no other way.
 void TryOnNumberText(const std::function<void()>& work) {
     try {
@@ -138,6 +260,8 @@ void Trials::FuzzDocuments(Dice& dice) {
 
     game.demands = Playthrough::Demands::Soundness;
     game.Open();
+    for (const auto& [key, decode] : Documents())
+        if (dice.OneIn(4)) PutWrongKind(key, decode, dice);
     for (int left = dice.Range(1, 12); left > 0; --left)
         MutateEntry(dice.OneIn(5) ? StoredSettings() : Preferences(), dice);
     game.Start();
