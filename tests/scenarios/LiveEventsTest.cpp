@@ -33,7 +33,7 @@ constexpr int kSixHours = FestivalEventData::kSecondsPerCharge;
 template <class Record>
 std::unique_ptr<Record> Saved() {
     auto record = std::make_unique<Record>();
-    DataAccessManager::ReadDocument(record->name(), [&](const Source& source) { Read(source, *record); });
+    DataAccessManager::ReadStored(record->name(), *record);
     record->OnAfterDeserialize();
     return record;
 }

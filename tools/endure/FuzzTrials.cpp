@@ -166,8 +166,7 @@ std::optional<WrongKind> WriteWrongKind(const JsonValue& container, Dice& dice) 
 template <class Document>
 std::string Decoded(std::string_view key) {
     auto document = std::make_unique<Document>();
-    if (!DataAccessManager::ReadDocument(key, [&](const Source& source) { Read(source, *document); }))
-        document = std::make_unique<Document>();
+    if (!DataAccessManager::ReadStored(key, *document)) document = std::make_unique<Document>();
     return ToJson(*document);
 }
 
@@ -202,6 +201,8 @@ void PutWrongKind(std::string_view key, std::string (*decode)(std::string_view),
     const std::string read = decode(key);
     Require(read == expected, fmt::format("{} with {} of the wrong kind reads as {} and not as {}", key,
                                           documents->place, read, expected));
+    // The game is to read it too.
+    Preferences().SetString(key, documents->mutated);
 }
 
 // A text that holds no number may be refused, and in no other way.

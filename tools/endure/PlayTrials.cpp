@@ -139,7 +139,7 @@ void AwaitToast(Playthrough& game, std::string_view text) {
 template <class Record>
 Record Saved() {
     Record record;
-    DataAccessManager::ReadDocument(record.name(), [&](const Source& source) { Read(source, record); });
+    DataAccessManager::ReadStored(record.name(), record);
     record.OnAfterDeserialize();
     return record;
 }

@@ -61,8 +61,7 @@ private:
 
     static std::unique_ptr<T> Load() {
         auto record = std::make_unique<T>();
-        if (!DataAccessManager::ReadDocument(record->name(), [&](const Source& source) { Read(source, *record); }))
-            record = std::make_unique<T>();
+        if (!DataAccessManager::ReadStored(record->name(), *record)) record = std::make_unique<T>();
         record->OnAfterDeserialize();
         DataManager::Instance().datas.push_back(record.get());
         return record;

@@ -20,17 +20,19 @@ void MoveAside(std::string_view key, std::string_view document, std::string_view
     GMDebug::LogError("The saved document '{}' cannot be read and is kept as '{}': {}", key, keptKey, reason);
 }
 
-// The document stays under its key until the store is next saved, so that a game that ends before then reads the same
-// members again.
-void KeepMisread(std::string_view key, std::string_view document, const std::vector<std::string>& misread) {
+// What was read is saved at once, so that the next run neither reads the wrong members again nor overwrites the copy.
+void KeepMisread(std::string_view key, std::string_view document, const std::vector<std::string>& misread,
+                 std::string_view read) {
     const std::string keptKey = KeepAside(key, document);
+    SaveData(key, read);
     Log::Error("The saved document '{}' is kept as '{}', and these members of the wrong kind take their defaults: {}",
                key, keptKey, JoinPlaces(misread));
 }
 
 }  // namespace
 
-bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read) {
+bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read,
+                  const std::function<std::string()>& write) {
     const std::string document = Preferences().GetString(key);
     if (document.empty()) return true;
     std::vector<std::string> misread;
@@ -40,7 +42,7 @@ bool ReadDocument(std::string_view key, const std::function<void(const Source&)>
         MoveAside(key, document, error.what());
         return false;
     }
-    if (!misread.empty()) KeepMisread(key, document, misread);
+    if (!misread.empty()) KeepMisread(key, document, misread, write());
     return true;
 }
 

@@ -17,15 +17,24 @@ inline constexpr int kCurrentLayout = 2;
 inline constexpr std::string_view kUnreadableSuffix = ".unreadable";
 
 // Hands the stored document, if there is one, to `read`. When that or the parser throws, the document is moved aside
-// and the result is false. A member of the wrong kind only keeps its default: the document is then copied aside.
-bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read);
+// and the result is false. When members of the wrong kind only kept their defaults, the document is copied aside and
+// replaced by what `write` gives, the document as it was read.
+bool ReadDocument(std::string_view key, const std::function<void(const Source&)>& read,
+                  const std::function<std::string()>& write);
 void WriteDocument(std::string_view key, std::string_view json, bool isLog);
+
+// Reads the stored document, if there is one, into `record`; false, with `record` in any state, when it cannot be read.
+template <Record T>
+bool ReadStored(std::string_view key, T& record) {
+    return ReadDocument(
+        key, [&](const Source& source) { Read(source, record); }, [&] { return ToJson(record); });
+}
 
 // The stored record, or a new one when there is none that can be read.
 template <Record T>
 T GetData(std::string_view key) {
     T record;
-    return ReadDocument(key, [&](const Source& source) { Read(source, record); }) ? record : T();
+    return ReadStored(key, record) ? record : T();
 }
 
 template <Record T>

@@ -189,11 +189,13 @@ TEST_F(StoresTest, AMemberOfTheWrongKindCostsOnlyThatMember) {
                                      AllOf(HasSubstr("'Task'"), HasSubstr("dailys, achieves[0].id")),
                                      AllOf(HasSubstr("'GMDictionaryData'"), HasSubstr("m_list[0].m_value"))));
 
-    // What was read is saved as it changes, and the document as it was stays aside.
-    Player().AddGold(1);
+    // What was read is saved in its place, so that the next run reads the same with nothing to say, and the document as
+    // it was stays aside.
     Restart();
-    EXPECT_EQ(Player().UserData().Gold, 6);
-    EXPECT_EQ(Saved("UsetData.unreadable"), damaged.at("UsetData"));
+    EXPECT_EQ(Player().UserData().Gold, 5);
+    EXPECT_THAT(Board(), ElementsAre(-1, 2, -1, 4, 6));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    for (const auto& [key, text] : damaged) EXPECT_EQ(Saved(key + ".unreadable"), text);
 }
 
 TEST_F(StoresTest, DocumentsThatCouldNotBePlayedAreMendedAndKeepTheRest) {
