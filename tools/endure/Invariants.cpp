@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/platform/Preferences.h"
 #include "framework/entity/EntityComponent.h"
@@ -24,6 +25,15 @@ bool WithinRounding(double first, double second) {
     constexpr double kUlps = GridDataList::kMostCells;
     const double larger = std::max(std::abs(first), std::abs(second));
     return std::abs(first - second) <= kUlps * std::numeric_limits<double>::epsilon() * larger;
+}
+
+// As the next run would read it, so that a document spelled otherwise than the game writes it still counts as saved.
+std::optional<std::string> SavedBoard() {
+    try {
+        return ToJson(FromJson<GridDataList>(Preferences().GetString(Constant::DataKey::GridDataList)));
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -48,8 +58,7 @@ std::string CheckBalances() {
 std::string CheckBoard() {
     const SynthesisHelper& board = SynthesisHelper::Instance();
     if (!board.IsInitBallDataFnished) return {};
-    if (Preferences().GetString(Constant::DataKey::GridDataList) != ToJson(GridDataList::Instance()))
-        return "the board has changed and is not saved";
+    if (SavedBoard() != ToJson(GridDataList::Instance())) return "the board has changed and is not saved";
 
     double income = 0;
     for (const UICellEntity* cell : board.Cells()) {
