@@ -29,6 +29,7 @@
 #include "game/player/GMUserData.h"
 #include "game/player/GashaponData.h"
 #include "game/player/GridDataList.h"
+#include "game/player/OwedData.h"
 #include "game/player/PieceData.h"
 #include "game/player/SkinRetroData.h"
 #include "game/player/TaskData.h"
@@ -182,6 +183,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)>& Documents()
         {GashaponData().name(), &Decoded<GashaponData>},
         {FestivalEventData().name(), &Decoded<FestivalEventData>},
         {PieceData().name(), &Decoded<PieceData>},
+        {OwedData().name(), &Decoded<OwedData>},
         {SkinRetroData().name(), &Decoded<SkinRetroData>},
     };
     return documents;
