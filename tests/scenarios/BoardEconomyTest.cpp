@@ -5,6 +5,7 @@
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
+#include "game/player/CardDataList.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
@@ -107,6 +108,8 @@ TEST_F(BoardEconomyTest, ShopPurchasesChargeTheirOwnCurrencyOrRefuse) {
     EXPECT_EQ(Player().Diamond, 0);
     EXPECT_FLOAT_EQ(PlayerService::Instance().GetSkillProperty(SkillID::SPEED_UP), 1.1f);
     EXPECT_EQ(Helper().CardLevelCheck(2, 1), 0);
+    CardDataList::Instance().SetBuyCard(3, INT32_MIN, true);
+    EXPECT_EQ(Helper().CardLevelCheck(1, 3), INT32_MAX);
 
     for (const AdOutcome outcome : {AdOutcome::Cancel, AdOutcome::Watch}) {
         Drive().SetAdOutcome(outcome);

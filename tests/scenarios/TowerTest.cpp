@@ -323,6 +323,10 @@ TEST_F(TowerTest, AScoreSkillAddsItsShareOnlyInEndlessPlay) {
         for (int floor = 0; floor < 8; ++floor) Road().AddScore(1);
         EXPECT_EQ(Score(), score);
     }
+    // A saved score may be at the end of its range.
+    PlayerService::Instance().SetCurScore(INT64_MAX, GameMode::Survival);
+    Road().AddScore(1);
+    EXPECT_EQ(Score(), INT64_MAX);
 }
 
 TEST_F(TowerTest, AGaugeThatIsStillLoadingAtTheFinishDoesNotStay) {

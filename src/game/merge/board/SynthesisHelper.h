@@ -82,7 +82,10 @@ public:
     bool BuyCard(int cardId);
     int GetCardLevel(int cardType) const;
     // 0 for the one grade that can be bought next.
-    int CardLevelCheck(int cardGrade, int cardType) const { return cardGrade - GetCardLevel(cardType); }
+    // A saved level may lie anywhere in its range.
+    int CardLevelCheck(int cardGrade, int cardType) const {
+        return Saturate<int>(static_cast<double>(cardGrade) - GetCardLevel(cardType));
+    }
     int CardIndex2Id(int cardIndex) const;
 
     // Every frame, and every second.

@@ -4,6 +4,7 @@
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/Pools.h"
 #include "game/framework_layer/SoundExtension.h"
+#include "game/player/Amounts.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
@@ -141,7 +142,7 @@ void RoadHelper::AddScore(int64_t score) {
         }
     }
     PlayerService& player = PlayerService::Instance();
-    const int64_t total = player.GetCurScore(Mode()) + score;
+    const int64_t total = SaturatingAdd(player.GetCurScore(Mode()), score);
     player.SetCurScore(total, Mode());
     GameEntry::Event().Fire(this, CurrentScoreUpdateArgs{static_cast<int32_t>(total)});
 }
