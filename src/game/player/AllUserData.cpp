@@ -62,7 +62,7 @@ void Read(const Source& source, AllUserData& copy) {
     forgiving.misread = &misread;
     ReadRecord(forgiving, copy);
     if (!misread.empty())
-        GMDebug::LogWarning("Members of the wrong kind in the server's copy take their defaults: " +
+        GMDebug::LogWarning("Members of the wrong kind in the server's copy take their defaults: {}",
                             JoinPlaces(misread));
 }
 

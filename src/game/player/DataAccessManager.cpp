@@ -25,8 +25,9 @@ void KeepMisread(std::string_view key, std::string_view document, const std::vec
                  std::string_view read) {
     const std::string keptKey = KeepAside(key, document);
     SaveData(key, read);
-    Log::Error("The saved document '{}' is kept as '{}', and these members of the wrong kind take their defaults: {}",
-               key, keptKey, JoinPlaces(misread));
+    GMDebug::LogError(
+        "The saved document '{}' is kept as '{}', and these members of the wrong kind take their defaults: {}", key,
+        keptKey, JoinPlaces(misread));
 }
 
 }  // namespace
