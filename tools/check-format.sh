@@ -15,12 +15,18 @@ if [ "$version" != 14 ]; then
     exit 77
 fi
 
+# A file deleted but not yet committed is tracked still, and has no layout to check.
 list_sources() {
-    git ls-files -z -- '*.cpp' '*.h' 2> /dev/null || find src tests tools -name '*.cpp' -print0 -o -name '*.h' -print0
+    { git ls-files -z -- '*.cpp' '*.h' 2> /dev/null || find src tests tools -name '*.cpp' -print0 -o -name '*.h' -print0; } |
+        while IFS= read -r -d '' file; do [ ! -f "$file" ] || printf '%s\0' "$file"; done
 }
 
-unformatted=$(list_sources | xargs -0 -n 40 -P 4 clang-format --dry-run 2>&1 |
-    sed -n 's/^\(.*\):[0-9]*:[0-9]*: .*\[-Wclang-format-violations\]$/\1/p' | sort -u)
+if ! report=$(list_sources | xargs -0 -n 40 -P 4 clang-format --dry-run 2>&1); then
+    echo "clang-format could not check every file:"
+    echo "$report"
+    exit 1
+fi
+unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: .*\[-Wclang-format-violations\]$/\1/p' <<< "$report" | sort -u)
 if [ -n "$unformatted" ]; then
     echo "These files are not laid out as .clang-format says; run clang-format -i on them:"
     echo "$unformatted"
