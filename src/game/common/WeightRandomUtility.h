@@ -14,6 +14,7 @@ int WeightRandom(const std::vector<float>& weights);
 template <class Item, class Selector>
 int WeightRandom(const std::vector<Item>& items, Selector selector) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<Selector, const Item&>>> weights;
+    weights.reserve(items.size());
     for (const Item& item : items) weights.push_back(std::invoke(selector, item));
     return WeightRandom(weights);
 }

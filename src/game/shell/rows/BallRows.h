@@ -63,6 +63,7 @@ struct DRBallShop : DataRowWithoutRemark {
     double BuyMoneyGrow = 0;  // Factor on both prices for each purchase made.
     int32_t SelfLevel_Coin = 0;
     int32_t SelfLevel_AD = 0;  // Level offered for an advertisement while this ball is the highest.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the table spells its column so.
     int32_t SelfLevel__Diamond = 0;
     int32_t BaseBuyDiamond = 0;
     float LevelUpCost = 0;  // Share of BaseBuyDiamond that the free upgrade costs.
