@@ -7,7 +7,7 @@
 namespace Tarvok {
 
 class Collider;
-class Mesh;
+struct Mesh;
 class PhysicsShape;
 
 // For a component on a collider's node, or on the node of the body that carries the collider.

@@ -6,7 +6,7 @@
 
 namespace Tarvok {
 
-class Mesh;
+struct Mesh;
 
 // A shape placed in the world, as the collision library sees it.
 class PhysicsShape {

@@ -127,7 +127,8 @@ Vec2 ScrollList::FirstPosition() const {
 // Of the item's top left corner.
 Vec2 ScrollList::PositionOf(int index) const {
     Vec2 cell(index % maxPerLine);
-    cell[Axis()] = static_cast<float>(index / maxPerLine);
+    const int line = index / maxPerLine;
+    cell[Axis()] = static_cast<float>(line);
     return startPos + cell * (itemSize + Gap()) * Vec2(1, -1);
 }
 

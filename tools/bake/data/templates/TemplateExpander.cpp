@@ -21,6 +21,7 @@ std::string TextOf(const Tree& value) {
 }
 
 bool IsSet(const Tree& value) {
+    // NOLINTNEXTLINE(readability-container-size-empty): an empty array or object is set, an empty text is not.
     return !value.is_null() && value != false && value != "";
 }
 
