@@ -125,6 +125,7 @@ void BakeAtlases(Bake& bake) {
     for (const auto& atlas : atlases) {
         const Path index = bake.Output(folder / (atlas.first + ".atlas"));
         std::vector<Path> pictures;
+        pictures.reserve(kMostAtlasPages);
         for (int page = 0; page < kMostAtlasPages; ++page)
             pictures.push_back(bake.Output(folder / AtlasPageFile(atlas.first, page)));
         bake.Job(index, shared.With(atlas.second), [=] {
