@@ -38,7 +38,7 @@ protected:
         char* arguments[] = {words[0].data(), words[1].data(), words[2].data()};
         testing::internal::CaptureStderr();
         const int code = Bake::Main(3, arguments, {BakePictures, BakeAtlases});
-        const std::string complaints = testing::internal::GetCapturedStderr();
+        std::string complaints = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code == 0, complaints.empty());
         return complaints;
     }

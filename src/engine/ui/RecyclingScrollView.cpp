@@ -20,7 +20,8 @@ TARVOK_COMPONENT(RecyclingScrollView)
 void RecyclingScrollView::RefillCells(int offset) {
     ClearCells();
     Resize(TotalCount);
-    const float top = static_cast<float>(std::max(offset, 0) / m_columns) * Pitch().y;
+    const int line = std::max(offset, 0) / m_columns;
+    const float top = static_cast<float>(line) * Pitch().y;
     Content()->SetAnchoredPosition({0, std::min(top, Travel().max.y)});
     OnMoved();
 }
@@ -28,7 +29,7 @@ void RecyclingScrollView::RefillCells(int offset) {
 void RecyclingScrollView::RefreshCells() {
     Resize(TotalCount);
     for (const auto& [index, cell] : std::map(m_shown))
-        if (index < m_count) TellCell(cell, [index](ScrollCell& listener) { listener.ScrollCellIndex(index); });
+        if (index < m_count) TellCell(cell, [index = index](ScrollCell& listener) { listener.ScrollCellIndex(index); });
     OnMoved();
 }
 
@@ -92,7 +93,7 @@ void RecyclingScrollView::Show(int index) {
     cell->SetSize(size);
     cell->SetAnchoredPosition(centre + size * (cell->Pivot() - 0.5f));
     cell->SetActive(true);
-    TellCell(cell, [index](ScrollCell& listener) { listener.ScrollCellIndex(index); });
+    TellCell(cell, [index = index](ScrollCell& listener) { listener.ScrollCellIndex(index); });
 }
 
 void RecyclingScrollView::Return(int index) {

@@ -36,7 +36,6 @@ TEST(Fields, BadDocumentsSayWhatIsWrong) {
         {"[1]", "expected an object"},
         {"{\"gold\":", "not valid JSON"},
         {std::string(100000, '['), "nested too deeply"}};
-    // The lambda names the text again, since clang 14 can not capture a structured binding.
     for (const auto& [text, reason] : cases)
         EXPECT_THAT([&text = text] { FromJson<Deck>(text); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
