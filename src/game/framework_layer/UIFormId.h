@@ -50,7 +50,7 @@ namespace Tarvok {
 
 // The rows of the UIForm table.
 enum class UIFormId {
-#define TARVOK_UI_FORM_VALUE(name, id) name = id,
+#define TARVOK_UI_FORM_VALUE(name, id) name = (id),
     TARVOK_UI_FORMS(TARVOK_UI_FORM_VALUE)
 #undef TARVOK_UI_FORM_VALUE
 };
