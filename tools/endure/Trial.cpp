@@ -56,6 +56,7 @@ void PrintSummary(const Trial& trial, int cases, int failures, std::chrono::dura
 
 int RunTrial(const Trial& trial, uint64_t firstSeed, int cases, int jobs) {
     struct Case {
+        explicit Case(uint64_t seed) : seed(seed) {}
         uint64_t seed;
         TemporaryFolder scratch;
     };

@@ -132,7 +132,7 @@ TEST_F(SceneGraph, AMistakeInATemplateIsNamedWithItsLine) {
         {"{name: $who}", "unknown parameter 'who'"},
         {"{position: [1, 2]}", "unknown field 'position'"}};
     for (const auto& [node, reason] : cases)
-        EXPECT_THAT([&] { BuildYaml(fmt::format("name: Root\nchildren:\n  - {}", node)); },
+        EXPECT_THAT([&node = node] { BuildYaml(fmt::format("name: Root\nchildren:\n  - {}", node)); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("test:3: {}", reason))));
 }
 

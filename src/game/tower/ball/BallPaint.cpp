@@ -11,7 +11,7 @@ namespace {
 // The colour that each ball's design gives itself, by ball id.
 struct BallColors {
     static std::shared_ptr<BallColors> Load(const std::string& path) {
-        return std::make_shared<BallColors>(FromJson<std::map<int, Color>>(Assets::ReadBytes(path)));
+        return std::make_shared<BallColors>(BallColors{FromJson<std::map<int, Color>>(Assets::ReadBytes(path))});
     }
 
     std::map<int, Color> byId;
