@@ -135,7 +135,7 @@ void HomeLayer::SetPopOfflineIncome(bool StertPop) {
 // What a game that ended during a spin or with a prize on screen still owes.
 void HomeLayer::SetPopOwedPrizes() {
     for (const auto& [id, prize] : OwedPrizes::LeftOver())
-        Enqueue([id, prize] { Prizes::Give(prize, [id] { OwedPrizes::Settle(id); }); }, false);
+        Enqueue([id = id, prize = prize] { Prizes::Give(prize, [id] { OwedPrizes::Settle(id); }); }, false);
 }
 
 void HomeLayer::SetPopNoticeForm(bool StertPop) {
