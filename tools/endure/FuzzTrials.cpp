@@ -81,7 +81,8 @@ void MutateEntry(KeyValueStore& store, Dice& dice) {
         store.SetString(key, MutateText(*text, dice));
     else
         store.SetInt(key, dice.OneOf({0, 1, -1, 5, 1000, INT32_MAX, INT32_MIN}));
-    std::visit([&](const auto& held) { Narrate(fmt::format("sets {} to {}", key, held)); }, store.All().at(key));
+    std::visit([&key = key](const auto& held) { Narrate(fmt::format("sets {} to {}", key, held)); },
+               store.All().at(key));
 }
 
 std::pair<std::string, std::string> DrawMessage(Dice& dice) {

@@ -46,7 +46,7 @@ size_t SaveDigest() {
     std::string all;
     for (const KeyValueStore* store : {&Preferences(), &StoredSettings()})
         for (const auto& [key, value] : store->All())
-            std::visit([&](const auto& held) { all += fmt::format("{}={}\n", key, held); }, value);
+            std::visit([&all, &key = key](const auto& held) { all += fmt::format("{}={}\n", key, held); }, value);
     return std::hash<std::string>()(all);
 }
 

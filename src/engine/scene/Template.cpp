@@ -127,7 +127,9 @@ private:
     void FillFields() const {
         for (const auto& [component, part] : m_made) {
             if (part->fields.IsNull()) continue;
-            NamingThePlace(part->source, [&] { Binder::Fill(*component, {part->fields, true, component->GetNode()}); });
+            NamingThePlace(part->source, [&component = component, &part = part] {
+                Binder::Fill(*component, {part->fields, true, component->GetNode()});
+            });
         }
     }
 
