@@ -52,7 +52,7 @@ TEST_F(TaskProgressTest, ADailyTaskCompletesOnceADay) {
     Report(TaskType::WatchAd, 1);
     EXPECT_THAT(TaskData::Instance().dailys, ElementsAre(FieldsAre(1, 3, false), FieldsAre(2, 30, false)));
     TaskData::Instance().DailyOf(1).got = true;
-    Clock::Skip(kDay / 2);
+    Clock::Skip(kDay / 2.0);
     Report(TaskType::WatchAd, 1);
     EXPECT_THAT(TaskData::Instance().dailys, ElementsAre(FieldsAre(1, 0, false), FieldsAre(2, 0, false)));
 }
