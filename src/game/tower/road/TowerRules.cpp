@@ -85,7 +85,8 @@ float ReadyRandomPos(const FloorCache& floor, float draw) {
 }
 
 float CurveTime(float angle, int pieces) {
-    const auto span = static_cast<float>(360 / pieces);
+    const int wholeDegrees = 360 / pieces;  // as the brick shapes measure a piece
+    const auto span = static_cast<float>(wholeDegrees);
     const float time = std::fmod(angle, span) / span;
     return time > 0.5f ? time - 0.5f : time + 0.5f;
 }
