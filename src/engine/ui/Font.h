@@ -28,6 +28,7 @@ public:
         int size = 0;
         int outline = 0;
         int shift = 0;  // of the pen, to the right of a whole pixel
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 that a defaulted <=> compares with for one.
         auto operator<=>(const GlyphKey&) const = default;
     };
     struct Glyph {
