@@ -16,7 +16,7 @@ namespace {
 void RejectNulls(const JsonValue& value, const std::string& name) {
     if (value.IsNull()) throw std::runtime_error(fmt::format("'{}': expected a value but found null", name));
     if (value.IsObject())
-        for (const auto& [key, member] : value.AsObject()) RejectNulls(member, name + "." + key);
+        for (const auto& [key, member] : value.AsObject()) RejectNulls(member, fmt::format("{}.{}", name, key));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ const BenchCommand& Named(std::string_view name) {
 
 std::vector<BenchCommand> Choose(const std::vector<std::string_view>& names) {
     std::vector<BenchCommand> chosen;
+    chosen.reserve(names.size());
     for (const std::string_view name : names) chosen.push_back(Named(name));
     for (const BenchCommand& command : kCommands)
         if (names.empty() && command.runsByDefault) chosen.push_back(command);
