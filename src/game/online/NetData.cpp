@@ -32,7 +32,7 @@ std::string NetData::Serialize() {
     Time = GMTimeUtils::CurrentTimeMillis();
     if (Queue) return {};
 
-    const std::string payload = RequestData.empty() ? "{}" : RequestData;
+    std::string payload = RequestData.empty() ? "{}" : RequestData;
     if (!UrlStr.empty()) return payload;
 
     JsonWriter out;

@@ -84,6 +84,7 @@ std::vector<int32_t>& PuzzleForm::Uncovered() const {
 
 std::vector<int> PuzzleForm::CoverWeights() const {
     std::vector<int> weights;
+    weights.reserve(Puzzles::kPieceCount);
     for (int place = 0; place < Puzzles::kPieceCount; ++place)
         weights.push_back(std::ranges::count(Uncovered(), place) > 0 ? 0 : 1);
     return weights;
