@@ -43,7 +43,7 @@ TEST_F(TowerRulesTest, EveryFloorHasAWayThrough) {
         EXPECT_EQ(std::ranges::count(DrawObstacleMask(8, 100, 0.5f), true), 7);
         EXPECT_EQ(std::ranges::count(DrawObstacleMask(3, 100, 0), true), 2);
         const ObstacleMask easy = DrawObstacleMask(10, 100, 0.49f);
-        const bool gapsTouch = std::ranges::search_n(easy, 2, false).size() > 0;
+        const bool gapsTouch = !std::ranges::search_n(easy, 2, false).empty();
         apart += std::ranges::count(easy, true) == 8 && !gapsTouch;
     }
     EXPECT_GE(apart, 199);

@@ -115,7 +115,7 @@ void ShopForm::ResetCardOrder() {
 
 int ShopForm::CompareCard(const DRShop& x, const DRShop& y) {
     const auto order = CardRank(x) <=> CardRank(y);
-    return (order > 0) - (order < 0);
+    return std::is_gt(order) - std::is_lt(order);
 }
 
 int ShopForm::CardIndex2Id(int cardIndex) const {

@@ -100,6 +100,7 @@ void GetMultiPrizeForm::DrawPuzzlePieces(int draws) {
     std::vector<int32_t>& held = *pieces.GetCommonPieceList(PieceData::kPuzzlePieces);
     for (int draw = 0; draw < draws; ++draw) {
         std::vector<int> weights;
+        weights.reserve(PieceData::kPuzzleCount);
         for (int puzzle = 0; puzzle < PieceData::kPuzzleCount; ++puzzle)
             weights.push_back(held[puzzle] + std::ssize(*pieces.GetUniquePieceList(puzzle)) < Puzzles::kPieceCount ? 1
                                                                                                                    : 0);
