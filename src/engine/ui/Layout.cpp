@@ -19,8 +19,7 @@ struct Controllers : Object {
 // Outer nodes come first, and on one node whatever sizes it comes before the group that fills it.
 int Rank(const LayoutController* controller) {
     int rank = dynamic_cast<const LayoutGroup*>(controller) ? 1 : 0;
-    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the sort's scratch space is no null; the list holds only
-    // this.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer reads null from the sort's scratch space.
     for (const Node* node = controller->GetNode(); node; node = node->Parent()) rank += 2;
     return rank;
 }
