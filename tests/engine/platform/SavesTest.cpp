@@ -118,8 +118,7 @@ protected:
 TEST_F(SavesTest, KeepsEveryKindOfValueAndTheDeviceIdAcrossRuns) {
     const std::string awkward("it's \"玩家\"\0\xff; DROP TABLE entries", 35);
     Reopen();
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, to be compared with the one after the
-    // restart.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): kept to compare after the restart.
     const std::string identifier = Device::UniqueIdentifier();
     Preferences().SetInt("count", -7);
     Preferences().SetFloat("volume", 0.1f);
