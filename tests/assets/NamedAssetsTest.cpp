@@ -148,7 +148,7 @@ TEST_F(NamedAssetsTest, AtlasSpritesClipsAndSoundsExist) {
     const TemplateContents templates;
     std::set<std::string> kinds;
     for (const auto& [text, line] : LiteralsOfTheCode()) {
-        const auto expect = [&](const char* kind, bool exists) {
+        const auto expect = [&, &text = text, &line = line](const char* kind, bool exists) {
             EXPECT_TRUE(exists) << "no " << kind << " " << text << " in" << line;
             kinds.insert(kind);
         };
@@ -183,7 +183,7 @@ TEST_F(NamedAssetsTest, EveryNumberedSoundAndAdvertisementPlaceHasItsRow) {
 
 template <class Row>
 std::vector<const Row*> RowsOf() {
-    const std::vector<const Row*> rows = GameEntry::DataTable().GetDataTable<Row>()->GetAllDataRows();
+    std::vector<const Row*> rows = GameEntry::DataTable().GetDataTable<Row>()->GetAllDataRows();
     EXPECT_FALSE(rows.empty()) << typeid(Row).name();
     return rows;
 }

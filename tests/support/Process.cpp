@@ -23,6 +23,7 @@ Process::Process(const std::vector<std::string>& command, std::string_view input
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0600);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     const int error = posix_spawnp(&m_id, arguments[0], &files, nullptr, arguments.data(), environ);

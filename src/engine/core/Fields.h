@@ -162,7 +162,7 @@ void ReadKey(const std::string& text, int& key);
 template <class Key, class T, class Compare>
 void Read(const Source& source, std::map<Key, T, Compare>& map) {
     for (auto& [text, item] : source.value.AsObject()) {
-        ReadItem(source, text, [&] {
+        ReadItem(source, text, [&, &text = text, &item = item] {
             Key key{};
             ReadKey(text, key);
             Read(source.With(std::move(item)), map[key]);

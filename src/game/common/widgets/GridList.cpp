@@ -62,7 +62,8 @@ void GridList::Rebind(int count, UpdateListItemEvent updateItem) {
     m_updateItem = std::move(updateItem);
 
     Vec2 cells(CellsPerLine());
-    cells[m_axis] = static_cast<float>((m_listCount + CellsPerLine() - 1) / CellsPerLine());
+    const int lines = (m_listCount + CellsPerLine() - 1) / CellsPerLine();
+    cells[m_axis] = static_cast<float>(lines);
     itemParent->SetSizeDelta(glm::max(cells * Pitch() - Vec2(offsetX, offsetY), Vec2(0)));
     m_startIndex = m_endIndex = 0;
     HideUnbound();
@@ -103,7 +104,8 @@ void GridList::ShowEntry(int index) {
     m_spare.pop_back();
 
     Vec2 cell(index % CellsPerLine());
-    cell[m_axis] = static_cast<float>(index / CellsPerLine());
+    const int line = index / CellsPerLine();
+    cell[m_axis] = static_cast<float>(line);
     item->SetName(std::to_string(index));
     item->SetLocalScale(Vec3(1));
     item->SetAnchors(kTopLeft, kTopLeft);

@@ -48,7 +48,7 @@ void ServerClaims::Pay(const std::string& command, const std::string& id, Vec3 f
 }
 
 void ServerClaims::FindMail(Owner owner, std::function<void(const NetArray<MailData>* reply)> onReply) {
-    m_mailWaiters.push_back({std::move(owner), std::move(onReply)});
+    m_mailWaiters.push_back({owner, std::move(onReply)});
     if (m_mailWaiters.size() > 1) return;
     CommandHandler::Send(this, Commands::FindMail, [this](const NetArray<MailData>* reply) {
         if (reply) {
