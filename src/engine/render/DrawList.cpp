@@ -28,8 +28,8 @@ DrawList::DrawList(const Camera& camera, const std::function<bool(const Renderer
     for (Renderer* renderer : Renderer::All())
         if (camera.cullingMask.Contains(renderer->GetNode()->GetLayer()) && (!asked || asked(*renderer)))
             seen.push_back(renderer);
-    const auto others = std::ranges::partition(seen, &Renderer::IsOpaque);
-    std::stable_sort(others.begin(), others.end(), Renderer::DrawsBefore);
+    const auto others = std::partition(seen.begin(), seen.end(), std::mem_fn(&Renderer::IsOpaque));
+    std::stable_sort(others, seen.end(), Renderer::DrawsBefore);
 
     Batcher batcher(camera, *this);
     for (Renderer* renderer : seen) Guarded([&] { renderer->Draw(batcher); });
