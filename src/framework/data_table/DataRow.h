@@ -18,6 +18,12 @@ struct DataTableError : std::runtime_error {
     int Line;  // The line or record at fault, counted from 1; 0 for a row on its own.
 };
 
+// Ids from First to Last, both included.
+struct IdRange {
+    int32_t First;
+    int32_t Last;
+};
+
 // Is shown each column of a row in turn: the two parsers and the writer of the bytes form are visitors.
 class ColumnVisitor {
 public:

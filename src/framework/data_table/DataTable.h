@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +28,8 @@ public:
     bool HasDataRow(int32_t id) const { return Find(id) != nullptr; }
     // The line of the text form (or the record of the bytes form) that the row came from, counted from 1.
     int LineOf(int32_t id) const;
+    // The first of the rows that the row class declares needed and the table lacks; empty when it has them all.
+    virtual std::string MissingRow() const = 0;
 
 protected:
     const DataRow* Find(int32_t id) const;
@@ -44,6 +49,10 @@ private:
 };
 
 // A read-only table of one row class. Its rows live, and stay where they are, as long as the table.
+//
+// The row class may declare what its users cannot do without, which a table can parse and still lack:
+//     static constexpr IdRange kNeededIds[] = {{1, 21}};  // rows that are looked up by these ids
+//     static constexpr int kFewestRows = 7;               // rows that are counted, or taken by their place
 template <class Row>
 class DataTable final : public DataTableBase {
 public:
@@ -70,6 +79,17 @@ public:
 
     std::vector<const Row*> GetAllDataRows() const {
         return GetDataRows([](const Row&) { return true; });
+    }
+
+    std::string MissingRow() const override {
+        if constexpr (requires { Row::kFewestRows; })
+            if (Count() < Row::kFewestRows)
+                return fmt::format("the table has {} rows and needs {} or more", Count(), Row::kFewestRows);
+        if constexpr (requires { Row::kNeededIds; })
+            for (const IdRange& range : Row::kNeededIds)
+                for (int32_t id = range.First; id <= range.Last; ++id)
+                    if (!HasDataRow(id)) return fmt::format("row {} is missing", id);
+        return {};
     }
 
 private:

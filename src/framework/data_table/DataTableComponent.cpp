@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/Framework.h"
 #include "framework/ResourceComponent.h"
@@ -21,11 +22,18 @@ void DataTableComponent::AddDataTable(const DataTableRequest& request, std::stri
     if (m_tables.contains(key)) throw DataTableError("the table is already loaded");
     table.Parse(file, request.Form);
     m_tables.emplace(key, request.Table);
+    m_names.emplace(key.first, request.DataTableName);
 }
 
 const DataTableBase* DataTableComponent::Find(std::type_index tableType, const std::string& variant) const {
     const auto found = m_tables.find({tableType, variant});
     return found == m_tables.end() ? nullptr : found->second.get();
+}
+
+void DataTableComponent::WarnOfMissingRow(std::type_index tableType, int32_t id) {
+    if (!m_missedRows.emplace(tableType, id).second) return;
+    const auto name = m_names.find(tableType);
+    Log::Warning("The data table '{}' has no row {}.", name == m_names.end() ? tableType.name() : name->second, id);
 }
 
 void DataTableComponent::OnLoaded(const DataTableRequest& request, std::string_view file) {
@@ -36,8 +44,8 @@ void DataTableComponent::OnLoaded(const DataTableRequest& request, std::string_v
         OnFailed(request, error.Line > 0 ? fmt::format("{} {}: {}", unit, error.Line, error.what()) : error.what());
         return;
     }
-    Framework::Event().Fire(this,
-                            LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName, request.UserData});
+    Framework::Event().Fire(this, LoadDataTableSuccessEventArgs{request.DataTableName, request.AssetName,
+                                                                request.UserData, request.Table.get()});
 }
 
 void DataTableComponent::OnFailed(const DataTableRequest& request, const std::string& reason) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -16,6 +17,7 @@ struct LoadDataTableSuccessEventArgs {
     std::string DataTableName;
     std::string DataTableAssetName;
     std::any UserData;
+    const DataTableBase* DataTable = nullptr;  // kept for the rest of the run
 };
 
 struct LoadDataTableFailureEventArgs {
@@ -57,12 +59,24 @@ public:
         return table ? table->GetDataRow(id) : nullptr;
     }
 
+    // The same, for a caller that goes on without a row that ought to be there: logs a warning the first time that
+    // each such row is missed.
+    template <class Row>
+    const Row* FindDataRow(int32_t id) {
+        const Row* row = GetDataRow<Row>(id);
+        if (!row) WarnOfMissingRow(typeid(DataTable<Row>), id);
+        return row;
+    }
+
 private:
     const DataTableBase* Find(std::type_index tableType, const std::string& variant) const;
+    void WarnOfMissingRow(std::type_index tableType, int32_t id);
     void OnLoaded(const DataTableRequest& request, std::string_view file);
     void OnFailed(const DataTableRequest& request, const std::string& reason);
 
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<DataTableBase>> m_tables;
+    std::map<std::type_index, std::string> m_names;
+    std::set<std::pair<std::type_index, int32_t>> m_missedRows;
 };
 
 }  // namespace Tarvok

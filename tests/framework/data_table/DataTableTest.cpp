@@ -28,6 +28,15 @@ struct NameRow : DataRowWithoutRemark {
     TARVOK_COLUMNS(Name)
 };
 
+struct NeededRow : DataRowWithoutRemark {
+    std::string Name;
+
+    TARVOK_COLUMNS(Name)
+
+    static constexpr IdRange kNeededIds[] = {{2, 3}, {7, 7}};
+    static constexpr int kFewestRows = 3;
+};
+
 // "line: reason", or the empty text when the file parses.
 template <class Row>
 std::string FaultIn(const std::string& file, LoadType loadType) {
@@ -103,6 +112,34 @@ TEST_F(DataTableTest, DamagedRecordsFailTheTable) {
                                       "\x80\x80\x80\x80\x80\0"s})
         EXPECT_THAT(FaultIn<NameRow>(record + second, LoadType::Bytes), testing::StartsWith("2: "));
     EXPECT_THAT(FaultIn<NameRow>(record, LoadType::Stream), HasSubstr("stream form"));
+}
+
+TEST(DataTable, NamesTheFirstRowThatItsRowClassNeedsAndItLacks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "the table has 0 rows and needs 3 or more"},
+        {"\t2\ta\n\t3\tb", "the table has 2 rows and needs 3 or more"},
+        {"\t2\ta\n\t7\tb\n\t9\tc", "row 3 is missing"},
+        {"\t3\ta\n\t2\tb\n\t8\tc", "row 7 is missing"},
+        {"\t7\ta\n\t3\tb\n\t2\tc", ""},
+    };
+    for (const auto& [file, missing] : cases) {
+        DataTable<NeededRow> table;
+        table.Parse(file, LoadType::Text);
+        EXPECT_EQ(table.MissingRow(), missing) << file;
+    }
+    EXPECT_EQ(DataTable<NameRow>().MissingRow(), "");
+}
+
+TEST_F(DataTableTest, ARowThatACallerGoesOnWithoutIsLoggedOnceForEachId) {
+    DataTableComponent tables;
+    tables.AddDataTable(
+        {.Table = std::make_shared<DataTable<NameRow>>(), .DataTableName = "Names", .Form = LoadType::Text},
+        "\t1\tone");
+    EXPECT_EQ(tables.FindDataRow<NameRow>(1)->Name, "one");
+    for (int time = 0; time < 2; ++time)
+        for (int id : {2, 3}) EXPECT_EQ(tables.FindDataRow<NameRow>(id), nullptr);
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre("The data table 'Names' has no row 2.", "The data table 'Names' has no row 3."));
 }
 
 TEST(DataTableComponent, KeepsWholeTablesByVariantAndNeverReplacesOne) {
