@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/Assets.h"
@@ -106,6 +107,41 @@ TEST_F(LoadingScreenTest, NamesAFileTheFirstScreensCanNotBeMadeWithout) {
     EXPECT_TRUE(Shows("HomeLayer"));
     EXPECT_FALSE(Shows("加载中…"));
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("HomeLayer.template")));
+}
+
+// The records of a table in the bytes form, but the one of that id.
+std::string WithoutRow(const std::string& file, int32_t id) {
+    std::string kept;
+    for (size_t at = 0; at < file.size();) {
+        int32_t length = 0;
+        int32_t rowId = 0;
+        std::memcpy(&length, file.data() + at, sizeof length);
+        std::memcpy(&rowId, file.data() + at + sizeof length, sizeof rowId);
+        if (rowId != id) kept += file.substr(at, sizeof length + length);
+        at += sizeof length + length;
+    }
+    return kept;
+}
+
+TEST_F(LoadingScreenTest, NamesTablesThatParseButLackARowTheGameNeeds) {
+    const TestAssets assets(TestAssets::Contents::Baked);
+    const auto fileOf = [](const char* table) { return AssetUtility::GetDataTableAsset(table, LoadType::Bytes); };
+    assets.Write(fileOf("Level"), WithoutRow(Assets::ReadBytes(fileOf("Level")), 19));
+    assets.Write(fileOf("Signin"), WithoutRow(Assets::ReadBytes(fileOf("Signin")), 3));
+    assets.Write(fileOf("Brick"), "");
+
+    Drive().Launch();
+    Step(60);
+    EXPECT_TRUE(Shows("数据表加载失败"));
+    const std::vector<std::string> errors = TakeErrors();
+    for (const auto& [table, fault] :
+         {std::pair{"Level", "row 19 is missing"}, {"Signin", "row 3 is missing"}, {"Brick", "0 rows"}}) {
+        EXPECT_TRUE(Shows(table)) << table;
+        EXPECT_THAT(errors, testing::Contains(testing::AllOf(testing::HasSubstr(table), testing::HasSubstr(fault))));
+    }
+    Step(60);
+    EXPECT_TRUE(IsUp());
+    EXPECT_FALSE(IsOpen(UIFormId::HomeLayer));
 }
 
 TEST_F(LoadingScreenTest, ADamagedSaveIsAnnouncedOnceTheScreenIsGone) {

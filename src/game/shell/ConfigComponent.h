@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/framework_layer/Pools.h"
+#include "game/shell/rows/BallRows.h"
 
 namespace Tarvok {
 
@@ -32,7 +33,7 @@ public:
     int32_t EndlessTimeAdd = 2;         // seconds that one of them adds
     int32_t EndlessGetPrizeScore = 50;  // score between prize bursts
     int32_t EndlessReviveTimes = 1;
-    int32_t BallCount = 50;  // the highest ball level
+    int32_t BallCount = kMergeBallCount;  // the highest ball level
     float CloudMoveTime = 50;
     float CloudMoveX = 200;
     float SkinRetroPercent = 0.05f;  // chance of a lottery piece on a floor

@@ -88,6 +88,10 @@ void ProcedurePreload::LoadTemplate(const std::string& flag, const std::string& 
 
 void ProcedurePreload::OnLoadDataTableSuccess(const LoadDataTableSuccessEventArgs& args) {
     if (!WasAskedBy(this, args.UserData)) return;
+    // A table that parsed but lacks a row the game cannot run without has failed as well, and is named so.
+    if (std::string missing = args.DataTable->MissingRow(); !missing.empty())
+        return GameEntry::Event().Fire(this, LoadDataTableFailureEventArgs{args.DataTableName, args.DataTableAssetName,
+                                                                           std::move(missing), args.UserData});
     m_LoadedFlag["DataTable." + args.DataTableName] = true;
     Log::Info("Load data table '{}' OK.", args.DataTableName);
 }

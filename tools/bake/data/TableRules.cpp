@@ -15,6 +15,7 @@
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
+#include "game/shell/DataTableExtension.h"
 #include "game/shell/rows/AssetRows.h"
 #include "game/shell/rows/BallRows.h"
 #include "game/shell/rows/EconomyRows.h"
@@ -25,7 +26,6 @@
 namespace Tarvok {
 namespace {
 
-constexpr int kLevelRows = 21;
 constexpr int kMaxFloorPieces = TowerRules::kMostPieces;
 constexpr float kBaseTurnRate = Constant::Player::RotateAnglePerSecond;
 constexpr float kBaseFloorRadius = TowerRules::kBallDistance;
@@ -142,7 +142,6 @@ void CheckDrops(TableSet& tables) {
 }
 
 void CheckLevels(TableSet& tables) {
-    RequireIds<DRLevel>(tables, 1, kLevelRows);
     for (const DRLevel* row : tables.Rows<DRLevel>()) {
         tables.Require(Within(row->FillMain, 0, 100) && Within(row->SectorFill, 0, 100), row,
                        "FillMain and SectorFill must be 0 to 100");
@@ -154,7 +153,6 @@ void CheckLevels(TableSet& tables) {
 }
 
 void CheckBricks(TableSet& tables) {
-    tables.Require<DRBrick>(tables.Get<DRBrick>().Count() > 0, "the table has no rows");
     for (const DRBrick* row : tables.Rows<DRBrick>()) {
         tables.Require(Within(row->PartNum, 2, kMaxFloorPieces), row,
                        fmt::format("PartNum must be 2 to {}", kMaxFloorPieces));
@@ -282,12 +280,10 @@ void CheckAchievements(TableSet& tables) {
 }
 
 void CheckSignin(TableSet& tables) {
-    RequireIds<DRSignin>(tables, 1, kWeekDays);
     for (const DRSignin* row : tables.Rows<DRSignin>()) CheckDiamonds(tables, row);
 }
 
 void CheckFestival(TableSet& tables) {
-    tables.Require<DREventSignin>(tables.Get<DREventSignin>().Count() >= kWeekDays, "the festival has seven days");
     for (const DREventSignin* row : tables.Rows<DREventSignin>()) CheckDiamondsOrSkin(tables, row);
 
     RequireConsecutiveIds<DREventTask>(tables, 0);
@@ -339,14 +335,17 @@ void CheckSounds(TableSet& tables) {
         tables.Require(tables.Get<DRBall>().HasDataRow(row->Id), row, "the id must be that of a ball");
 }
 
-// The rows that the code asks for by number.
+// The rows that the code asks for by number. The game does without these, but not without those that the row
+// classes declare needed, which it also checks as it loads.
 void CheckNamedRows(TableSet& tables) {
     RequireIds<DRSkillInfo>(tables, kSpeedUpSkill, kSpeedUpSkill);
     RequireIds<DRAdDesInfo>(tables, 1, kAdPlaces);
     RequireIds<DRMusic>(tables, 1, 2);
     RequireIds<DRUISound>(tables, 10001, 10012);
-    for (int id : {2100, 2201, 2300, 2400, 2500, 3001, 3002, 3101, 3102, 3103, 3104})
-        RequireIds<DREntity>(tables, id, id);
+    for (const char* name : DataTableExtension::kTableNames) {
+        const std::string missing = tables.Get(name).MissingRow();
+        tables.Require(name, missing.empty(), missing);
+    }
 }
 
 }  // namespace

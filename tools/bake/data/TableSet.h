@@ -40,6 +40,10 @@ public:
     void Require(bool holds, std::string_view rule) {
         if (!holds) m_faults.push_back(SourceOf(typeid(DataTable<Row>)).file + ":1: " + std::string(rule));
     }
+    // The same, for the table of that name.
+    void Require(const std::string& name, bool holds, std::string_view rule) {
+        if (!holds) m_faults.push_back(m_sources.at(name).file + ":1: " + std::string(rule));
+    }
 
     // "file:line" of a row.
     template <class Row>

@@ -22,6 +22,7 @@ namespace {
 constexpr int kDaysInCycle = 7;
 constexpr int kAdMultiple = 3;
 
+// Start-up has made sure of the seven days.
 const DRSignin& RowOf(int day) {
     return *GameEntry::DataTable().GetDataRow<DRSignin>(day);
 }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "framework/data_table/DataRow.h"
+#include "game/framework_layer/UIFormId.h"
 
 namespace Tarvok {
+
+// Each form of UIFormId that has a row, as ranges of one id.
+inline constexpr auto kFormRows = [] {
+    std::array<IdRange, std::ranges::count_if(kUIFormIds, HasFormRow)> rows{};
+    auto row = rows.begin();
+    for (UIFormId form : kUIFormIds)
+        if (HasFormRow(form)) *row++ = {static_cast<int32_t>(form), static_cast<int32_t>(form)};
+    return rows;
+}();
 
 // A form, by UIFormId.
 struct DRUIForm : DataRow {
@@ -15,6 +27,9 @@ struct DRUIForm : DataRow {
     bool PauseCoveredUIForm = false;
 
     TARVOK_COLUMNS(AssetName, UIGroupName, AllowMultiInstance, PauseCoveredUIForm)
+
+    // A form without its row cannot be opened.
+    static constexpr const auto& kNeededIds = kFormRows;
 };
 
 // An entity template, by entity type id.
@@ -22,6 +37,10 @@ struct DREntity : DataRow {
     std::string AssetName;
 
     TARVOK_COLUMNS(AssetName)
+
+    // The entities that the game shows by number rather than by another table's column.
+    static constexpr IdRange kNeededIds[] = {{2100, 2100}, {2201, 2201}, {2300, 2300}, {2400, 2400},
+                                             {2500, 2500}, {3001, 3002}, {3101, 3104}};
 };
 
 // An interface sound.

@@ -10,6 +10,8 @@ namespace Tarvok {
 
 // Merge balls have the ids from 0 upward in merge order; skins start here.
 inline constexpr int32_t kFirstSkinId = 100;
+// The merge balls that the tables hold; ConfigComponent's BallCount says how many of them are played.
+inline constexpr int32_t kMergeBallCount = 50;
 
 // Values of DRBall::TypeMark: how a ball is got. Any other value is a skin given as a prize.
 namespace BallTypeMark {
@@ -53,6 +55,9 @@ struct DRBall : DataRow {
 
     TARVOK_COLUMNS(BallName, Level, Output_Money, Recycle_Money, Describe, SpecialDesc, CreateBallID, IconPath,
                    ProfitTime, Experience, GScale, UScale, TypeMark, GetTime, SkillId, SkillValue, SkillDescription)
+
+    // The board, the merges, the drops and the shop name the merge balls by id.
+    static constexpr IdRange kNeededIds[] = {{0, kMergeBallCount - 1}};
 };
 
 // The prices of a merge ball, by ball id.
@@ -71,6 +76,9 @@ struct DRBallShop : DataRowWithoutRemark {
 
     TARVOK_COLUMNS(Level, Output_Money, BaseBuyMoney, BuyMoneyGrow, SelfLevel_Coin, SelfLevel_AD, SelfLevel__Diamond,
                    BaseBuyDiamond, LevelUpCost, Recycle_Money)
+
+    // A merge ball without a price would be bought for nothing.
+    static constexpr IdRange kNeededIds[] = {{0, kMergeBallCount - 1}};
 };
 
 // What a capsule may hold, by the id of the highest merge ball.

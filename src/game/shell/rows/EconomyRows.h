@@ -61,6 +61,9 @@ struct DRGashapon : DataRowWithoutRemark {
     int32_t Weight = 0;
 
     TARVOK_COLUMNS(RewardInfo, RewardDetail, RewardType, RewardCount, Weight)
+
+    // A draw that has been paid for always gives one of them.
+    static constexpr int kFewestRows = 1;
 };
 
 // Values of DRWeightRandomItem::ItemType: the pool that an item belongs to.

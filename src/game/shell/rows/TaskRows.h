@@ -52,6 +52,9 @@ struct DRSignin : DataRowWithoutRemark {
     double RewardCount = 0;
 
     TARVOK_COLUMNS(RewardType, RewardCount)
+
+    // The task centre shows the whole week.
+    static constexpr IdRange kNeededIds[] = {{1, 7}};
 };
 
 // A day of the festival's sign-in, by position in the file.
@@ -60,6 +63,9 @@ struct DREventSignin : DataRowWithoutRemark {
     int32_t RewardCount = 0;
 
     TARVOK_COLUMNS(RewardType, RewardCount)
+
+    // The festival lasts a week, and its form takes a day's row by its place.
+    static constexpr int kFewestRows = 7;
 };
 
 // A festival task; its id is its position in the file.

@@ -20,6 +20,9 @@ struct DRLevel : DataRow {
     int32_t SectorLenRandom = 0;  // Exclusive bound of the length of a random sector.
 
     TARVOK_COLUMNS(Length, StartEmpty, FillMain, SectorFill, SectorLenMin, SectorLenMax, SectorLenRandom)
+
+    // Levels below 18 have their own rows, and the later ones take turns with 18 to 21.
+    static constexpr IdRange kNeededIds[] = {{1, 21}};
 };
 
 // A floor model.
@@ -31,6 +34,9 @@ struct DRBrick : DataRow {
     float AngleOffset = 0;   // Yaw of the collider of each piece, in degrees.
 
     TARVOK_COLUMNS(PartNum, OffsetZ, BrickID, DecalZOffset, AngleOffset)
+
+    // Every tower is built of one of them.
+    static constexpr int kFewestRows = 1;
 };
 
 // The speed curve of hard play from a level on.
@@ -56,6 +62,9 @@ struct DRSkinColor : DataRow {
     std::string ColObj2;  // The bottom floor.
 
     TARVOK_COLUMNS(ColWall, ColBall, ColObj1, ColObj2)
+
+    // The schemes are read from id 1 upward, and every tower is coloured by one.
+    static constexpr IdRange kNeededIds[] = {{1, 1}};
 
     int ColObjCount() const { return static_cast<int>(m_ColObj.size()); }
     // Both throw std::out_of_range when there is no such colour.
