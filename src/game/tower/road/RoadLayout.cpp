@@ -30,7 +30,8 @@ int PlayerLevel() {
 
 void RoadHelper::NewLayout() {
     const DRBrick& brick = RandomBrick();
-    RoadNeedRoadEntityCount = brick.PartNum;
+    // The floor is divided by this count.
+    RoadNeedRoadEntityCount = std::clamp(brick.PartNum, 1, TowerRules::kMostPieces);
     BrickID = brick.BrickID;
     BrickAngleOffset = brick.AngleOffset;
     GameHelper::Instance().SetDecalZOffset(brick.DecalZOffset);
@@ -51,6 +52,7 @@ void RoadHelper::NewLayout() {
     InitOriginalVisibleRoad();
 }
 
+// Start-up has made sure of a brick, and of the level rows below.
 const DRBrick& RoadHelper::RandomBrick() {
     const std::vector<const DRBrick*> bricks = GameEntry::DataTable().GetDataTable<DRBrick>()->GetAllDataRows();
     const int count = static_cast<int>(bricks.size());
@@ -102,7 +104,8 @@ void RoadHelper::CreatSectorPair() {
                                         : static_cast<float>(RoadCacheDataCount) / CurrentCount;
     };
     CreatSector(Random::Range(0, drLevel->SectorLenRandom), drLevel->SectorFill, depth());
-    CreatSector(Random::Range(drLevel->SectorLenMin, drLevel->SectorLenMax), drLevel->FillMain, depth());
+    // At least a floor, or the tower would never be finished.
+    CreatSector(std::max(Random::Range(drLevel->SectorLenMin, drLevel->SectorLenMax), 1), drLevel->FillMain, depth());
 }
 
 void RoadHelper::CreatSector(int len, int fill, float depth) {
