@@ -118,6 +118,17 @@ TEST_F(ShopTest, ARecycledRowShowsAndSellsOnlyItsNewBall) {
     EXPECT_THAT(Board(), ElementsAre(0, 1, kEmpty, kEmpty));
 }
 
+TEST_F(ShopTest, BallsBeyondThoseThatTheTablesPriceStaySecretsAndAreNotSold) {
+    Configure(R"({"BallCount": 52})");
+    OpenShop(50, 1e300, 100'000);
+    for (int sweep = 0; sweep < 3; ++sweep) Scroll(1000);
+    for (int row : {50, 51}) {
+        EXPECT_EQ(TextOf(row, "BallName") + TextOf(row, "BallLevel"), "? ? ?? ? ?");
+        Buy(row);
+    }
+    EXPECT_THAT(Board(), ElementsAre(0, kEmpty, kEmpty, kEmpty));
+}
+
 TEST_F(ShopTest, SellsCardsInOrderOfGradeAndSortsThemAgain) {
     OpenShop(3, 0, 100);
     Press("CardTab");

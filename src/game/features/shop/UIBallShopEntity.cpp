@@ -26,8 +26,9 @@ constexpr const char* kSecret = "? ? ?";
 constexpr float kPriceSize = 40;
 constexpr float kFreeSize = 50;
 
-const DRBallShop& Listing(int ballId) {
-    return *GameEntry::DataTable().GetDataRow<DRBallShop>(ballId);
+// Null for a ball beyond those that the table prices, which a raised BallCount may list.
+const DRBallShop* Listing(int ballId) {
+    return GameEntry::DataTable().FindDataRow<DRBallShop>(ballId);
 }
 
 std::string PriceText(int ballId, BuyState state) {
@@ -65,13 +66,19 @@ void UIBallShopEntity::Draw() {
 }
 
 void UIBallShopEntity::InitBallShop(int BallId) {
-    BallDisplay::ShowIcon(m_picture, BallDisplay::Row(BallId));
+    // A recycled row may still hold another ball's picture.
+    const DRBall* ball = GameEntry::DataTable().FindDataRow<DRBall>(BallId);
+    m_picture->SetEnabled(ball != nullptr);
+    if (ball) BallDisplay::ShowIcon(m_picture, *ball);
     CheckState(BallId);
 }
 
 void UIBallShopEntity::CheckState(int BallId) {
     const int unlockedLevels = PlayerService::Instance().UserData().BallLevel;
-    const BuyState state = BallOffer(Listing(BallId).Level, unlockedLevels, AdvertisedBallLevel());
+    const DRBallShop* listing = Listing(BallId);
+    // A ball without a price stays a secret and is not sold.
+    const BuyState state =
+        listing ? BallOffer(listing->Level, unlockedLevels, AdvertisedBallLevel()) : BuyState::Disable;
     if (std::exchange(State, state) == state) return;
     Describe(BallId);
     MakeOffer(BallId);
@@ -79,13 +86,13 @@ void UIBallShopEntity::CheckState(int BallId) {
 }
 
 void UIBallShopEntity::Describe(int BallId) {
-    const bool isSecret = State == BuyState::Disable;
-    const DRBallShop& listing = Listing(BallId);
+    const DRBallShop* listing = Listing(BallId);
+    const bool isSecret = State == BuyState::Disable || !listing;
     m_picture->SetColor(isSecret ? BallDisplay::kSilhouette : kWhite);
     m_secretMark->SetActive(isSecret);
     m_name->SetText(isSecret ? kSecret : BallDisplay::Row(BallId).BallName);
-    m_level->SetText("LV." + std::to_string(listing.Level));
-    m_income->SetText((isSecret ? kSecret : MathUtils::StringToUnit(listing.Output_Money, 1)) + "/秒");
+    m_level->SetText(listing ? "LV." + std::to_string(listing->Level) : kSecret);
+    m_income->SetText((isSecret ? kSecret : MathUtils::StringToUnit(listing->Output_Money, 1)) + "/秒");
 }
 
 void UIBallShopEntity::MakeOffer(int BallId) {
