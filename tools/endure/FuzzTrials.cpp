@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "game/common/widgets/LinkImageText.h"
 #include "game/framework_layer/UGuiForm.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/framework_layer/UIFormId.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/player/BallDataList.h"
 #include "game/player/CardDataList.h"
@@ -49,14 +51,97 @@ constexpr int kTextsPerDrawnOne = 30;
 constexpr int kNumbers = 20000;
 constexpr int kHighestAdPlace = 30;
 
+constexpr int kMostDroppedRows = 4;
+
+// The forms that read each table beyond what a stage and the board read, which a game on a damaged one opens now and
+// then.
+const std::map<std::string_view, std::vector<UIFormId>> kReaders = {
+    {"Ball", {UIFormId::SelectBallForm, UIFormId::TagSelectBallForm, UIFormId::ShopLayer}},
+    {"BallShop", {UIFormId::ShopLayer}},
+    {"Shop", {UIFormId::ShopLayer}},
+    {"Signin", {UIFormId::TaskForm}},
+    {"DailyTask", {UIFormId::TaskForm}},
+    {"Achieve", {UIFormId::TaskForm}},
+    {"AdDesInfo", {UIFormId::TaskForm, UIFormId::ShopLayer}},
+    {"Gashapon", {UIFormId::GashaponForm}},
+    {"WeightRandomItem", {UIFormId::GashaponForm}},
+    {"EventSignin", {UIFormId::EventForm}},
+    {"EventTask", {UIFormId::EventForm}},
+    {"PlayerLevelupInfo", {UIFormId::PlayerLevelupDialog}},
+};
+
+std::unique_ptr<DataTableBase> CreateTable(std::string_view table) {
+    return DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, table));
+}
+
 bool Parses(std::string_view table, std::string_view file, LoadType form) {
     try {
-        DataTableExtension::CreateDataTable(fmt::format("{}{}", DataTableExtension::DataRowClassPrefixName, table))
-            ->Parse(file, form);
+        CreateTable(table)->Parse(file, form);
         return true;
     } catch (const DataTableError&) {
         return false;
     }
+}
+
+// Why the game must not start on this file of the table: it does not parse, or lacks a row that the game needs.
+std::string FaultOf(std::string_view table, std::string_view file) {
+    const std::unique_ptr<DataTableBase> rows = CreateTable(table);
+    try {
+        rows->Parse(file, LoadType::Bytes);
+    } catch (const DataTableError& error) {
+        return error.what();
+    }
+    return rows->MissingRow();
+}
+
+// The parser meets many mutations; the game plays on the last of them, or on the last that still parsed.
+std::string MutateTable(std::string_view table, const std::string& sound, Dice& dice) {
+    const bool mustParse = !dice.OneIn(5);
+    std::string kept = sound;
+    for (int left = kTableMutations; left > 0; --left) {
+        const std::string mutated = MutateBytes(dice.OneIn(4) ? sound : kept, dice);
+        Parses(table, mutated, LoadType::Text);
+        if (Parses(table, mutated, LoadType::Bytes) || (!mustParse && left == 1)) kept = mutated;
+    }
+    return kept;
+}
+
+// A few rows of a whole table are left out, or all of those after one.
+std::string DropRows(const std::string& sound, Dice& dice) {
+    std::vector<std::string_view> records;
+    for (size_t at = 0; at + sizeof(int32_t) <= sound.size();) {
+        int32_t length = 0;
+        std::memcpy(&length, sound.data() + at, sizeof length);
+        records.push_back(std::string_view(sound).substr(at, sizeof length + length));
+        at += sizeof length + length;
+    }
+    if (dice.OneIn(4)) records.resize(dice.Below(records.size()));
+    for (int left = dice.Range(1, kMostDroppedRows + 1); left > 0 && !records.empty(); --left)
+        records.erase(records.begin() + static_cast<ptrdiff_t>(dice.Below(records.size())));
+    std::string kept;
+    for (std::string_view record : records) kept += record;
+    return kept;
+}
+
+enum class Damage { Empty, DropRows, Mutate };
+
+std::string DamageTable(Damage damage, std::string_view table, const std::string& sound, Dice& dice) {
+    switch (damage) {
+        case Damage::Empty: Narrate(fmt::format("empties the table {}", table)); return {};
+        case Damage::DropRows: Narrate(fmt::format("drops rows of the table {}", table)); return DropRows(sound, dice);
+        case Damage::Mutate: break;
+    }
+    Narrate(fmt::format("mutates the table {}", table));
+    return MutateTable(table, sound, dice);
+}
+
+// At home, one of the forms that read the table opens.
+void OpenReader(std::string_view table, Dice& dice) {
+    const auto readers = kReaders.find(table);
+    if (readers == kReaders.end() || !IsAtHome()) return;
+    const UIFormId form = dice.Pick(readers->second);
+    Narrate(fmt::format("opens {}", ToString(form)));
+    UIExtension::OpenUIForm(form);
 }
 
 void LinkTree(const fs::path& from, const fs::path& to) {
@@ -218,7 +303,8 @@ void TryOnNumberText(const std::function<void()>& work) {
 
 }  // namespace
 
-// The parser meets many mutations; the game plays on the last of them, or on the last that still parsed.
+// A table that does not parse, or lacks a row that the game needs, is named on the loading screen; on one that only
+// lacks other rows the game starts and plays.
 void Trials::FuzzTables(Dice& dice) {
     Playthrough game(dice);
     game.Open();
@@ -226,15 +312,9 @@ void Trials::FuzzTables(Dice& dice) {
     const std::string asset = AssetUtility::GetDataTableAsset(table, LoadType::Bytes);
     const std::string sound = Assets::ReadBytes(asset);
     game.Close();
-
-    const bool mustParse = !dice.OneIn(5);
-    std::string kept = sound;
-    for (int left = kTableMutations; left > 0; --left) {
-        const std::string mutated = MutateBytes(dice.OneIn(4) ? sound : kept, dice);
-        Parses(table, mutated, LoadType::Text);
-        if (Parses(table, mutated, LoadType::Bytes) || (!mustParse && left == 1)) kept = mutated;
-    }
-    Narrate(fmt::format("mutates the table {}", table));
+    const Damage damage = dice.OneOf({Damage::Empty, Damage::DropRows, Damage::DropRows, Damage::DropRows,
+                                      Damage::Mutate, Damage::Mutate, Damage::Mutate, Damage::Mutate});
+    const std::string kept = DamageTable(damage, table, sound, dice);
 
     const TemporaryFolder assets;
     LinkTree(ExecutablePath().parent_path() / Assets::kTree, assets.Path() / Assets::kTree);
@@ -244,14 +324,17 @@ void Trials::FuzzTables(Dice& dice) {
     game.demands = Playthrough::Demands::Survival;
     game.Open();
     game.Drive().Launch();
-    if (!Parses(table, kept, LoadType::Bytes))
+    if (const std::string fault = FaultOf(table, kept); !fault.empty())
         return Require(game.Drive().StepUntil([&] { return Playthrough::Shows(table); }, Driver::kStartFrames),
-                       "the loading screen does not name the table");
+                       fmt::format("the loading screen does not name the table, in which {}", fault));
+    RandomPlayer player(game, dice);
+    player.mischief = [&] { OpenReader(table, dice); };
     try {
         game.Start();
-        RandomPlayer(game, dice).Play(kPlayFrames);
+        player.Play(kPlayFrames);
     } catch (const Playthrough::DoesNotStart&) {
-        // A row that start-up needs is gone.
+        // A mutated column may name a picture, a template or a colour that is not there. Whole rows may not be.
+        if (damage != Damage::Mutate) throw;
     }
 }
 

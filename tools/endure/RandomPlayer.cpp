@@ -47,6 +47,11 @@ std::vector<Vec2> DropPoints() {
 
 }  // namespace
 
+bool IsAtHome() {
+    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
+           UIExtension::GetIUIGroup() == 0;
+}
+
 void RandomPlayer::Play(int frames) {
     for (const int64_t end = m_game.Frames() + frames; m_game.Frames() < end; m_game.Check()) Act();
 }

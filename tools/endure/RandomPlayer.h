@@ -14,6 +14,9 @@ class Dice;
 class Driver;
 class Playthrough;
 
+// The home screen is up, and no form covers it.
+bool IsAtHome();
+
 // A player with no plan, on a device to which anything may happen. It touches the game with the pointer alone.
 // Its operations throw when the game shows a fault.
 class RandomPlayer {
