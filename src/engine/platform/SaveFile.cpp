@@ -1,7 +1,9 @@
 #include "engine/platform/SaveFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -31,12 +33,14 @@ int RecordedFrames(const fs::path& path) {
     return ParseNumber<int>(ReadFile(SaveFile::FramesRecordOf(path)).value_or("")).value_or(0);
 }
 
-// A record that says less than the journal holds only checks less, so one that a full disk refuses is let go.
+// A record that says less than the journal holds only checks less, so one that a full disk refuses is let go. It is
+// written over in place, always as wide, since putting a new file in its place would cost a saving frame far more.
 void RecordFrames(sqlite3* database, int frames) {
-    try {
-        WriteFile(FramesRecordOf(database), std::to_string(frames));
-    } catch (const std::exception&) {
-    }
+    const int file = open(FramesRecordOf(database).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    const std::string text = fmt::format("{:>10}", frames);
+    [[maybe_unused]] const ssize_t written = pwrite(file, text.data(), text.size(), 0);
+    close(file);
 }
 
 // Done before the journal is emptied, so that a kill in between leaves no record of more than it holds.
