@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <ranges>
-
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
@@ -44,8 +42,10 @@ Graphic* HitTree(const Node& node, CanvasState state, Vec2 point) {
     state.Enter(node);
     if (!state.takesPresses || (state.clip && !state.clip->Contains(point))) return nullptr;
 
-    for (const Node* child : node.Children() | std::views::reverse)
-        if (Graphic* hit = BelongsToParentCanvas(*child) ? HitTree(*child, state, point) : nullptr) return hit;
+    // Topmost first. Reverse iterators rather than a reversed view, which clang-tidy's clang 14 cannot read.
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (Graphic* hit = BelongsToParentCanvas(**child) ? HitTree(**child, state, point) : nullptr) return hit;
     Graphic* graphic = LiveGraphic(node);
     return graphic && graphic->RaycastTarget && graphic->Covers(point) ? graphic : nullptr;
 }

@@ -1,7 +1,5 @@
 #include "framework/ui/UIGroup.h"
 
-#include <ranges>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "framework/Framework.h"
@@ -26,8 +24,9 @@ void UIGroup::SetDepth(int depth) {
 }
 
 UIFormLogic* UIGroup::GetUIForm(std::string_view assetName) const {
-    for (UIFormLogic* form : std::views::reverse(m_forms))
-        if (form && form->AssetName() == assetName) return form;
+    // Reverse iterators rather than a reversed view, which clang-tidy's clang 14 cannot read.
+    for (auto it = m_forms.rbegin(); it != m_forms.rend(); ++it)
+        if (UIFormLogic* form = *it; form && form->AssetName() == assetName) return form;
     return nullptr;
 }
 
