@@ -72,7 +72,9 @@ protected:
         for (float height = 1e9f; Height() < height; Step()) height = Height();
     }
     static bool BlackWithin(int floors) {
-        return std::ranges::any_of(std::views::iota(2, floors), [](int floor) { return MeetsBlack(floor, -8); });
+        for (int floor = 2; floor < floors; ++floor)
+            if (MeetsBlack(floor, -8)) return true;
+        return false;
     }
 
     static std::vector<std::pair<bool, float>> Layout() {
