@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UIFormId.h"
@@ -15,7 +16,9 @@
 namespace Tarvok {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Key;
 
 // The board's offers name the ball.
 UIData ABall() {
@@ -55,6 +58,9 @@ bool BelongsToStage(UIFormId form) {
 
 class EveryFormTest : public BoardTest {
 protected:
+    // The colour of the veil that each form lays over what lies behind it, for those that have one.
+    std::map<std::string, Color> veils;
+
     // Each over what is open now, which it leaves as it was.
     void OpenEach(bool inStage) {
         const std::vector<int> kept = OpenForms();
@@ -65,9 +71,21 @@ protected:
             UIExtension::OpenUIForm(form, DataFor(form));
             Step(60);
             EXPECT_THAT(TakeErrors(), IsEmpty());
+            if (const UGuiForm* open = UIExtension::GetUIForm(form))
+                if (const Node* veil = open->GetNode()->Find("Veil"))
+                    veils.emplace(row->AssetName, veil->GetComponent<Image>()->GetColor());
             CloseAllBut(kept);
             EXPECT_THAT(TakeErrors(), IsEmpty());
         }
+    }
+
+    // On the home screen, then in a stage.
+    void OpenEachInTurn() {
+        OpenEach(false);
+        Tap("OnPlayGame");
+        AwaitOpen(UIFormId::BattleSceneForm);
+        Step(40);
+        OpenEach(true);
     }
 
     void CloseAllBut(const std::vector<int>& kept) {
@@ -80,11 +98,20 @@ protected:
 TEST_F(EveryFormTest, EachOpensWithTheDataTheGameGivesItAndLogsNoError) {
     StartWith({0, 0, kEmpty, kEmpty});
     PlayerService::Instance().UserData().Level = 2;  // the level-up dialog shows the reward of the level reached
-    OpenEach(false);
-    Tap("OnPlayGame");
-    AwaitOpen(UIFormId::BattleSceneForm);
-    Step(40);
-    OpenEach(true);
+    OpenEachInTurn();
+}
+
+// The kit's veil is worn as it is by the offline income. The results fade theirs in part of the way.
+TEST_F(EveryFormTest, NoVeilHidesMoreThanTheKitsSoWhatFliesToACounterIsSeenToArrive) {
+    StartWith({0, 0, kEmpty, kEmpty});
+    OpenEachInTurn();
+    ASSERT_THAT(veils, Contains(Key("GetBallLayer")));
+    const Color kit = veils.at("OfflineForm");
+    ASSERT_LT(kit.a, 1);
+    for (const auto& [form, colour] : veils) {
+        EXPECT_EQ(Vec3(colour), Vec3(kit)) << form;
+        EXPECT_LE(colour.a, kit.a) << form;
+    }
 }
 
 }  // namespace
