@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/common/MathUtils.h"
@@ -105,6 +106,23 @@ TEST_F(ShopTest, ARefusalsToastLeavesTheTitleTheWayOutAndTheBalancesInSight) {
         EXPECT_TRUE(toast.max.x <= rect.min.x || rect.max.x <= toast.min.x || toast.max.y <= rect.min.y ||
                     rect.max.y <= toast.min.y)
             << part;
+    }
+}
+
+// Its balances lie on the home screen's, which show dimmed under the veil: on any screen, one bar.
+TEST_F(ShopTest, ItsBalancesCoverThoseOfTheHomeScreen) {
+    OpenShop(10, 1e9, 0);
+    for (const PixelSize window : {PixelSize(540, 960), PixelSize(400, 900)}) {
+        Screen::SetWindowSize(window);
+        Step();
+        for (const auto& [home, shop] :
+             {std::pair("GoldPlate", "Veil/Gold"), std::pair("CoinIcon", "Veil/Gold/Icon"),
+              std::pair("DiamondPlate", "Veil/Diamonds"), std::pair("DiamondIcon", "Veil/Diamonds/Icon")}) {
+            const Rect under = Find(home).value().rect;
+            const Rect over = Find(shop).value().rect;
+            EXPECT_NEAR(glm::distance(under.min, over.min), 0, 0.5f) << shop << " at " << window.y;
+            EXPECT_NEAR(glm::distance(under.max, over.max), 0, 0.5f) << shop << " at " << window.y;
+        }
     }
 }
 
