@@ -40,6 +40,10 @@ constexpr int kLongestKillDelayMicroseconds = 300;
 constexpr int kSpinsPaidFor = 3;
 constexpr int kOfferFrames = 3000;
 constexpr int kOfferStepFrames = 20;
+constexpr int kHeaderBytes = 100;
+
+// What becomes of the good copy in the `damage` trial.
+enum class CopyFate { Sound, Damaged, Deleted, Junk };
 
 // Stands for all that the open game's two stores hold.
 size_t SaveDigest() {
@@ -323,18 +327,24 @@ void Trials::DamageSave(Dice& dice) {
     const auto damage = [&](const fs::path& file) {
         std::string bytes = ReadFile(file).value();
         for (int times = dice.OneOf({1, 1, 10}); times > 0; --times) bytes = MutateBytes(bytes, dice);
+        // Shorter than a header, which SQLite would take for a new database.
+        if (dice.OneIn(6)) bytes.resize(std::min<size_t>(bytes.size(), dice.Range(0, kHeaderBytes)));
         WriteFile(file, bytes);
     };
     const fs::path file = game.Home() / Saves::kFileName;
     const fs::path journal = SaveFile::JournalOf(file);
+    const fs::path copy = game.Home() / Saves::kGoodCopyName;
     const bool isFileDamaged = !isKilled || dice.OneIn(2);
     const bool isJournalDamaged = isKilled && (!isFileDamaged || dice.OneIn(2));
-    const bool isCopyDamaged = dice.OneIn(3);
+    const auto copyFate = dice.OneOf({CopyFate::Sound, CopyFate::Sound, CopyFate::Sound, CopyFate::Damaged,
+                                      CopyFate::Damaged, CopyFate::Deleted, CopyFate::Junk});
     if (isFileDamaged) damage(file);
     if (isJournalDamaged) damage(journal);
-    if (isCopyDamaged) damage(game.Home() / Saves::kGoodCopyName);
-    Narrate(fmt::format("killed {} times; damaged: the file {}, the journal {}, the good copy {}", kills, isFileDamaged,
-                        isJournalDamaged, isCopyDamaged));
+    if (copyFate == CopyFate::Damaged) damage(copy);
+    if (copyFate == CopyFate::Deleted) fs::remove(copy);
+    if (copyFate == CopyFate::Junk) WriteFile(copy, MutateBytes("not a save", dice));
+    Narrate(fmt::format("killed {} times; damaged: the file {}, the journal {}; the good copy {}", kills, isFileDamaged,
+                        isJournalDamaged, static_cast<int>(copyFate)));
     // Reading a file that has none makes an empty one.
     const std::string casualty = ReadFile(journal).value_or("");
 
@@ -349,7 +359,9 @@ void Trials::DamageSave(Dice& dice) {
     }
     const size_t atLastStart = saves.front();
     const size_t empty = std::hash<std::string>()("");
-    Require(found == atLastStart || (isCopyDamaged && found == empty), "the game plays on a save that it never had");
+    // Without a sound good copy, the file as it was at the last start stands in for it, unless it is damaged too.
+    const bool mayStartAfresh = copyFate != CopyFate::Sound && isFileDamaged;
+    Require(found == atLastStart || (mayStartAfresh && found == empty), "the game plays on a save that it never had");
     Require(ReadFile(SaveFile::JournalOf(aside)).value_or("") == casualty,
             "the journal is not kept with the damaged save");
     AwaitToast(game, found == atLastStart ? "已恢复" : "已重新开始");

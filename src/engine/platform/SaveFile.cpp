@@ -5,6 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <bit>
+#include <fstream>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -157,14 +160,36 @@ std::string TextOf(const Value& value) {
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
 
-fs::path FreshDraftOf(const fs::path& path) {
-    fs::path draft = path.string() + ".new";
-    fs::remove(draft);
-    fs::remove(draft.string() + "-journal");
-    return draft;
+// The first bytes of every SQLite file, and the fixed values in its header.
+constexpr std::string_view kMagic{"SQLite format 3", 16};
+constexpr size_t kHeaderSize = 100;
+constexpr size_t kPageSizeAt = 16;
+constexpr size_t kPayloadFractionsAt = 21;
+constexpr std::string_view kPayloadFractions{"\x40\x20\x20", 3};
+constexpr uint32_t kSmallestPage = 512;
+
+// SQLite takes a file that is too short for a page, whatever it holds, for a new database, and deletes the journal
+// that belongs to it as it first reads. So the header is read before SQLite does.
+bool HasSoundHeader(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string header(kHeaderSize, '\0');
+    if (!file.read(header.data(), std::ssize(header))) return false;
+    const auto pageByte = [&header](size_t at) { return static_cast<unsigned char>(header[kPageSizeAt + at]); };
+    const uint32_t pageSize = pageByte(0) << 8 | pageByte(1);
+    // 65536 is written as 1.
+    const bool isPageSize = pageSize == 1 || (std::has_single_bit(pageSize) && pageSize >= kSmallestPage);
+    return header.starts_with(kMagic) && isPageSize &&
+           std::string_view(header).substr(kPayloadFractionsAt, kPayloadFractions.size()) == kPayloadFractions;
 }
 
 }  // namespace
+
+fs::path SaveFile::FreshDraftOf(const fs::path& path) {
+    fs::path draft = path.string() + ".new";
+    for (const fs::path& part : {draft, JournalOf(draft), FramesRecordOf(draft), fs::path(draft.string() + "-journal")})
+        fs::remove(part);
+    return draft;
+}
 
 SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, Close) {
     if (!fs::exists(path)) {
@@ -180,8 +205,7 @@ SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, Clo
 }
 
 std::vector<SavedEntry> SaveFile::Load() {
-    // SQLite would take an empty file for a new database, and delete the journal that belongs to it.
-    if (fs::is_empty(m_path)) throw DamagedSaveFile("it is empty");
+    if (!HasSoundHeader(m_path)) throw DamagedSaveFile("its header is damaged or cut short");
     if (const auto damage = FindJournalDamage(JournalOf(m_path), RecordedFrames(m_path)))
         throw DamagedSaveFile(*damage);
     if (Statement check(m_database.get(), "PRAGMA integrity_check(1)"); check.Step() && check.Text(0) != "ok")

@@ -42,6 +42,8 @@ public:
     // How many frames the journal held at the last commit, so that a start can tell one that lost some from one that
     // a kill cut short. There is none while the journal is empty.
     static std::filesystem::path FramesRecordOf(const std::filesystem::path& path) { return path.string() + "-frames"; }
+    // A name beside `path` to make what replaces it under, with nothing left there of an earlier try.
+    static std::filesystem::path FreshDraftOf(const std::filesystem::path& path);
 
 private:
     void Open(const std::filesystem::path& path);

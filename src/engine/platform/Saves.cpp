@@ -21,18 +21,31 @@ namespace fs = std::filesystem;
 
 constexpr float kRetrySeconds = 2;
 
-void MoveIfThere(const fs::path& from, const fs::path& to) {
-    if (fs::exists(from)) fs::rename(from, to);
+bool IsThere(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
 }
 
-// Under a name that no earlier casualty has, journal and all.
-void KeepAside(const fs::path& path) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = path.parent_path() / fmt::format("Save.damaged-{}.db", number);
-    // The record goes last, so that a crash before it leaves the record to tell that the journal is gone.
+void MoveIfThere(const fs::path& from, const fs::path& to) {
+    if (IsThere(from)) fs::rename(from, to);
+}
+
+// Under a number that no earlier casualty has taken, in any of its names.
+fs::path NewNameAside(const fs::path& folder) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = folder / fmt::format("Save.damaged-{}.db", number);
+        if (!IsThere(aside) && !IsThere(SaveFile::JournalOf(aside)) && !IsThere(SaveFile::FramesRecordOf(aside)))
+            return aside;
+    }
+}
+
+// Keeps the damaged save file aside, journal and all, and puts `replacement` in its place. There is a save file all
+// the while, and a kill at any point leaves a folder from which the next start recovers in the same way: the journal
+// goes before the file is replaced and the record after, so that the record tells that the journal is gone.
+void ReplaceKeepingAside(const fs::path& path, const fs::path& replacement) {
+    const fs::path aside = NewNameAside(path.parent_path());
+    if (IsThere(path)) fs::copy_file(path, aside);
     MoveIfThere(SaveFile::JournalOf(path), SaveFile::JournalOf(aside));
-    MoveIfThere(path, aside);
+    fs::rename(replacement, path);
     MoveIfThere(SaveFile::FramesRecordOf(path), SaveFile::FramesRecordOf(aside));
 }
 
@@ -43,6 +56,15 @@ bool IsSound(const fs::path& path) {
     } catch (const DamagedSaveFile&) {
         return false;
     }
+}
+
+// Copies the file alone, without its journal, to `draft`, and keeps that copy when it proves sound.
+bool DraftFrom(const fs::path& source, const fs::path& draft) {
+    if (!fs::is_regular_file(source)) return false;
+    fs::copy_file(source, draft);
+    if (IsSound(draft)) return true;
+    fs::remove(draft);
+    return false;
 }
 
 }  // namespace
@@ -132,16 +154,17 @@ void Saves::Load(const fs::path& path) {
     m_file = std::move(file);
 }
 
-// A crash at any point here leaves a folder from which the next start recovers in the same way.
+// The newest source that proves sound takes the damaged file's place: the good copy, else the file as it was at the
+// last start, without its journal, else a new file. Nothing is moved until that replacement is made.
 void Saves::Recover(const fs::path& path, const fs::path& goodCopy) {
-    KeepAside(path);
-    const bool canRestore = fs::exists(goodCopy) && IsSound(goodCopy);
-    if (canRestore)
-        WriteFile(path, ReadFile(goodCopy).value());
-    else
-        KeepAside(goodCopy);
+    const fs::path draft = SaveFile::FreshDraftOf(path);
+    const bool isCopyUsed = DraftFrom(goodCopy, draft);
+    const bool isRestored = isCopyUsed || DraftFrom(path, draft);
+    if (!isRestored) SaveFile(draft).Load();
+    ReplaceKeepingAside(path, draft);
+    if (!isCopyUsed) MoveIfThere(goodCopy, NewNameAside(goodCopy.parent_path()));
     Load(path);
-    m_notices.push_back(canRestore ? SaveNotice::Restored : SaveNotice::StartedAfresh);
+    m_notices.push_back(isRestored ? SaveNotice::Restored : SaveNotice::StartedAfresh);
 }
 
 std::vector<SavedEntry> Saves::UnsavedEntries() {

@@ -211,6 +211,9 @@ TEST_F(SavesTest, ADamagedJournalIsKeptAsideWithItsFileAndTheLastGoodCopyTakesTh
         {"all of it", [](std::string&, std::string& journal) { journal.clear(); }},
         // Which SQLite would take for a new database, deleting the journal.
         {"the file emptied", [](std::string& file, std::string&) { file.clear(); }},
+        {"the file cut to a byte", [](std::string& file, std::string&) { file.resize(1); }},
+        {"the file cut short of its header", [](std::string& file, std::string&) { file.resize(99); }},
+        {"the file's header", [](std::string& file, std::string&) { file[0] ^= 1; }},
     };
     int kept = 0;
     for (const auto& [name, damage] : damages) {
@@ -231,6 +234,60 @@ TEST_F(SavesTest, ADamagedJournalIsKeptAsideWithItsFileAndTheLastGoodCopyTakesTh
         EXPECT_TRUE(ReadFile(aside) == file) << name;
         EXPECT_TRUE(ReadFile(SaveFile::JournalOf(aside)) == journal) << name;
     }
+}
+
+TEST_F(SavesTest, ADamagedJournalBesideAGoodCopyThatDoesNotReadGivesWayToTheFileAsItWasAtTheLastStart) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> copies{
+        {"deleted", [](const fs::path& copy) { fs::remove(copy); }},
+        {"junk", [](const fs::path& copy) { WriteFile(copy, "not a database at all"); }},
+        {"a byte", [](const fs::path& copy) { WriteFile(copy, "S"); }},
+        {"a folder", [](const fs::path& copy) { fs::remove(copy), fs::create_directory(copy); }},
+    };
+    int kept = 0;
+    for (const auto& [name, spoil] : copies) {
+        Reopen();
+        Preferences().SetInt("gold", 1000);
+        PlayAndDie({1032});
+        PlayAndDie({1065, 1066});
+        const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
+        std::string casualty = ReadFile(journal).value();
+        casualty[16] ^= 1;
+        WriteFile(journal, casualty);
+        spoil(InHome(Saves::kGoodCopyName));
+
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), 1032) << name;
+        EXPECT_EQ(TakeSaveNotice(), SaveNotice::Restored) << name;
+        EXPECT_TRUE(ReadFile(SaveFile::JournalOf(InHome(fmt::format("Save.damaged-{}.db", ++kept)))) == casualty)
+            << name;
+        if (name != std::string_view("deleted")) ++kept;  // the good copy that did not read is kept aside too
+        Preferences().SetInt("gold", 1100);
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), 1100) << name;
+        EXPECT_EQ(TakeSaveNotice(), std::nullopt) << name;
+        EXPECT_TRUE(fs::is_regular_file(InHome(Saves::kGoodCopyName))) << name;
+    }
+}
+
+TEST_F(SavesTest, ACasualtyPassesOverTheNamesThatAreTaken) {
+    Reopen();
+    Preferences().SetInt("gold", 1000);
+    PlayAndDie({1032});
+    PlayAndDie({1065});
+    const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
+    WriteFile(journal, "a journal with no header");
+    fs::create_directory(InHome("Save.damaged-1.db-wal"));
+    WriteFile(InHome("Save.damaged-2.db-frames"), "kept by hand");
+    fs::create_directory(InHome("Save.damaged-3.db"));
+
+    for (int start = 0; start < 2; ++start) {
+        Reopen();
+        EXPECT_EQ(Preferences().GetInt("gold"), 1032);
+        EXPECT_EQ(TakeSaveNotice(), start == 0 ? std::optional(SaveNotice::Restored) : std::nullopt);
+    }
+    EXPECT_EQ(ReadFile(InHome("Save.damaged-4.db-wal")), "a journal with no header");
+    EXPECT_EQ(ReadFile(InHome("Save.damaged-2.db-frames")), "kept by hand");
+    EXPECT_TRUE(fs::is_directory(InHome("Save.damaged-1.db-wal")));
 }
 
 TEST_F(SavesTest, AJournalThatWasBegunAgainOverItsOldFramesIsNoDamage) {
