@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "framework/EventComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/TimeUtils.h"
 #include "game/features/tasks/AchieveRules.h"
 #include "game/features/tasks/SigninView.h"
+#include "game/features/tasks/TweetForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskData.h"
@@ -182,6 +184,29 @@ TEST_F(TaskCentreTest, BannersTakeTurnsWithAchievementsFirst) {
         StepSeconds(2);
     }
     EXPECT_FALSE(Find("AchieveItem") || Find("TaskItem"));
+}
+
+// On the home screen a banner slides out from under the counters, which a completion often changes, and rests
+// between the buttons at the sides.
+TEST_F(TaskCentreTest, ABannerHidesNoCounterOrButtonOfTheHomeScreen) {
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    for (const PixelSize window : {PixelSize(540, 960), PixelSize(400, 900)}) {
+        Screen::SetWindowSize(window);
+        UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm)->AddTask(1);
+        int shown = 0;
+        for (int frame = 0; frame < 130; ++frame, Step()) {
+            const std::optional<VisibleObject> banner = Find("TaskItem");
+            if (!banner) continue;
+            ++shown;
+            for (const char* part : {"ExpIcon", "GoldPlate", "DiamondPlate", "DiamondAdButton", "SpeedText",
+                                     "MenuButton", "TaskButton", "GashaponButton", "SkinRetroButton"})
+                EXPECT_TRUE(apart(banner->shown, Find(part).value().rect)) << part << " at " << window.y;
+        }
+        EXPECT_GT(shown, 100);
+        EXPECT_FALSE(Find("TaskItem"));
+    }
 }
 
 TEST_F(TaskCentreTest, OpensOnTheFirstTabWithSomethingToClaim) {
