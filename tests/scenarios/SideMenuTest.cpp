@@ -524,6 +524,21 @@ TEST_F(DebugPanelTest, EachActionChangesTheGame) {
     EXPECT_EQ(PieceData::Instance().LotteryPieces(), 100);
 }
 
+TEST_F(DebugPanelTest, StepsAsideForADialogThatItOpens) {
+    ASSERT_TRUE(Shows("调试面板"));
+    User().Level = 2;
+    Apply("Exp", "100000");
+    ASSERT_TRUE(IsOpen(UIFormId::PlayerLevelupDialog));
+    EXPECT_FALSE(Shows("调试面板"));
+    while (IsOpen(UIFormId::PlayerLevelupDialog)) {
+        Tap("OnTeceive");
+        Step(30);
+    }
+    EXPECT_TRUE(Shows("调试面板"));
+    Press("OnReturn");
+    EXPECT_FALSE(IsOpen(UIFormId::CheatForm));
+}
+
 TEST_F(DebugPanelTest, BadInputIsRefused) {
     struct Case {
         const char* field;

@@ -26,6 +26,9 @@ public:
 
 protected:
     void OnInit(const UserData& userData) override;
+    // A dialog that an action opens, such as a level-up, has the screen to itself until it closes.
+    void OnCover() override { SetActive(false); }
+    void OnReveal() override { SetActive(true); }
 
 private:
     Ref<InputField> DiamondInput;
