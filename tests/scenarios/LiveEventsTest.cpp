@@ -166,11 +166,13 @@ TEST_F(FestivalTest, FreeSpinsRechargeEverySixHoursAndAnAdvertisementSpinComplet
     EXPECT_EQ(Saved<FestivalEventData>()->GetGasha, 1);
     EXPECT_TRUE(Shows("05:59:5"));
     EXPECT_FALSE(Find("Task4/DoneMark"));
+    EXPECT_TRUE(Find("Task4/PendingMark"));
 
     Tap("AdGashaButton");
     TakePrize();
     EXPECT_EQ(Diamonds() - before, 20);
     EXPECT_TRUE(Find("Task4/DoneMark"));
+    EXPECT_FALSE(Find("Task4/PendingMark"));
 
     for (int charge = 2; charge <= 3; ++charge) {
         Drive().Away(kSixHours - 60);

@@ -19,7 +19,7 @@ TARVOK_COMPONENT(EventTaskItem)
 
 void EventTaskItem::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, Profile, Progress, ProgressText, TypeIcons, DoneMark);
+    TARVOK_BIND(binder, Profile, Progress, ProgressText, TypeIcons, DoneMark, PendingMark);
     TARVOK_BIND(binder, RewardIcon, RewardText, RewardSkin, GetButton, GetButtonText, AdIcon);
 }
 
@@ -51,6 +51,7 @@ void EventTaskItem::ShowTask(const DREventTask& row, const FestivalEventData::Ta
     Progress->SetValue(task.Got ? 1 : static_cast<float>(task.Count / row.AchieveCount));
     ProgressText->SetText(fmt::format("{0}/{1}", task.Count, RoundTo<int>(row.AchieveCount)));
     DoneMark->SetActive(task.Got);
+    PendingMark->SetActive(!task.Got);
 }
 
 }  // namespace Tarvok

@@ -41,9 +41,10 @@ private:
     Ref<Text> GetButtonText;
     Ref<Node> AdIcon;
 
-    // Of a task's row.
+    // Of a task's row, which pays nothing: the mark at its end says whether the day's task is done.
     Ref<Node> TypeIcons;
     Ref<Node> DoneMark;
+    Ref<Node> PendingMark;
 };
 
 }  // namespace Tarvok
