@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/common/TimeUtils.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UI3DBallEntity.h"
@@ -11,6 +12,7 @@
 #include "game/merge/board/UICellEntity.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
+#include "game/player/TaskData.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "support/BoardTest.h"
@@ -61,6 +63,31 @@ TEST_F(BoardDraggingTest, ANewHighestBallOpensACellAndPaysExperience) {
     EXPECT_EQ(Player().BallLevel, 4);
     EXPECT_GT(Player().Experience, 0);
     ExpectInStep();
+}
+
+// Ball 1 gives 2 experience; daily task 1 and achievement 6 count merges.
+TEST_F(BoardDraggingTest, AMergesExperienceAndCountsAreSavedWithTheMergedBall) {
+    StartWith({0, 0, kEmpty, kEmpty});
+    StepUntil(TimeUtils::IsNetTime);
+    const int32_t experience = Player().Experience;
+    const auto counts = [] {
+        return std::pair(TaskData::Instance().DailyOf(1).count, TaskData::Instance().AchieveOf(6).count);
+    };
+    const auto [daily, achieved] = counts();
+
+    Drag(At(1), At(2));
+    std::vector<std::unique_ptr<TemporaryFolder>> kills;
+    kills.push_back(CopyHome());
+    for (auto& copy : StepKeepingSaves(40)) kills.push_back(std::move(copy));
+    for (size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(kill);
+        ReopenOn(*kills[kill]);
+        Start();
+        Settle();
+        EXPECT_THAT(Board(), ElementsAre(kEmpty, 1, kEmpty, kEmpty));
+        EXPECT_EQ(Player().Experience, experience + 2);
+        EXPECT_EQ(counts(), std::pair(daily + 1, achieved + 1));
+    }
 }
 
 TEST_F(BoardDraggingTest, TopBallsSwapAndLeaveNoRoundingInTheIncome) {

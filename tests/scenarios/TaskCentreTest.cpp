@@ -11,7 +11,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskData.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
 #include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
@@ -35,7 +35,7 @@ protected:
     static bool HasHint(const std::string& tab) { return Find(tab + "/Hint").has_value(); }
 
     void Report(TaskType type, int count) {
-        GameEntry::Event().Fire(nullptr, TaskEventArgs{count, type});
+        TaskManager::Count(nullptr, TaskEventArgs{count, type});
         Step(2);
     }
 

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/core/Clock.h"
+#include "engine/platform/Preferences.h"
 
 namespace Tarvok {
 
@@ -35,13 +36,29 @@ void GameTest::Restart(int64_t secondsLater) {
     Start();
 }
 
-void GameTest::KillAndReopen() {
-    namespace fs = std::filesystem;
-    const TemporaryFolder snapshot;
-    fs::copy(Home(), snapshot.Path(), fs::copy_options::recursive);
+std::unique_ptr<TemporaryFolder> GameTest::CopyHome() const {
+    auto copy = std::make_unique<TemporaryFolder>();
+    std::filesystem::copy(Home(), copy->Path(), std::filesystem::copy_options::recursive);
+    return copy;
+}
+
+std::vector<std::unique_ptr<TemporaryFolder>> GameTest::StepKeepingSaves(int frames) {
+    const auto saved = [] { return std::pair(Preferences().All(), StoredSettings().All()); };
+    std::vector<std::unique_ptr<TemporaryFolder>> copies;
+    for (auto last = saved(); frames > 0; --frames) {
+        Step();
+        if (auto now = saved(); now != last) {
+            copies.push_back(CopyHome());
+            last = std::move(now);
+        }
+    }
+    return copies;
+}
+
+void GameTest::ReopenOn(const TemporaryFolder& copy) {
     Reopen(0, [&] {
-        fs::remove_all(Home());
-        fs::copy(snapshot.Path(), Home(), fs::copy_options::recursive);
+        std::filesystem::remove_all(Home());
+        std::filesystem::copy(copy.Path(), Home(), std::filesystem::copy_options::recursive);
     });
 }
 

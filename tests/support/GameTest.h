@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,13 @@ protected:
     void Reopen(int64_t secondsLater = 0, const std::function<void()>& whileClosed = {});
     void Restart(int64_t secondsLater = 0);
     // As Reopen, but the game is killed: whatever it would have written on its way out is lost.
-    void KillAndReopen();
+    void KillAndReopen() { ReopenOn(*CopyHome()); }
+    // The save folder as a kill now would leave it.
+    std::unique_ptr<TemporaryFolder> CopyHome() const;
+    // Plays that many frames, and keeps a copy of the save folder after each of them that wrote to it.
+    std::vector<std::unique_ptr<TemporaryFolder>> StepKeepingSaves(int frames);
+    // As Reopen, on the save folder that was copied.
+    void ReopenOn(const TemporaryFolder& copy);
 
     Driver& Drive() { return *m_driver; }
     const std::filesystem::path& Home() const { return m_home.Path(); }

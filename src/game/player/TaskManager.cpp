@@ -48,8 +48,10 @@ TweetForm* Banner() {
 
 }  // namespace
 
-void TaskManager::InitData() {
-    GameEntry::Event().Subscribe<TaskEventArgs>(this, &TaskManager::ListenEvent);
+void TaskManager::Count(const Object* sender, TaskEventArgs event) {
+    if (TaskManager* tasks = Run::Find<TaskManager>()) tasks->ListenEvent(event);
+    if (EventTaskManager* festival = Run::Find<EventTaskManager>()) festival->ListenEvent(event);
+    GameEntry::Event().Fire(sender, event);
 }
 
 void TaskManager::ListenEvent(const TaskEventArgs& event) {
@@ -99,10 +101,6 @@ void TaskManager::AnnounceAchieve(int32_t id) {
     GameEntry::Event().Fire(this, AchieveCompleteEventArgs{id});
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
     if (TweetForm* banner = Banner()) banner->AddAchieve(id);
-}
-
-void EventTaskManager::InitData() {
-    GameEntry::Event().Subscribe<TaskEventArgs>(this, &EventTaskManager::ListenEvent);
 }
 
 void EventTaskManager::ListenEvent(const TaskEventArgs& event) {

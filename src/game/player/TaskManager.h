@@ -10,13 +10,16 @@ namespace Tarvok {
 // Counts task events towards the daily tasks and the achievements, once the server time is known.
 class TaskManager : public TKInstance<TaskManager> {
 public:
-    void InitData() override;
+    // Counts towards the daily tasks, the achievements and the festival's tasks at once, so that the count is saved
+    // in the frame that saves what earned it, and then fires the event for those that show progress. Nothing is
+    // counted before the counters are made.
+    static void Count(const Object* sender, TaskEventArgs event);
 
+    void ListenEvent(const TaskEventArgs& event);
     void DailyListen(TaskType taskType, int32_t count);
     void AchieveListen(TaskType taskType, int32_t count);
 
 private:
-    void ListenEvent(const TaskEventArgs& event);
     void AnnounceDailyTask(int32_t id);
     void AnnounceAchieve(int32_t id);
 };
@@ -24,12 +27,8 @@ private:
 // Counts task events towards the festival's tasks of the day.
 class EventTaskManager : public TKInstance<EventTaskManager> {
 public:
-    void InitData() override;
-
-    void EventTaskListen(TaskType taskType, int32_t count);
-
-private:
     void ListenEvent(const TaskEventArgs& event);
+    void EventTaskListen(TaskType taskType, int32_t count);
 };
 
 }  // namespace Tarvok

@@ -10,7 +10,7 @@
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/player/PlayerService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
@@ -39,7 +39,7 @@ constexpr std::pair<int64_t, AnalyticsEvent> kMilestones[] = {
 };
 
 void FireTask(const Object* sender, int64_t count, TaskType type) {
-    GameEntry::Event().Fire(sender, TaskEventArgs{static_cast<int32_t>(count), type});
+    TaskManager::Count(sender, TaskEventArgs{static_cast<int32_t>(count), type});
 }
 
 int CurrentLevel() {

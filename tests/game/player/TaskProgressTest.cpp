@@ -32,7 +32,7 @@ protected:
     }
 
     void Report(TaskType type, int count) {
-        GameEntry::Event().Fire(this, TaskEventArgs{count, type});
+        TaskManager::Count(this, TaskEventArgs{count, type});
         Step(3);
     }
 

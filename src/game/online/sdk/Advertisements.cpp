@@ -5,7 +5,7 @@
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/online/sdk/JniService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
@@ -61,7 +61,7 @@ void SDKComponent::OnAdWatched(const std::string& place) {
     if (!IsRegistered(SuccessKey(place))) return;
     StatisticsManager::TeaAdEvent(StatisticsManager::kAdShow, static_cast<AdPlace>(RequireNumber<int>(place)));
     Invoke(SuccessKey(place));
-    GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::WatchAd});
+    TaskManager::Count(this, TaskEventArgs{1, TaskType::WatchAd});
     OnEvent(AnalyticsEvent::AdProgress, "AD_success", place);
     GMDebug::LogWarning("AD_success: the advertisement of place {} was watched", place);
 }

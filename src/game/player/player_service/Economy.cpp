@@ -12,7 +12,7 @@
 #include "game/player/ChangeDataEventArgs.h"
 #include "game/player/NumberText.h"
 #include "game/player/PlayerService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 
@@ -87,7 +87,7 @@ void PlayerService::ChangeGold(double value) {
 
 void PlayerService::ChangeDiamond(int64_t diamond) {
     const auto amount = static_cast<double>(diamond);
-    if (diamond < 0) GameEntry::Event().Fire(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
+    if (diamond < 0) TaskManager::Count(this, TaskEventArgs{Saturate<int32_t>(-amount), TaskType::ConsumeDiamond});
     m_userData.Diamond = NotBelowZero(SaturatingAdd(m_userData.Diamond, diamond), "diamonds");
     SaveUserData();
     StatisticsManager::TeaCoin(amount, "diamond", std::to_string(m_userData.Diamond), std::to_string(diamond));

@@ -6,7 +6,7 @@
 #include "game/framework_layer/SoundExtension.h"
 #include "game/player/Amounts.h"
 #include "game/player/PlayerService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/rows/BallRows.h"
 #include "game/tower/BattleEvents.h"
@@ -119,7 +119,7 @@ void RoadHelper::RewardBreak() {
     _mAudioPitch += kPitchRisePerBreak;
     _volume += kVolumeRisePerBreak;
     GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstFloorBroken);
-    GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::BreakBrick});
+    TaskManager::Count(this, TaskEventArgs{1, TaskType::BreakBrick});
     ++m_NeedCreatCount;
     if (Mode() == GameMode::Time && PlayerService::Instance().GetCurScore(Mode()) >= PrizeExplodeEffectScore)
         GiveEndlessPrize();

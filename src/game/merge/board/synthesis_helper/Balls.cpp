@@ -71,10 +71,8 @@ void SynthesisHelper::AddBallToView(UIBallEntity& ball) {
         data.Status = BallStatus::BS_NONE;
     }
     data.CellEntity->AddBall(&ball);
-    if (data.Status == BallStatus::BS_C) {
-        GameEntry::Event().Fire(this, FlyExpEventArgs(1, ball.GetNode()->Position()));
-        PlayerService::Instance().AddExperience(ball.BallInfo().Experience);
-    }
+    // The merge gave the experience; this only shows it.
+    if (data.Status == BallStatus::BS_C) GameEntry::Event().Fire(this, FlyExpEventArgs(1, ball.GetNode()->Position()));
     if (data.Status == BallStatus::BS_C || data.Status == BallStatus::BS_FREE) ball.ShowmCompoundEffect();
     CheckLoaded();
 }

@@ -13,7 +13,7 @@
 #include "game/merge/home/HomeLayer.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/player/UIData.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
@@ -175,6 +175,8 @@ void SynthesisHelper::Move(UICellEntity& target) {
     target.AddBall(ReleaseDragCopy());
 }
 
+// The merged ball is saved now and shows after the animation, so what it earns is given now too: a kill in between
+// keeps both.
 void SynthesisHelper::Merge(UICellEntity& target) {
     const int newBallId = m_touchBallEntity->BallId() + 1;
     m_seleCellEntity->DeleBall(true);
@@ -183,9 +185,10 @@ void SynthesisHelper::Merge(UICellEntity& target) {
     target.SynthesisAction(newBallId, *ReleaseDragCopy(), [this, newBallId, cell = Ref(&target)] {
         PlayPlayBallSound(BallSoundSlot::Merge);
         AddBall(newBallId, BallStatus::BS_C, cell);
-        GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::Dovrin});
         CheckEmptyGridPlaceBall();
     });
+    PlayerService::Instance().AddExperience(CommonDao::Instance().GetBallInfo(newBallId)->Experience);
+    TaskManager::Count(this, TaskEventArgs{1, TaskType::Dovrin});
 }
 
 void SynthesisHelper::Swap(UICellEntity& target) {

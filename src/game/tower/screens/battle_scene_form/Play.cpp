@@ -8,7 +8,7 @@
 #include "game/online/SDKComponent.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
-#include "game/player/TaskEventArgs.h"
+#include "game/player/TaskManager.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/tower/BattleEvents.h"
@@ -55,7 +55,7 @@ void BattleSceneForm::GameStart() {
     SetStartGroupActive(false);
     GameStartTime = Clock::Time();
     if (!RoadHelper::IsEndless()) return;
-    GameEntry::Event().Fire(this, TaskEventArgs{1, TaskType::PlayEndless});
+    TaskManager::Count(this, TaskEventArgs{1, TaskType::PlayEndless});
     StartRoutine(PlayTimer());
 }
 
