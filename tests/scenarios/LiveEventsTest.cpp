@@ -307,6 +307,26 @@ TEST_F(FestivalTest, TwelvePiecesWinThePuzzlesSkinAndTheNextPuzzleFollows) {
     EXPECT_EQ(EventGashaView::RandomPiece({50, 51}, {0, 1}), EventGashaView::kNone);
 }
 
+TEST_F(FestivalTest, ThePuzzlesSkinIsSavedWithItsLastPiece) {
+    StartOnDay(1);
+    *PieceData::Instance().GetUniquePieceList(0) = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    Tap("PuzzleButton");
+    AwaitText("11/12");
+    Tap("OnAdGet");
+    const auto kills = StepKeepingSaves(90);
+    ASSERT_TRUE(IsOpen(UIFormId::GetPrizeForm));
+    int finished = 0;
+    for (size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(kill);
+        ReopenOn(*kills[kill]);
+        Start();
+        const bool isFinished = std::ssize(*Saved<PieceData>()->GetUniquePieceList(0)) == 12;
+        finished += isFinished;
+        EXPECT_EQ(Player().HasSkin(107), isFinished);
+    }
+    EXPECT_GT(finished, 0);
+}
+
 // Tapped twice while a slow advertisement loads, the button asks for two, and both may end, on the puzzle or after it
 // was left, when one piece is missing.
 TEST_F(FestivalTest, AdvertisementsThatEndAfterTheLastPieceAddNoneAndPayTheSkinOnce) {
@@ -324,8 +344,8 @@ TEST_F(FestivalTest, AdvertisementsThatEndAfterTheLastPieceAddNoneAndPayTheSkinO
             AwaitClosed(UIFormId::PuzzleForm);
         }
         for (int i = 0; i < 2; ++i) Drive().Send("onVideoAdReward", "1#2#25");
-        if (isLeft) Tap("PuzzleButton");
 
+        // On the puzzle the skin shows after a celebration, and at once when the puzzle was left.
         TakePrize();
         StepSeconds(2);
         EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm)) << "the skin is paid once";
@@ -333,6 +353,7 @@ TEST_F(FestivalTest, AdvertisementsThatEndAfterTheLastPieceAddNoneAndPayTheSkinO
         const auto saved = Saved<PieceData>();
         EXPECT_EQ(saved->GetCommonPieceList(PieceData::kPuzzlePieces)->at(puzzle), 0);
         EXPECT_EQ(std::ssize(*saved->GetUniquePieceList(puzzle)), 12);
+        if (isLeft) continue;
         Tap("CloseButton");
         AwaitClosed(UIFormId::PuzzleForm);
     }

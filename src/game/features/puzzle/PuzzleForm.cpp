@@ -23,6 +23,7 @@
 #include "game/player/Amounts.h"
 #include "game/player/HintEvents.h"
 #include "game/player/PieceData.h"
+#include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
@@ -103,9 +104,23 @@ void PuzzleForm::CheckPuzzle() {
     CountText->SetText(fmt::format("{}/{}", Puzzles::kPieceCount - covered, Puzzles::kPieceCount));
     ShowGreenButton(*AdGetButton, !isWon && covered > 0);
     if (covered == 0 && !isWon)
-        StartRoutine(OnGetBall());
+        WinSkin();
     else
         RefreshFestivalMarks();
+}
+
+// The skin is saved with the last piece. Its pop-up comes after the celebration, or at once for a piece that an
+// advertisement brought after the puzzle was left.
+void PuzzleForm::WinSkin() {
+    PlayerService::Instance().GetSkin(Puzzles::SkinOf(PuzzleId));
+    if (GetNode()->IsActive())
+        StartRoutine(OnGetBall());
+    else
+        ShowSkin();
+}
+
+void PuzzleForm::ShowSkin() const {
+    Prizes::Give(Prizes::Skin(Puzzles::SkinOf(PuzzleId)), RefreshFestivalMarks);
 }
 
 void PuzzleForm::ShowCovers() {
@@ -142,7 +157,7 @@ Routine PuzzleForm::OnGetBall() {
     SoundExtension::PlayUISound(UISoundId::PuzzleComplete);
     co_await Seconds(kCelebrationSeconds);
     CloseButton->Interactable = true;
-    Prizes::Give(Prizes::Skin(Puzzles::SkinOf(PuzzleId)), RefreshFestivalMarks);
+    ShowSkin();
 }
 
 void PuzzleForm::OnAdGet() {

@@ -28,6 +28,8 @@ private:
     void ShowPicture();
     void ShowCovers();
     void PlacePieces(int count);
+    void WinSkin();
+    void ShowSkin() const;
     Routine OnGetBall();
 
     int32_t& Waiting() const;
