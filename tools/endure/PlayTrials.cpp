@@ -16,15 +16,25 @@
 #include "engine/platform/Saves.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Rendering.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "game/features/puzzle/Puzzles.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/online/GameTimer.h"
+#include "game/player/Amounts.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/FestivalEventData.h"
+#include "game/player/GridDataList.h"
 #include "game/player/OwedData.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
+#include "game/player/TaskData.h"
+#include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
+#include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
 namespace {
@@ -41,6 +51,9 @@ constexpr int kSpinsPaidFor = 3;
 constexpr int kOfferFrames = 3000;
 constexpr int kOfferStepFrames = 20;
 constexpr int kHeaderBytes = 100;
+// From a save that holds a merged ball or a finished puzzle, past the frames in which the ball shows, or the skin's
+// pop-up after the celebration.
+constexpr int kEarningFrames = 60;
 
 // What becomes of the good copy in the `damage` trial.
 enum class CopyFate { Sound, Damaged, Deleted, Junk };
@@ -191,6 +204,93 @@ void SpinAWheel(Playthrough& game, Dice& dice) {
     if (CanPress("GashaButton")) game.Drive().Tap("GashaButton");
 }
 
+// What a save shows of merges and puzzles and of what they earn: the balls on the board in order, the level and the
+// experience, the merges that the achievements have counted, the pieces placed in each puzzle and the skins.
+struct Earnings {
+    std::vector<int> balls;
+    int32_t level = 0;
+    int32_t experience = 0;
+    int64_t mergesCounted = 0;
+    bool hasMergesToCount = false;  // an achievement for merges is still to be reached
+    bool isTimeKnown = false;       // the server's, without which nothing is counted
+    std::vector<size_t> placed;
+    std::vector<int32_t> skins;
+
+    // It makes nothing that the game would not, so that it plays as it would unwatched.
+    static Earnings Now() {
+        Earnings now;
+        const auto board = DataAccessManager::GetData<GridDataList>(Constant::DataKey::GridDataList);
+        for (const GridData& cell : board.Cells())
+            if (cell.BallId >= 0) now.balls.push_back(cell.BallId);
+        std::ranges::sort(now.balls);
+        const auto user = DataAccessManager::GetData<GMUserData>(Constant::DataKey::UsetData);
+        now.level = user.Level;
+        now.experience = user.Experience;
+        now.skins = user.ExtraBallSkin;
+        const GameTimer* clock = Run::Find<GameTimer>();
+        now.isTimeKnown = clock && clock->timeGot();
+        const auto* achievements = GameEntry::DataTable().GetDataTable<DRAchieve>();
+        TaskData tasks = Saved<TaskData>();
+        for (const DRAchieve* row : achievements ? achievements->GetAllDataRows() : std::vector<const DRAchieve*>{}) {
+            if (TaskType{row->TaskType} != TaskType::Dovrin) continue;
+            const TaskData::Achieve& achieve = tasks.AchieveOf(row->Id);
+            now.mergesCounted += achieve.count;
+            now.hasMergesToCount |= achieve.achieveTimestamp == 0;
+        }
+        PieceData pieces = Saved<PieceData>();
+        for (int puzzle = 0; puzzle < PieceData::kPuzzleCount; ++puzzle)
+            now.placed.push_back(pieces.GetUniquePieceList(puzzle)->size());
+        return now;
+    }
+
+    // The ball that two equal ones have made since `before`, when the board shows nothing else.
+    std::optional<int> MergedSince(const Earnings& before) const {
+        std::vector<int> gone;
+        std::vector<int> come;
+        std::ranges::set_difference(before.balls, balls, std::back_inserter(gone));
+        std::ranges::set_difference(balls, before.balls, std::back_inserter(come));
+        if (gone.size() != 2 || gone[0] != gone[1] || come != std::vector{gone[0] + 1}) return std::nullopt;
+        return come[0];
+    }
+
+    bool HasSkin(int32_t ballId) const { return std::ranges::count(skins, ballId) > 0; }
+};
+
+// A save that holds a merged ball must hold its experience, and its count when there is one to make; a save that
+// finishes a puzzle must hold its skin. Whether the save holds such a cause.
+bool RequireEarnedWithCause(Playthrough& game, const Earnings& before, const Earnings& after, size_t save) {
+    if (Application::IsQuitting() || !game.IsOpen() || IsOpenForm(game, UIFormId::CheatForm)) return false;
+    bool isCause = false;
+    if (const std::optional<int> merged = after.MergedSince(before)) {
+        isCause = true;
+        const int32_t gain = GameEntry::DataTable().GetDataRow<DRBall>(*merged)->Experience;
+        Require(after.level > before.level || after.experience >= SaturatingAdd(before.experience, gain),
+                fmt::format("save {} holds a merged ball without its experience", save));
+        Require(!after.isTimeKnown || !before.hasMergesToCount || after.mergesCounted > before.mergesCounted,
+                fmt::format("save {} holds a merged ball that the achievements have not counted", save));
+    }
+    for (int puzzle = 0; puzzle < PieceData::kPuzzleCount; ++puzzle) {
+        const auto whole = static_cast<size_t>(Puzzles::kPieceCount);
+        if (before.placed[puzzle] >= whole || after.placed[puzzle] < whole) continue;
+        isCause = true;
+        Require(after.HasSkin(Puzzles::SkinOf(puzzle)),
+                fmt::format("save {} finishes a puzzle without its skin", save));
+    }
+    return isCause;
+}
+
+// Now and then, the pieces that the festival's puzzle lacks, and the puzzle opened, so that kills find its skin on the
+// way. The random player merges often enough by itself.
+void FinishAPuzzle(Playthrough& game, Dice& dice) {
+    if (!dice.OneIn(3) || !HasHome() || !FestivalEventData::Instance().IsRunning()) return;
+    const int puzzle = Puzzles::Current();
+    PieceData& pieces = PieceData::Instance();
+    const auto placed = static_cast<int32_t>(pieces.GetUniquePieceList(puzzle)->size());
+    pieces.GetCommonPieceList(PieceData::kPuzzlePieces)->at(puzzle) = std::max(Puzzles::kPieceCount - placed, 0);
+    pieces.Save();
+    game.Drive().Open(static_cast<int>(UIFormId::PuzzleForm), puzzle);
+}
+
 // A prize that a killed game owed is offered, and taken, in a while of play: what else pops up at the start may come
 // first.
 void RequireOwedOffered(Playthrough& game, RandomPlayer& player) {
@@ -235,28 +335,44 @@ void Trials::Kill(Dice& dice) {
         game.onSaved = std::move(onSaved);
         game.Start();
         SpinAWheel(game, copy);
+        FinishAPuzzle(game, copy);
         RandomPlayer(game, copy).Play(kShortPlayFrames);
         game.Close();
     };
+    const TemporaryFolder foreseen;
     const std::vector<size_t> saves = ForeseeSaves(game, [&](std::vector<size_t>& digests) {
         Payments last = Payments::Now();
+        Earnings earned = Earnings::Now();
+        std::vector<size_t> causes;
         play([&] {
             digests.push_back(SaveDigest());
+            const size_t save = digests.size() - 1;
             const Payments now = Payments::Now();
-            RequirePaidWithPrize(game, last, now, digests.size() - 1);
+            RequirePaidWithPrize(game, last, now, save);
             last = now;
+            if (digests[save] == digests[save - 1]) return;
+            Earnings earning = Earnings::Now();
+            if (RequireEarnedWithCause(game, earned, earning, save)) causes.push_back(save);
+            earned = std::move(earning);
         });
+        KeepSaves(foreseen.Path() / "causes", causes);
     });
+    const std::vector<size_t> causes = KeptSaves(foreseen.Path() / "causes");
     auto& savesMade = *new (MapShared(sizeof(std::atomic<size_t>))) std::atomic<size_t>(0);
     const pid_t victim = Fork([&] {
         play([&] { ++savesMade; });
         pause();
     });
 
-    // Just before a frame that writes, since most write nothing; or while the save is being opened.
+    // Just before a frame that writes, since most write nothing; or while the save is being opened; or in the frames
+    // after a merge or a finished puzzle, while the ball or the skin's pop-up is yet to show.
     std::vector<size_t> moments(saves.size() / 200 + 1, 0);
     for (size_t index = 1; index < saves.size(); ++index)
         if (saves[index] != saves[index - 1]) moments.push_back(index - 1);
+    for (const size_t cause : causes)
+        for (int frame = 0; frame < kEarningFrames; frame += kEarningFrames / 4)
+            moments.push_back(
+                std::min(cause + static_cast<size_t>(dice.Range(frame, frame + kEarningFrames / 4)), saves.size() - 1));
     const size_t moment = dice.Pick(moments);
     while (savesMade < moment) {
         Require(waitpid(victim, nullptr, WNOHANG) == 0, "the game ended before it was killed");
@@ -269,7 +385,8 @@ void Trials::Kill(Dice& dice) {
 
     game.Open();
     const size_t last = savesMade;
-    Narrate(fmt::format("killed after save {} of {}", last, saves.size() - 1));
+    Narrate(fmt::format("killed after save {} of {}; merges or puzzles at {}", last, saves.size() - 1,
+                        fmt::join(causes, " ")));
     Require(!TakeSaveNotice(), "the kill damaged the save");
     Require(SaveDigest() == saves.at(last) || SaveDigest() == saves.at(std::min(last + 1, saves.size() - 1)),
             fmt::format("the save is neither that of the last whole frame, {}, nor that of the next", last));
