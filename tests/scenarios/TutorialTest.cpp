@@ -1,6 +1,10 @@
 #include "drive/TowerPlayer.h"
+#include "engine/platform/Screen.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UIBallEntity.h"
+#include "game/merge/board/UICellEntity.h"
 #include "game/player/PlayerService.h"
 #include "support/BoardTest.h"
 
@@ -15,6 +19,27 @@ protected:
         StepUntil([&] { return Shows(text); });
     }
     void TapBackground() { Drive().TapAt({40, 400}); }
+
+    struct Gesture {
+        Vec2 from, to;
+    };
+    // Where the step's picture of a finger drags from and to, as the player sees it over a little more than a round.
+    // Each round begins with a jump back from where the last one ended.
+    Gesture WatchDrag() {
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 120; ++frame, Step()) path.push_back(Find("Pointer")->rect.Center());
+        size_t jump = 0;
+        for (size_t at = 1; at + 1 < path.size(); ++at)
+            if (glm::distance(path[at + 1], path[at]) > glm::distance(path[jump + 1], path[jump])) jump = at;
+        return {path[jump + 1], path[jump]};
+    }
+    static bool IsCapsule(int tag) {
+        const UIBallEntity* ball = Cell(tag).BallEntity();
+        return ball && !ball->BallData().IsValidState();
+    }
+    static Vec2 Finger() {
+        return UIExtension::GetUIForm(UIFormId::GuideForm)->GetNode()->Require("Finger")->Position();
+    }
 };
 
 TEST_F(TutorialTest, ANewPlayerLearnsPlaysAStageAndFindsItAllAfterARestart) {
@@ -95,6 +120,87 @@ TEST_F(TutorialTest, ChoosingABallEarlySkipsTheStepsBetween) {
     Tap("OnClickClose");
     AwaitOpen(UIFormId::GuideForm);
     EXPECT_TRUE(Shows("从这里可以开始球球玩法"));
+}
+
+TEST_F(TutorialTest, TheMergeLessonPassesOverACapsuleAndWaitsForTheMerge) {
+    Start();
+    AwaitStep("使用快捷购买轻松买球");
+    StepSeconds(31);
+    ASSERT_TRUE(IsCapsule(2));
+    Tap("BuyButton");
+    AwaitStep("拖动同级小球");
+    TapBackground();
+    Step(5);
+    EXPECT_TRUE(Shows("拖动同级小球"));
+
+    const Gesture merge = WatchDrag();
+    Drag(merge.from, merge.to);
+    Settle();
+    EXPECT_EQ(std::ranges::count(Board(), 1), 1);
+    EXPECT_TRUE(IsCapsule(2));
+    AwaitOpen(UIFormId::GetBallLayer);
+    Tap("OnReceive");
+
+    AwaitStep("可以拖到回收桶");
+    const Gesture recycle = WatchDrag();
+    Drag(recycle.from, recycle.to);
+    Settle();
+    EXPECT_EQ(std::ranges::count(Board(), kEmpty), 3);
+    EXPECT_TRUE(IsCapsule(2));
+    AwaitStep("从这里选择使用的小球");
+}
+
+TEST_F(TutorialTest, WithNoPairTheMergeLessonShowsWhereToBuyOne) {
+    StartWith({1, 2, kEmpty, kEmpty}, 3, 1e6);
+    GuideForm::SetProgress(GuideStep::kMerge);
+    Restart();
+    AwaitStep("拖动同级小球");
+    Step(30);
+    const Rect button = Find("BuyButton")->rect;
+    EXPECT_TRUE(button.Contains(Finger()));
+    EXPECT_TRUE(Find("Spotlight")->rect.Contains(button.Center()));
+    TapBackground();
+    Step(5);
+    EXPECT_TRUE(Shows("拖动同级小球"));
+
+    Tap("BuyButton");
+    Tap("BuyButton");
+    Settle();
+    const Gesture merge = WatchDrag();
+    Drag(merge.from, merge.to);
+    Settle();
+    AwaitStep("可以拖到回收桶");
+}
+
+TEST_F(TutorialTest, AFullBoardWithNoPairLetsAPressMoveTheMergeLessonOn) {
+    StartWith({0, 1, 2, 3});
+    GuideForm::SetProgress(GuideStep::kMerge);
+    Restart();
+    AwaitStep("拖动同级小球");
+    TapBackground();
+    AwaitStep("可以拖到回收桶");
+}
+
+// The finger, its rings and the light keep to the control that the step explains.
+TEST_F(TutorialTest, TheFingerAndTheLightKeepToTheirControlWhenTheWindowChangesShape) {
+    const auto expectKeptTo = [&](std::string_view control) {
+        const auto offset = [&] { return Finger() - Find(control)->rect.Center(); };
+        const Vec2 usual = offset();
+        for (const PixelSize size : {PixelSize(400, 900), Screen::kDefaultSize}) {
+            Screen::SetWindowSize(size);
+            Step(2);
+            EXPECT_LT(glm::distance(offset(), usual), 1) << control << " at " << size.x << "x" << size.y;
+            if (const auto light = Find("Spotlight")) {
+                EXPECT_TRUE(light->rect.Contains(Find(control)->rect.Center())) << control << " at " << size.x;
+            }
+        }
+    };
+    Start();
+    AwaitStep("使用快捷购买轻松买球");
+    expectKeptTo("BuyButton");
+    Tap("PlayButton");
+    AwaitStep("躲开黑墙");
+    expectKeptTo("StartText");
 }
 
 }  // namespace

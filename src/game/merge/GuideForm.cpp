@@ -43,6 +43,11 @@ const Vec2 kSquareLight{330, 330};
 
 }  // namespace
 
+bool GuideForm::CanLearnMerge() {
+    const SynthesisHelper& board = SynthesisHelper::Instance();
+    return board.MergePair(true) || board.CheckCellIsEmpty(false);
+}
+
 int GuideForm::Progress() {
     return Preferences().GetInt(Constant::DataKey::guideIndex, 1);
 }
@@ -88,16 +93,17 @@ void GuideForm::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
     eventStop->RaycastTarget = false;
     viewData = RequireUserData<GuideViewData>(userData);
-    const int progress = Progress();
-    ShowGuide(progress);
-    SetProgress(progress + 1);
-
-    if (progress == GuideStep::kRecycle)
-        sequence = ShowRecycle();
-    else
-        sequence = progress == GuideStep::kMerge ? ShowMerge() : ShowTap();
-    sequence.SetLoops(Tween::kForever);
+    m_progress = Progress();
+    ShowGuide(m_progress);
+    SetProgress(m_progress + 1);
+    m_gesture.reset();
+    Aim();
     DataNodeHelper::Instance().SetValue(Constant::UI::IsGuide, true);
+}
+
+void GuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    Aim();
 }
 
 void GuideForm::OnClose(const UserData& userData) {
@@ -111,20 +117,73 @@ void GuideForm::OnClose(const UserData& userData) {
 
 void GuideForm::ShowGuide(int progress) {
     const GuideData& entry = guideDataList.at(viewData.GuideIndex - 1);
-    finger->SetPosition(viewData.PointerPos);
-    finger->SetLocalEulerAngles(entry.PointerRotation);
     describeText->SetText(entry.DescribeStr);
     TextBox->GetNode()->SetAnchoredPosition(entry.TextPos);
 
     const bool hasMark = progress == GuideStep::kRecycle;
     SkinMark->SetActive(hasMark);
     TextBox->SetPadding(hasMark ? kMarginsWithMark : kMargins);
-
     // The tower has to be seen whole.
+    m_spotlight->SetActive(viewData.GuideIndex != GuideStep::kBlackPieces);
+}
+
+void GuideForm::Aim() {
     const int step = viewData.GuideIndex;
-    m_spotlight->SetActive(step != GuideStep::kBlackPieces);
-    const bool isWide = step == GuideStep::kQuickBuy || step == GuideStep::kPlay;
-    Light(viewData.PointerPos, viewData.PointerPos, isWide ? kWideLight : kSquareLight);
+    const Vec3 control = viewData.Target ? viewData.Target->Position() : viewData.PointerPos;
+    finger->SetPosition(control);
+    finger->SetLocalEulerAngles(guideDataList.at(step - 1).PointerRotation);
+
+    Gesture gesture = Gesture::Tap;
+    if (m_progress == GuideStep::kMerge) {
+        gesture = AimAtMerge();
+    } else if (m_progress == GuideStep::kRecycle) {
+        gesture = Gesture::Recycle;
+        AimAtRecycle();
+    }
+    if (gesture == Gesture::Tap) {
+        const bool isWide = step == GuideStep::kQuickBuy || step == GuideStep::kPlay || step == GuideStep::kMerge;
+        Light(finger->Position(), finger->Position(), isWide ? kWideLight : kSquareLight);
+    }
+
+    if (gesture == m_gesture) return;
+    m_gesture = gesture;
+    sequence.Kill();
+    if (gesture == Gesture::Tap)
+        sequence = ShowTap();
+    else if (gesture == Gesture::Merge)
+        sequence = ShowDrag(/*moveSeconds*/ 0.75f, /*holdSeconds*/ 0.7f, /*fadeOutSeconds*/ 0.3f);
+    else
+        sequence = ShowDrag(/*moveSeconds*/ 1.25f, /*holdSeconds*/ 1.35f, /*fadeOutSeconds*/ 0.15f);
+    sequence.SetLoops(Tween::kForever);
+}
+
+// From one ball to its twin. Without a pair the finger shows where to buy a ball, as the first step did; with no room
+// for one either, it moves sideways at the centre.
+GuideForm::Gesture GuideForm::AimAtMerge() {
+    const SynthesisHelper& board = SynthesisHelper::Instance();
+    const auto pair = board.MergePair(true);
+    if (!pair && board.CheckCellIsEmpty(false) && viewData.Target) {
+        finger->SetLocalEulerAngles(guideDataList.at(GuideStep::kQuickBuy - 1).PointerRotation);
+        return Gesture::Tap;
+    }
+    finger->SetPosition(viewData.PointerPos);
+    m_dragFrom = pair ? PointAt(Vec3(pair->first, 0)) : kSidewaysFrom + kGrip;
+    m_dragTo = pair ? PointAt(Vec3(pair->second, 0)) : Vec2(kSidewaysToX, m_dragFrom.y);
+    Light(InWorld(m_dragFrom), InWorld(m_dragTo), kSquareLight);
+    return Gesture::Merge;
+}
+
+// From the first ball to the bin. A closed capsule cannot be dragged, so it is no ball here.
+void GuideForm::AimAtRecycle() {
+    Vec3 ball = kFirstCell;
+    for (const UICellEntity* cell : SynthesisHelper::Instance().Cells())
+        if (cell->OpenBall()) {
+            ball = cell->GetNode()->Position();
+            break;
+        }
+    m_dragFrom = PointAt(ball);
+    m_dragTo = kOverBin;
+    Light(finger->Position(), finger->Position(), kSquareLight);
 }
 
 void GuideForm::Light(Vec2 from, Vec2 to, Vec2 room) const {
@@ -146,37 +205,31 @@ Tween GuideForm::ShowTap() {
         .AppendInterval(kRestSeconds);
 }
 
-Tween GuideForm::ShowMerge() {
-    const std::vector<UICellEntity*> cells = SynthesisHelper::Instance().GetActiveUIBallEntity();
-    const bool hasTwo = cells.size() >= 2;
-    const Vec2 from = hasTwo ? PointAt(cells[0]->GetNode()->Position()) : kSidewaysFrom + kGrip;
-    const Vec2 to = hasTwo ? PointAt(cells[1]->GetNode()->Position()) : Vec2(kSidewaysToX, from.y);
-    const Node* space = fingerAni->GetNode();
-    Light(space->TransformPoint(Vec3(from - kGrip, 0)), space->TransformPoint(Vec3(to - kGrip, 0)), kSquareLight);
-    return ShowDrag(from, to, /*moveSeconds*/ 0.75f, /*holdSeconds*/ 0.7f, /*fadeOutSeconds*/ 0.3f);
-}
-
-Tween GuideForm::ShowRecycle() {
-    const std::vector<UICellEntity*> cells = SynthesisHelper::Instance().GetActiveUIBallEntity();
-    const Vec2 from = PointAt(cells.empty() ? kFirstCell : cells.front()->GetNode()->Position());
-    return ShowDrag(from, kOverBin, /*moveSeconds*/ 1.25f, /*holdSeconds*/ 1.35f, /*fadeOutSeconds*/ 0.15f);
-}
-
-Tween GuideForm::ShowDrag(Vec2 from, Vec2 to, float moveSeconds, float holdSeconds, float fadeOutSeconds) {
+// The ends are read as it plays, so that the pointer keeps to them when they move.
+Tween GuideForm::ShowDrag(float moveSeconds, float holdSeconds, float fadeOutSeconds) {
     constexpr float kFadeInSeconds = 0.15f;
     constexpr float kMoveStart = 0.25f;
+    const float roundSeconds = kFadeInSeconds + holdSeconds + fadeOutSeconds;
+    Node* hand = Pointer->GetNode();
     Pointer->SetColor(kFaded);
-    Pointer->GetNode()->SetAnchoredPosition(from);
+    hand->SetAnchoredPosition(m_dragFrom);
+    const auto move = [this, hand, roundSeconds, moveSeconds](float progress) {
+        const float moved = Eased(Ease::InOutSine, Clamp01((progress * roundSeconds - kMoveStart) / moveSeconds));
+        hand->SetAnchoredPosition(glm::mix(m_dragFrom, m_dragTo, moved));
+    };
     return Tween::Sequence(this)
-        .AppendCallback([this, from] { Pointer->GetNode()->SetAnchoredPosition(from); })
         .Append(TweenColor(Pointer, kShown, kFadeInSeconds))
         .AppendInterval(holdSeconds)
         .Append(TweenColor(Pointer, kFaded, fadeOutSeconds))
-        .Insert(kMoveStart, TweenAnchoredPosition(Pointer->GetNode(), to, moveSeconds).SetEase(Ease::InOutSine));
+        .Insert(0, Tween::Progress(this, roundSeconds, move).SetEase(Ease::Linear));
 }
 
 Vec2 GuideForm::PointAt(Vec3 worldPos) const {
     return Vec2(fingerAni->GetNode()->InverseTransformPoint(worldPos)) + kGrip;
+}
+
+Vec2 GuideForm::InWorld(Vec2 pointerPos) const {
+    return fingerAni->GetNode()->TransformPoint(Vec3(pointerPos - kGrip, 0));
 }
 
 TARVOK_COMPONENT(GuideForm)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct GuideViewData {
     int GuideIndex = GuideStep::kBlackPieces;
     bool IsMust = false;
     Vec3 PointerPos{0};  // in the world
+    // The control that the step explains, to which the finger keeps when the layout changes; PointerPos without one.
+    // The merge step's is the quick purchase, where it sends a player whose board holds no pair.
+    Ref<Node> Target;
 };
 
 enum class GuideEventType { ShowGuide, CloseGuide };
@@ -57,6 +61,10 @@ public:
     static int Progress();
     static void SetProgress(int guideIndex);
 
+    // Whether the board can give the merge step's lesson: a pair to merge, or room to buy a ball that may make one.
+    // While it can, the step waits for a merge.
+    static bool CanLearnMerge();
+
     // A pointer listener that closes the open step, and the way to hang one on a component's node.
     static void CallBack(const PointerEvent& eventData);
     void AddEventTriggerEvent(const Component& component, PointerEventType eventType,
@@ -66,17 +74,24 @@ protected:
     void OnInit(const UserData& userData) override;
     void OnOpen(const UserData& userData) override;
     void OnClose(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    enum class Gesture { Tap, Merge, Recycle };
+
     void InitGuideData();
     void ShowGuide(int progress);
+    // Places the finger, its gesture and the light on what the step explains, and starts the gesture when it has
+    // changed. Done in every frame, since the layout and the board can change under the step.
+    void Aim();
+    Gesture AimAtMerge();
+    void AimAtRecycle();
     // Leaves a hole in the veil that takes in both points of the world, with that much room around them.
     void Light(Vec2 from, Vec2 to, Vec2 room) const;
     Tween ShowTap();
-    Tween ShowMerge();
-    Tween ShowRecycle();
-    Tween ShowDrag(Vec2 from, Vec2 to, float moveSeconds, float holdSeconds, float fadeOutSeconds);
+    Tween ShowDrag(float moveSeconds, float holdSeconds, float fadeOutSeconds);
     Vec2 PointAt(Vec3 worldPos) const;
+    Vec2 InWorld(Vec2 pointerPos) const;
 
     Ref<Node> finger;
     Ref<Graphic> eventStop;
@@ -89,6 +104,9 @@ private:
     Ref<Node> m_spotlight;
     Ref<Image> Pointer;
     Tween sequence;
+    int m_progress = 0;  // when the step opened, which chooses its gesture
+    std::optional<Gesture> m_gesture;
+    Vec2 m_dragFrom{0}, m_dragTo{0};  // of the pointer, in its parent's space
 };
 
 }  // namespace Tarvok

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -94,6 +96,11 @@ public:
     // The template of the floating income numbers, with its child "OutpotText".
     void InitOutputNuber(Node* source);
     void UfoClose();
+
+    // Where the two balls are that the merge hint and the tutorial show: the closest two of the highest level that has
+    // a pair and can still merge. A closed capsule is no ball. With `isBusyIncluded`, a ball that is dragged, merged or
+    // swapped still counts. None when the board holds no such pair.
+    std::optional<std::pair<Vec2, Vec2>> MergePair(bool isBusyIncluded) const;
 
     // Idle hints. Each is true when a hint runs afterwards.
     bool PlayTip();

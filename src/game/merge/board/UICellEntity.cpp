@@ -62,8 +62,12 @@ bool UICellEntity::IsTouchSelected() const {
     return m_ballEntity && CellStatus == GMCellStatus::RS_NONE;
 }
 
+UIBallEntity* UICellEntity::OpenBall() const {
+    return m_ballEntity && m_ballEntity->BallData().IsValidState() ? BallEntity() : nullptr;
+}
+
 UIBallEntity* UICellEntity::MergeableBall() const {
-    return IsTouchSelected() && m_ballEntity->BallData().IsValidState() ? BallEntity() : nullptr;
+    return IsTouchSelected() ? OpenBall() : nullptr;
 }
 
 void UICellEntity::SetText(bool isShow) {

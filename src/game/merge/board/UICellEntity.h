@@ -42,6 +42,8 @@ public:
     // Laid out and empty, with no stored ball waiting to be put back.
     bool IsFree() const;
     bool IsTouchSelected() const;
+    // Its ball, if that is no closed capsule, whatever the ball is doing.
+    UIBallEntity* OpenBall() const;
     // Its ball, if that can be pressed and is no closed capsule.
     UIBallEntity* MergeableBall() const;
     // The level label.

@@ -18,11 +18,13 @@ namespace {
 constexpr float kTipRetrySeconds = 1;
 constexpr int kFirstCellCount = 4;
 
-// Any press closes a step of the tutorial, except the first, which waits for the purchase.
+// Any press closes a step of the tutorial, except the first, which waits for the purchase, and the merge step, which
+// waits for a merge while the board can give one.
 void CloseGuideOnPress() {
     if (!Input::PointerPressed()) return;
     const int progress = GuideForm::Progress();
     const int shownStep = progress - 1;
+    if (shownStep == GuideStep::kMerge && GuideForm::CanLearnMerge()) return;
     if (shownStep >= GuideStep::kMerge && shownStep <= GuideStep::kPlay)
         SynthesisHelper::Instance().CloseGuide(progress, false);
 }

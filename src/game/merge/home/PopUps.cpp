@@ -59,12 +59,13 @@ void CheckOfflineIncome() {
         UIExtension::OpenUIForm(UIFormId::OfflineForm, minutes);
 }
 
-// A step is skipped when the player has got past it while it waited. Without a control it begins at the centre.
+// A step is skipped when the player has got past it while it waited. The merge step begins at the centre.
 std::function<void()> GuideEntry(int step, Ref<Component> control) {
     return [step, control] {
         if (std::max(GuideForm::Progress(), GuideStep::kQuickBuy) != step) return;
-        const Vec3 place = control ? control->GetNode()->Position() : kFlyOrigin;
-        UIExtension::OpenUIForm(UIFormId::GuideForm, GuideViewData{step, false, place});
+        Node* target = control ? control->GetNode() : nullptr;
+        const Vec3 place = target && step != GuideStep::kMerge ? target->Position() : kFlyOrigin;
+        UIExtension::OpenUIForm(UIFormId::GuideForm, GuideViewData{step, false, place, target});
     };
 }
 
@@ -120,7 +121,7 @@ void HomeLayer::SetPopGuide(bool StertPop) {
         Enqueue(GuideEntry(GuideStep::kQuickBuy, m_buyButton), false);
     }
     if (progress <= GuideStep::kPlay) {
-        Enqueue(GuideEntry(GuideStep::kMerge, nullptr), false);
+        Enqueue(GuideEntry(GuideStep::kMerge, m_buyButton), false);
         Enqueue(GuideEntry(GuideStep::kRecycle, m_RecyclingImage), false);
         Enqueue(GuideEntry(GuideStep::kChooseBall, m_changeBallButton), false);
         Enqueue(GuideEntry(GuideStep::kPlay, m_playButton), false);

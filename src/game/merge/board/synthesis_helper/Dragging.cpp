@@ -179,6 +179,8 @@ void SynthesisHelper::Move(UICellEntity& target) {
 // keeps both.
 void SynthesisHelper::Merge(UICellEntity& target) {
     const int newBallId = m_touchBallEntity->BallId() + 1;
+    // The tutorial's merge step waits for this. While a step shows, the progress is one further.
+    CloseGuide(GuideStep::kMerge + 1, false);
     m_seleCellEntity->DeleBall(true);
     PlayerService::Instance().SetBallLevel(newBallId);
     m_HomeLayer->CheckShopFreeMark();

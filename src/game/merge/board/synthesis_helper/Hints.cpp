@@ -45,12 +45,16 @@ bool SynthesisHelper::PlayTip() {
     return IsPlayingTip() || PlaySynthesizeTip() || PlayQuidkBuyTip();
 }
 
-bool SynthesisHelper::PlaySynthesizeTip() {
+std::optional<std::pair<Vec2, Vec2>> SynthesisHelper::MergePair(bool isBusyIncluded) const {
     std::vector<BoardRules::PlacedBall> balls;
     for (const UICellEntity* cell : Cells())
-        if (const UIBallEntity* ball = cell->MergeableBall())
+        if (const UIBallEntity* ball = isBusyIncluded ? cell->OpenBall() : cell->MergeableBall())
             balls.push_back({ball->BallId(), cell->GetNode()->Position()});
-    const auto pair = BoardRules::HintedPair(balls, GameEntry::Config().BallCount);
+    return BoardRules::HintedPair(balls, GameEntry::Config().BallCount);
+}
+
+bool SynthesisHelper::PlaySynthesizeTip() {
+    const auto pair = MergePair(false);
     if (!pair) return false;
 
     StopTip();

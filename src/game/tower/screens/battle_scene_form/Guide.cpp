@@ -28,8 +28,8 @@ constexpr int kFloorOfGuideProp = 1;
 void BattleSceneForm::ShowFirstStageGuide() const {
     if (GuideForm::Progress() > kAfterHomeSteps || RoadHelper::Mode() == GameMode::Time) return;
     GuideForm::SetProgress(kAfterHomeSteps);
-    UIExtension::OpenUIForm(UIFormId::GuideForm,
-                            GuideViewData{GuideStep::kBlackPieces, false, startText->GetNode()->Position()});
+    UIExtension::OpenUIForm(UIFormId::GuideForm, GuideViewData{GuideStep::kBlackPieces, false,
+                                                               startText->GetNode()->Position(), startText->GetNode()});
 }
 
 void BattleSceneForm::ShowEndlessGuide() {
