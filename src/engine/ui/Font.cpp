@@ -78,6 +78,13 @@ Coverage Fattened(const Coverage& shape, float radius) {
     return fat;
 }
 
+// Marks that shape or join what is around them, such as the joiners and variation selectors inside an emoji, and
+// show nothing of their own.
+bool IsInvisible(char32_t code) {
+    return (code >= 0x200B && code <= 0x200F) || (code >= 0x2060 && code <= 0x2064) ||
+           (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF || (code >= 0xE0000 && code <= 0xE0FFF);
+}
+
 }  // namespace
 
 Font& Font::Main() {
@@ -113,7 +120,8 @@ bool Font::HasGlyph(char32_t code) const {
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = m_advances.try_emplace(code, 0.0f);
     FT_Fixed advance = 0;
-    if (isNew && m_face && FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, code), FT_LOAD_NO_SCALE, &advance) == 0)
+    if (isNew && m_face && !IsInvisible(code) &&
+        FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, code), FT_LOAD_NO_SCALE, &advance) == 0)
         entry->second = static_cast<float>(advance) / m_face->units_per_EM;
     return entry->second;
 }
@@ -131,9 +139,11 @@ const std::shared_ptr<Texture>& Font::Page() {
 }
 
 Font::Glyph Font::Rasterise(const GlyphKey& key) {
-    // A character that the font lacks, such as an emoji in a mail, is left blank.
-    const FT_UInt index = m_face ? FT_Get_Char_Index(m_face, key.code) : 0;
-    if (index == 0 || FT_Set_Char_Size(m_face, 0, key.size * kFreeTypeUnitsPerSubpixel, 0, 0) != 0) return {};
+    // A character that the font lacks, such as an emoji that the player types, shows as the font's placeholder box,
+    // the glyph at index 0, and takes the room that its advance gave it.
+    if (!m_face || IsInvisible(key.code)) return {};
+    const FT_UInt index = FT_Get_Char_Index(m_face, key.code);
+    if (FT_Set_Char_Size(m_face, 0, key.size * kFreeTypeUnitsPerSubpixel, 0, 0) != 0) return {};
     if (FT_Load_Glyph(m_face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
     FT_GlyphSlot slot = m_face->glyph;
     FT_Outline_Translate(&slot->outline, key.shift * kFreeTypeUnitsPerSubpixel, 0);

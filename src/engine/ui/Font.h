@@ -15,7 +15,8 @@ namespace Tarvok {
 class Texture;
 
 // The main font, found among the system's, and the pages that its glyphs are drawn onto when first needed.
-// Without the font it logs one error and every glyph is blank.
+// A character that the font lacks shows as its placeholder box. Without the font it logs one error and every glyph is
+// blank.
 class Font {
 public:
     // A glyph's outline lies this far from the glyph on the same page.

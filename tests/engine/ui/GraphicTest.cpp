@@ -56,6 +56,21 @@ TEST_F(GraphicTest, EveryCodePointHasAQuadAndTagsColourTheirs) {
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 3 * 40 + 100);
 }
 
+// An emoji that a player types shows as the font's box, and the selector after it, which asks for its colours, as
+// nothing.
+TEST_F(GraphicTest, ACharacterThatTheFontLacksShowsAPlaceholder) {
+    ASSERT_FALSE(Font::Main().HasGlyph(U'\U0001F600'));
+    Build(R"([{name: Note, Text: {text: "一\U0001F600\uFE0F一", size: 40}}])");
+    Text& text = *Get<Text>("Note");
+    const std::vector<UIVertex>& vertices = text.GetMesh().vertices;
+    ASSERT_EQ(vertices.size(), 4 * 4);
+    const auto extent = [&](int index) { return vertices[index * 4 + 1].position - vertices[index * 4 + 3].position; };
+    EXPECT_GT(extent(1).x, 10);
+    EXPECT_GT(extent(1).y, 10);
+    EXPECT_EQ(extent(2), Vec2(0));
+    EXPECT_EQ(text.Layout().characters[2].advance, 0);
+}
+
 TEST_F(GraphicTest, TextShrinksNoFurtherThanItMust) {
     Build(R"([{name: Amount, size: [200, 50], Text: {text: 一二三四, size: 50}},
               {name: Body, size: [200, 100], Text: {text: 一二三四五六七八九十, size: 50, wrap: true}}])");
