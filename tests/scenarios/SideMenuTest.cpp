@@ -3,6 +3,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/WebUtility.h"
 #include "game/common/widgets/LinkImageText.h"
@@ -207,6 +208,25 @@ protected:
         Press("OnSendClick");
     }
 };
+
+TEST_F(SuggestionTest, ALongOneScrollsByWholeLines) {
+    StartAtHome();
+    Choose("OnFeedbackButton", UIFormId::ProposalForm);
+    Enter("Suggestion", "");
+    Text& typed = *Find("Suggestion/View/Typed").value().node->GetComponent<Text>();
+    const Rect view = Find("Suggestion/View").value().node->WorldRect();
+    const float line = typed.FontSize() * TextLayout::kLineHeight;
+    for (int sentence = 0; sentence < 14; ++sentence) {
+        Drive().Type("这个游戏很好玩，我每天都玩。");
+        const float top = typed.GetNode()->TransformPoint({typed.LayoutOrigin(), 0}).y;
+        for (int each = 0; each < typed.Layout().lineCount; ++each) {
+            const float lineTop = top - static_cast<float>(each) * line;
+            const bool inside = lineTop <= view.max.y + 0.5f && lineTop - line >= view.min.y - 0.5f;
+            const bool outside = lineTop - line >= view.max.y - 0.5f || lineTop <= view.min.y + 0.5f;
+            EXPECT_TRUE(inside || outside) << "line " << each << " of " << typed.Layout().lineCount;
+        }
+    }
+}
 
 TEST_F(SuggestionTest, ThreeCountEachDayAndTheFirstPays) {
     StartAtHome();

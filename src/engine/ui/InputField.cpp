@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
@@ -38,6 +40,12 @@ std::u32string Typable(std::string_view text, bool multiline) {
             kept += code;
     }
     return kept;
+}
+
+// Rounded up to whole lines; a hair over a whole number of them counts as that number.
+float WholeLines(float distance, float line) {
+    constexpr float kTolerance = 0.01f;
+    return std::ceil(distance / line - kTolerance) * line;
 }
 
 }  // namespace
@@ -181,16 +189,18 @@ void InputField::PlaceCaret() {
 }
 
 // Moves the label as little as brings the caret into the label's own place, and no further than the text reaches.
+// Lines scroll whole, so the top one is never cut: a label whose height is a whole number of lines shows only whole
+// lines.
 void InputField::ScrollTo(Vec2 caret) {
     Node& label = *m_label->GetNode();
     const Rect view = label.LocalRect();
     const Vec2 extent = glm::max(m_label->Layout().size, Vec2(m_label->Layout().end.x + kCaretWidth, 0));
     const Vec2 hidden = glm::max(extent - view.Size(), Vec2(0));
-    const float halfLine = m_label->FontSize() * TextLayout::kLineHeight / 2;
-    Vec2 scroll = glm::max(m_scroll, view.min - caret + Vec2(0, halfLine));
-    scroll = glm::min(scroll, view.max - caret - Vec2(kCaretWidth, halfLine));
-    scroll =
-        m_multiline ? Vec2(0, std::clamp(scroll.y, 0.0f, hidden.y)) : Vec2(std::clamp(scroll.x, -hidden.x, 0.0f), 0);
+    const float line = m_label->FontSize() * TextLayout::kLineHeight;
+    Vec2 scroll = glm::max(m_scroll, view.min - caret + Vec2(0, line / 2));
+    scroll = glm::min(scroll, view.max - caret - Vec2(kCaretWidth, line / 2));
+    scroll = m_multiline ? Vec2(0, WholeLines(std::clamp(scroll.y, 0.0f, hidden.y), line))
+                         : Vec2(std::clamp(scroll.x, -hidden.x, 0.0f), 0);
     label.SetAnchoredPosition(label.AnchoredPosition() + scroll - std::exchange(m_scroll, scroll));
 }
 
