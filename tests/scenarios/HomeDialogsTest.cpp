@@ -1,3 +1,12 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "desktop/server/LocalServer.h"
+#include "engine/core/Files.h"
 #include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
 #include "game/framework_layer/UIFormId.h"
@@ -6,6 +15,7 @@
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
+#include "game/player/AllUserData.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
@@ -47,6 +57,38 @@ protected:
         return m_coins;
     }
 
+    // At that level, with nothing in the bank.
+    static void StartAgainAt(int level) {
+        SetDiamonds(0);
+        Player().AddGold(-Gold());
+        Player().UserData().Level = level;
+        Player().GetLevelupInfo(true);
+    }
+    // As the merge that fills the bar does.
+    static void LevelUp() { Player().AddExperience(Player().GetLevelupInfo()->TargerExp); }
+    static std::string GoldCounter() { return Find("TopBar/GoldText").value().text.value(); }
+
+    // The save folder as a kill after a frame that wrote it leaves it, and the record that the game held then.
+    struct KilledSave {
+        std::unique_ptr<TemporaryFolder> folder;
+        GMUserData record;
+    };
+    void KeepIfSaved(std::vector<KilledSave>& saves, const std::function<void()>& play) {
+        const std::string before = SaveState();
+        play();
+        if (SaveState() == before) return;
+        auto folder = std::make_unique<TemporaryFolder>();
+        std::filesystem::copy(Home(), folder->Path(), std::filesystem::copy_options::recursive);
+        saves.push_back({std::move(folder), Player().UserData()});
+    }
+    void RestartFrom(const KilledSave& save) {
+        Reopen(0, [&] {
+            std::filesystem::remove_all(Home());
+            std::filesystem::copy(save.folder->Path(), Home(), std::filesystem::copy_options::recursive);
+        });
+        Start();
+    }
+
     void CatchSaucer(std::string_view picture) {
         StepUntil([&] { return IsOpen(UIFormId::UFOEntity); }, 100 * 60);
         StepSeconds(4);
@@ -57,6 +99,16 @@ protected:
     }
 
 private:
+    // The size and time of each file of the save.
+    std::string SaveState() const {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Home()))
+            if (entry.is_regular_file() && entry.path().filename().string().starts_with("Save"))
+                files.insert(fmt::format("{} {} {}", entry.path().filename().string(), entry.file_size(),
+                                         entry.last_write_time().time_since_epoch().count()));
+        return fmt::format("{}", fmt::join(files, "\n"));
+    }
+
     std::vector<int> m_coins;
 };
 
@@ -245,26 +297,147 @@ TEST_F(HomeDialogsTest, ALevelUpWaitsUnderTheNewBallOfTheSameMerge) {
     EXPECT_EQ(Player().ShownDiamonds(), Diamonds());
 }
 
-// Level 5 pays 47000 gold and 10 diamonds.
-TEST_F(HomeDialogsTest, ALevelsRewardIsKeptWhenTheGameEndsWhileItsDialogShows) {
+// Levels 4 and 5 pay 30000 gold and 3 diamonds, and 47000 gold and 10 diamonds.
+TEST_F(HomeDialogsTest, TwoLevelsGetADialogEachInTurnThatPaysWhatItShows) {
+    struct Case {
+        bool isSecondWhileTheFirstShows;
+        const char* first;
+        const char* second;
+    };
+    struct Row {
+        int level;
+        double gold;
+        int64_t diamonds;
+        const char* goldText;
+    };
+    const Case cases[] = {
+        {false, "OnTeceive", "OnVideo"}, {true, "OnVideo", "OnTeceive"}, {false, "OnVideo", "OnVideo"}};
+    const Row rows[] = {{4, 30000, 3, "30,000"}, {5, 47000, 10, "47,000"}};
     StartEmpty();
-    for (const bool isKilled : {true, false}) {
-        SCOPED_TRACE(isKilled);
-        SetDiamonds(0);
-        Player().AddGold(-Gold());
-        Player().UserData().Level = 4;
-        Player().AddExperience(Player().GetLevelupInfo(true)->TargerExp);
+    const std::vector<int>& coins = WatchCoins();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.isSecondWhileTheFirstShows << each.first << each.second);
+        StartAgainAt(3);
+        const auto earlierFlies = std::ssize(coins);
+        LevelUp();
+        if (!each.isSecondWhileTheFirstShows) LevelUp();
         AwaitOpen(UIFormId::PlayerLevelupDialog);
-        StepSeconds(1.5);
-        EXPECT_EQ(Find("TopBar/DiamondText").value().text, "0") << "the counter waits for the reward to be taken";
-        if (isKilled)
-            KillAndReopen();
-        else
-            Reopen();
-        Start();
+        if (each.isSecondWhileTheFirstShows) LevelUp();
+
+        double gold = 0;
+        int64_t diamonds = 0;
+        std::vector<int> flies;
+        for (const auto& [row, button] : {std::pair{rows[0], each.first}, std::pair{rows[1], each.second}}) {
+            Await(UIFormId::PlayerLevelupDialog, fmt::format("level-up-{}", row.level));
+            EXPECT_THAT(Find("CrossText")->text, testing::Optional(testing::HasSubstr(fmt::format(">{}<", row.level))));
+            EXPECT_EQ(Find("Gold/GoldText")->text, std::string(row.goldText));
+            EXPECT_EQ(Find("DiamondText")->text, std::to_string(row.diamonds));
+            const int multiple = std::string_view(button) == "OnVideo" ? 2 : 1;
+            Choose(button, UIFormId::PlayerLevelupDialog);
+            gold += row.gold * multiple;
+            diamonds += row.diamonds * multiple;
+            flies.push_back(static_cast<int>(row.gold) * multiple);
+            StepSeconds(1.5);
+            EXPECT_EQ(Player().ShownGold(), gold) << "the counters show what the dialogs paid";
+            EXPECT_EQ(Player().ShownDiamonds(), diamonds);
+        }
+        EXPECT_FALSE(IsOpen(UIFormId::PlayerLevelupDialog));
         EXPECT_EQ(Player().UserData().Level, 5);
-        EXPECT_EQ(Gold(), 47000);
-        EXPECT_EQ(Diamonds(), 10);
+        EXPECT_EQ(Gold(), gold);
+        EXPECT_EQ(Diamonds(), diamonds);
+        EXPECT_EQ(std::vector(coins.begin() + earlierFlies, coins.end()), flies);
+    }
+}
+
+// Levels 4 and 5 pay 30000 gold and 3 diamonds, and 47000 gold and 10 diamonds.
+TEST_F(HomeDialogsTest, ALevelsRewardIsKeptWhenTheGameEndsWhileItsDialogShows) {
+    const auto isPaidFor = [](const GMUserData& record) {
+        for (const int level4 : {1, 2})
+            for (const int level5 : {1, 2}) {
+                const double gold[] = {0, 30000.0 * level4, 30000.0 * level4 + 47000.0 * level5};
+                const int64_t diamonds[] = {0, 3 * level4, 3 * level4 + 10 * level5};
+                const auto reached = record.Level - 3;
+                if (record.Gold == gold[reached] && record.Diamond == diamonds[reached]) return true;
+            }
+        return false;
+    };
+    StartEmpty();
+    StartAgainAt(3);
+    std::vector<KilledSave> saves;
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) KeepIfSaved(saves, [&] { Step(); });
+    };
+    LevelUp();
+    play(1);
+    LevelUp();
+    play(90);
+    EXPECT_EQ(Find("TopBar/DiamondText").value().text, "0") << "the counter waits for the reward to be taken";
+    KeepIfSaved(saves, [&] { Drive().TapAt(FindPressPoint("OnVideo")); });
+    play(120);
+    ASSERT_TRUE(IsOpen(UIFormId::PlayerLevelupDialog));
+    EXPECT_THAT(Find("CrossText")->text, testing::Optional(testing::HasSubstr(">5<")));
+    ASSERT_GE(saves.size(), 3);
+
+    const GMUserData shown = Player().UserData();
+    Reopen();
+    Start();
+    EXPECT_EQ(Player().UserData().Gold, shown.Gold) << "the game closed with the dialog up";
+    for (const KilledSave& save : saves) {
+        RestartFrom(save);
+        const GMUserData& record = Player().UserData();
+        SCOPED_TRACE(testing::Message() << "level " << record.Level << ", " << record.Gold << " gold");
+        EXPECT_EQ(record.Level, save.record.Level);
+        EXPECT_TRUE(isPaidFor(record)) << record.Diamond << " diamonds";
+        StepSeconds(1);
+        EXPECT_FALSE(IsOpen(UIFormId::PlayerLevelupDialog));
+        EXPECT_EQ(Player().ShownGold(), record.Gold);
+    }
+}
+
+// Level 10 pays 460000 gold and 20 diamonds. The account's copy, from another installation, is at level 9.
+TEST_F(HomeDialogsTest, ADownloadThatReplacesTheRecordTakesBackTheLevelAndItsReward) {
+    // The first lands in the frame in which the dialog opens.
+    enum class Lands { WithTheLevel, WhileItsDialogShows, DuringItsAdvertisement };
+    constexpr const char* kAccount = "account-wanderer";
+    AllUserData copy;
+    copy.mUserData = {.Gold = 5000, .Diamond = 7, .Level = 9};
+    ServerState server;
+    server.uploads.push_back({kAccount, "other", JsonValue::Parse(ToJson(copy))});
+    WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
+    StartEmpty();
+    const std::vector<int>& coins = WatchCoins();
+    for (const Lands lands : {Lands::WithTheLevel, Lands::WhileItsDialogShows, Lands::DuringItsAdvertisement}) {
+        SCOPED_TRACE(static_cast<int>(lands));
+        StartAgainAt(9);
+        Player().UserData().UserId = kAccount;
+        Drive().SetAdOutcome(lands == Lands::DuringItsAdvertisement ? AdOutcome::Never : AdOutcome::Watch);
+        const auto earlierFlies = std::ssize(coins);
+        if (lands == Lands::WithTheLevel) {
+            Player().RequesFindUserData();
+            Step();
+        }
+        LevelUp();
+        if (lands != Lands::WithTheLevel) AwaitOpen(UIFormId::PlayerLevelupDialog);
+        if (lands == Lands::DuringItsAdvertisement) Tap("OnVideo");
+        if (lands != Lands::WithTheLevel) Player().RequesFindUserData();
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            ASSERT_GE(Player().ShownGold(), 0) << frame;
+            ASSERT_GE(Player().ShownDiamonds(), 0) << frame;
+            ASSERT_FALSE(GoldCounter().starts_with("-")) << frame;
+        }
+        if (lands == Lands::DuringItsAdvertisement) Drive().Send("onVideoAdReward", "1#2#17");
+        if (IsOpen(UIFormId::PlayerLevelupDialog)) Tap("OnTeceive");
+        StepSeconds(1.5);
+        EXPECT_FALSE(IsOpen(UIFormId::PlayerLevelupDialog));
+        EXPECT_EQ(Player().UserData().Level, 9);
+        EXPECT_EQ(Gold(), 5000);
+        EXPECT_EQ(Diamonds(), 7);
+        EXPECT_EQ(Player().ShownGold(), 5000);
+        EXPECT_EQ(Player().ShownDiamonds(), 7);
+        EXPECT_EQ(GoldCounter(), "5,000");
+        EXPECT_EQ(Find("TopBar/DiamondText")->text, "7");
+        EXPECT_EQ(std::ssize(coins), earlierFlies) << "nothing flies in that is not paid";
     }
 }
 

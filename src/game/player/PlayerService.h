@@ -57,12 +57,17 @@ public:
     void AddGold(std::string_view value);
     void AddDiamond(int64_t diamond);
     void AddDiamond(std::floating_point auto diamond) { AddDiamond(WholeDiamonds(diamond)); }
-    // A prize granted before its pop-up is taken: it is paid and saved at once, and the counters show the balance
-    // without it until ShowHeldGain, which plays the sound of the gain. What is held is not saved, so a new run shows
-    // the whole balance.
+    struct Gain {
+        double gold = 0;
+        int64_t diamonds = 0;
+    };
+    // A stage's prize, granted before its screen is collected or left: it is paid and saved at once, and the counters
+    // show the balance without it until ShowHeldGain, which plays the sound of the gain and gives what it shows. A
+    // level's reward is held in the same way, on its own (ShowLevelupReward). What is held is not saved, so a new run
+    // shows the whole balance, and a download that replaces the record drops it with the record it was paid into.
     void AddHeldGain(double gold, int64_t diamonds);
-    void ShowHeldGain();
-    // What the counters show.
+    Gain ShowHeldGain();
+    // What the counters show: the balance without what is held, and never below 0.
     double ShownGold() const;
     int64_t ShownDiamonds() const;
     // Whether the balance covers the amount. With `isTip` the player hears the answer, and is told of a refusal.
@@ -81,8 +86,11 @@ public:
     void AddExperience(int value, bool isRest = false);
     // The row of the next level; null at the highest. With `isRest` it is looked up again.
     const DRPlayerLevelupInfo* GetLevelupInfo(bool isRest = false);
-    // Pays `times` the reward of that level, held back from the counters (see AddHeldGain).
-    void AddLevelupReward(const DRPlayerLevelupInfo& row, int times);
+    // The lowest level whose reward is held for its dialog, one level at a time.
+    std::optional<int> CelebratedLevel() const;
+    // Brings the held reward of that level to `times` its row and shows it (see AddHeldGain). Gives what it shows:
+    // nothing when the level's reward is no longer held.
+    Gain ShowLevelupReward(int level, int times);
     // A merge has made this ball.
     void SetBallLevel(int ballId);
     int GetCurrentBallId() const { return m_userData.CurrentBallId; }
@@ -146,16 +154,14 @@ private:
         std::function<void()> action;
     };
 
-    struct HeldGain {
-        double gold = 0;
-        int64_t diamonds = 0;
-    };
-
     static int64_t WholeDiamonds(double amount);
     // The balance alone, saved; the callers tell the counters.
     void ChangeGold(double value);
     void ChangeDiamond(int64_t diamond);
     void AnnounceDiamond(bool isGain);
+    void ShowGain(const Gain& gain);
+    // Goes with the record that a download replaces.
+    void DropHeldGains();
     void Notify(const char* key) const;
 
     void ConvertOldLayout();
@@ -181,7 +187,8 @@ private:
     std::map<int32_t, int32_t> m_switchList;
     std::map<std::string, std::string> m_configurationList;
     double m_currentGoldRate = 0;
-    HeldGain m_heldGain;
+    Gain m_heldGain;
+    std::map<int, Gain> m_heldLevelRewards;  // by level
     const DRPlayerLevelupInfo* m_levelupInfo = nullptr;
     int64_t m_tempTime = 0;  // device milliseconds of the last countdown step
     bool m_isGetSwitch = false;

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
+#include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
@@ -29,7 +32,8 @@ void PlayerLevelupDialog::Bind(Binder& binder) {
 void PlayerLevelupDialog::OnOpen(const UserData& userData) {
     OfferDialog::OnOpen(userData);
     Report(AnalyticsEvent::LevelUpDialogOpened);
-    m_info = CommonDao::Instance().GetPlayerLevelupInfo(PlayerService::Instance().UserData().Level);
+    const std::optional<int> level = PlayerService::Instance().CelebratedLevel();
+    m_info = level ? CommonDao::Instance().GetPlayerLevelupInfo(*level) : nullptr;
     if (!m_info) return Close(true);
 
     CrossText->SetText(fmt::format("<size=80>等级提升至</size><size=90>{}</size><size=80>级</size>", m_info->Id));
@@ -46,9 +50,18 @@ void PlayerLevelupDialog::AnimateRewards() const {
     PlayAnimator(Rewards.Get(), fmt::format("{}_playerlevelup_{}", variant == "1" ? "ui" : "ui_b", rewards));
 }
 
+// A download that replaced the record took the level back, and with it the reward that the dialog offers.
+void PlayerLevelupDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    OfferDialog::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_info && !IsLeave && PlayerService::Instance().CelebratedLevel() != m_info->Id) Close(true);
+}
+
 void PlayerLevelupDialog::OnClose(const UserData& userData) {
     OfferDialog::OnClose(userData);
-    PlayerService::Instance().ShowHeldGain();
+    PlayerService& player = PlayerService::Instance();
+    if (m_info) player.ShowLevelupReward(m_info->Id, 1);
+    m_info = nullptr;
+    if (player.CelebratedLevel()) UiManager::Instance().ShowPlayerLevelupDialog();
 }
 
 void PlayerLevelupDialog::OnTeceive() {
@@ -65,15 +78,11 @@ void PlayerLevelupDialog::OnVideo() {
     });
 }
 
-// The level paid the reward once already; the counters show it now, as it flies in.
+// The level paid the reward once already; the counters show what it comes to now, as it flies in.
 void PlayerLevelupDialog::AddGoldAndDiamond(int p) {
-    PlayerService& player = PlayerService::Instance();
-    player.AddLevelupReward(*m_info, p - 1);
-    player.ShowHeldGain();
-    const double gold = MathUtils::ScientificNotation(m_info->RewardGold) * p;
-    const int64_t diamonds = int64_t{m_info->RewardDiamond} * p;
-    if (diamonds > 0) FlyDiamonds(static_cast<double>(diamonds));
-    if (gold > 0) FlyCoins(gold);
+    const PlayerService::Gain shown = PlayerService::Instance().ShowLevelupReward(m_info->Id, p);
+    if (shown.diamonds > 0) FlyDiamonds(static_cast<double>(shown.diamonds));
+    if (shown.gold > 0) FlyCoins(shown.gold);
 }
 
 }  // namespace Tarvok

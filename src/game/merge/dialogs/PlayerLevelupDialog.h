@@ -18,13 +18,16 @@ public:
     void AddGoldAndDiamond(int p);
 
 protected:
+    // Shows the lowest level whose reward is held.
     void OnOpen(const UserData& userData) override;
-    // However it closes, the counters show the reward.
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    // However it closes, the counters show the reward, and the next level's dialog opens.
     void OnClose(const UserData& userData) override;
 
 private:
     void AnimateRewards() const;
 
+    // The row of the level shown.
     const DRPlayerLevelupInfo* m_info = nullptr;
     Ref<Text> CrossText;  // the new level
     Ref<Text> GoldText;

@@ -82,6 +82,7 @@ void PlayerService::OnDownload(const AllUserData* reply) {
 
 void PlayerService::Merge(const AllUserData& copy) {
     if (copy.mUserData) {
+        DropHeldGains();
         m_userData.CopyUserData(*copy.mUserData);
         MendUserData();
         SetResurgenceCount(m_userData.ResurgenceCount, true);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -63,18 +64,32 @@ void PlayerService::AddHeldGain(double gold, int64_t diamonds) {
     if (diamonds != 0) ChangeDiamond(diamonds);
 }
 
-void PlayerService::ShowHeldGain() {
-    const HeldGain gain = std::exchange(m_heldGain, {});
+PlayerService::Gain PlayerService::ShowHeldGain() {
+    const Gain gain = std::exchange(m_heldGain, {});
+    ShowGain(gain);
+    return gain;
+}
+
+void PlayerService::ShowGain(const Gain& gain) {
     if (gain.gold != 0) Notify(Constant::Notification::UpdateGold);
     if (gain.diamonds != 0) AnnounceDiamond(gain.diamonds > 0);
 }
 
+void PlayerService::DropHeldGains() {
+    m_heldGain = {};
+    m_heldLevelRewards.clear();
+}
+
 double PlayerService::ShownGold() const {
-    return m_userData.Gold - m_heldGain.gold;
+    double hidden = m_heldGain.gold;
+    for (const auto& [level, reward] : m_heldLevelRewards) hidden += reward.gold;
+    return std::max(Finite(m_userData.Gold - hidden), 0.0);
 }
 
 int64_t PlayerService::ShownDiamonds() const {
-    return SaturatingAdd(m_userData.Diamond, -m_heldGain.diamonds);
+    int64_t hidden = m_heldGain.diamonds;
+    for (const auto& [level, reward] : m_heldLevelRewards) hidden = SaturatingAdd(hidden, reward.diamonds);
+    return std::max(SaturatingAdd(m_userData.Diamond, -hidden), int64_t{0});
 }
 
 void PlayerService::ChangeGold(double value) {

@@ -19,6 +19,10 @@ namespace {
 constexpr int kFirstCelebratedLevel = 3;
 constexpr const char* kHardStageLeaderboard = "HardStage";
 
+PlayerService::Gain RewardOf(const DRPlayerLevelupInfo& row, int times) {
+    return {Finite(MathUtils::ScientificNotation(row.RewardGold) * times), int64_t{row.RewardDiamond} * times};
+}
+
 const char* ScoreLeaderboard(GameMode mode) {
     if (mode == GameMode::Time) return Constant::Leaderboard::InfiniteScore;
     return mode == GameMode::Hard ? Constant::Leaderboard::HardScore : Constant::Leaderboard::BestScore;
@@ -43,14 +47,36 @@ void PlayerService::LevelUp() {
     GameEntry::SDK().ReportScore(level, Constant::Leaderboard::BestLevel);
 }
 
-// The reward is paid in the frame that saves the level, and the dialog that opens later shows it.
+// The reward is paid in the frame that saves the level, and the dialog that opens later shows it. Each level has a
+// dialog of its own, which opens once those of the levels before it are closed.
 void PlayerService::Celebrate(int level) {
-    if (const DRPlayerLevelupInfo* row = CommonDao::Instance().GetPlayerLevelupInfo(level)) AddLevelupReward(*row, 1);
+    if (const DRPlayerLevelupInfo* row = CommonDao::Instance().GetPlayerLevelupInfo(level)) {
+        const Gain reward = RewardOf(*row, 1);
+        m_heldLevelRewards[level] = reward;
+        if (reward.gold != 0) ChangeGold(reward.gold);
+        if (reward.diamonds != 0) ChangeDiamond(reward.diamonds);
+    }
     UiManager::Instance().ShowPlayerLevelupDialog();
 }
 
-void PlayerService::AddLevelupReward(const DRPlayerLevelupInfo& row, int times) {
-    AddHeldGain(MathUtils::ScientificNotation(row.RewardGold) * times, int64_t{row.RewardDiamond} * times);
+std::optional<int> PlayerService::CelebratedLevel() const {
+    if (m_heldLevelRewards.empty()) return std::nullopt;
+    return m_heldLevelRewards.begin()->first;
+}
+
+PlayerService::Gain PlayerService::ShowLevelupReward(int level, int times) {
+    const auto held = m_heldLevelRewards.extract(level);
+    if (!held) return {};
+    Gain shown = held.mapped();
+    const DRPlayerLevelupInfo* row = CommonDao::Instance().GetPlayerLevelupInfo(level);
+    if (row && times > 1) {
+        const Gain more = RewardOf(*row, times - 1);
+        if (more.gold != 0) ChangeGold(more.gold);
+        if (more.diamonds != 0) ChangeDiamond(more.diamonds);
+        shown = {Finite(shown.gold + more.gold), SaturatingAdd(shown.diamonds, more.diamonds)};
+    }
+    ShowGain(shown);
+    return shown;
 }
 
 const DRPlayerLevelupInfo* PlayerService::GetLevelupInfo(bool isRest) {

@@ -208,10 +208,11 @@ void BattleResultForm::CollectMultiplied() {
     GameEntry::SDK().OnEvent(MultipliedEventOf(mode));
 }
 
-// The counters show the prize at once; the screen stays only until the diamonds have flown.
+// The counters show the prize at once; the screen stays only until the diamonds have flown. What flies is what is
+// held still: a download that replaced the record has taken the rest back.
 void BattleResultForm::Collect() {
-    const int diamonds = std::exchange(StagePrize::Current(), {}).PrizeDiamond;
-    PlayerService::Instance().ShowHeldGain();
+    StagePrize::Current() = {};
+    const auto diamonds = Saturate<int>(static_cast<double>(PlayerService::Instance().ShowHeldGain().diamonds));
     const auto leave = [form = Ref<BattleResultForm>(this)] {
         if (form) form->BackHomeByBackMergeStage();
     };
