@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
+#include "game/common/MathUtils.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/merge/FlyEvents.h"
 #include "game/merge/PrizeInfo.h"
@@ -438,6 +439,34 @@ TEST_F(HomeDialogsTest, ADownloadThatReplacesTheRecordTakesBackTheLevelAndItsRew
         EXPECT_EQ(GoldCounter(), "5,000");
         EXPECT_EQ(Find("TopBar/DiamondText")->text, "7");
         EXPECT_EQ(std::ssize(coins), earlierFlies) << "nothing flies in that is not paid";
+    }
+}
+
+// A level's reward, and a prize of gold.
+TEST_F(HomeDialogsTest, GoldRisesOnTheCounterOnceItsCoinHasLanded) {
+    const std::tuple<std::function<void()>, UIFormId, const char*> offers[] = {
+        {[] { LevelUp(); }, UIFormId::PlayerLevelupDialog, "OnTeceive"},
+        {[this] { Open(UIFormId::GetPrizeForm, PrizeInfo{.PrizeCount = 10}); }, UIFormId::GetPrizeForm, "OnGet"},
+    };
+    StartEmpty();
+    for (const auto& [offer, form, button] : offers) {
+        SCOPED_TRACE(button);
+        StartAgainAt(4);
+        offer();
+        Await(form, "gold-before-it-lands");
+        std::vector<std::string> shown = {GoldCounter()};
+        std::vector<int> changes;
+        Tap(button);
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            if (GoldCounter() == shown.back()) continue;
+            shown.push_back(GoldCounter());
+            changes.push_back(frame);
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"0", MathUtils::GetFormattedData(Gold(), 2)}))
+            << "the counter rises once, by what was paid";
+        EXPECT_THAT(changes, ElementsAre(testing::AllOf(testing::Ge(28), testing::Le(40))))
+            << "the coin flies for half a second";
     }
 }
 

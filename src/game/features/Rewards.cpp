@@ -8,9 +8,10 @@
 
 namespace Tarvok::Rewards {
 
-void PayGold(const Object* sender, int32_t amount, Vec3 from) {
+// Coins fly from the centre of the screen, wherever the gold comes from.
+void PayGold(const Object* sender, int32_t amount, Vec3 /*from*/) {
     PlayerService::Instance().AddGold(amount);
-    GameEntry::Event().Fire(sender, FlyCoinEventArgs(amount, from));
+    FlyCoins(sender, amount);
 }
 
 void PayDiamonds(const Object* sender, int32_t amount, Vec3 from) {

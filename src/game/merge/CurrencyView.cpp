@@ -9,11 +9,11 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeTweens.h"
+#include "game/merge/FlyEvents.h"
 
 namespace Tarvok {
 namespace {
 
-constexpr float kFlySeconds = 0.5f;
 constexpr float kLandedDiamondSeconds = 3;
 const Vec2 kDiamondSpread{100, 200};
 
@@ -64,11 +64,13 @@ void CurrencyView::Fly(std::vector<Ref<Node>>& idle, const Node& item, Node& anc
 
     copy->SetPosition(worldPos);
     ShowAndPlay(*copy);
-    Tween::Sequence(this).Append(TweenPosition(copy, anchor.Position(), kFlySeconds)).OnComplete([&idle, copy, burst] {
-        idle.push_back(copy);
-        StopParticles(*copy);
-        ShowAndPlay(*burst);
-    });
+    Tween::Sequence(this)
+        .Append(TweenPosition(copy, anchor.Position(), kFlightSeconds))
+        .OnComplete([&idle, copy, burst] {
+            idle.push_back(copy);
+            StopParticles(*copy);
+            ShowAndPlay(*burst);
+        });
 }
 
 void CurrencyView::AddDiamond(int count, Vec3 worldPos, std::function<void()> action) {
@@ -80,8 +82,8 @@ void CurrencyView::AddDiamond(int count, Vec3 worldPos, std::function<void()> ac
         copy->SetPosition(worldPos);
         ShowAndPlay(*copy);
         Tween::Sequence(this)
-            .Append(TweenPosition(copy, worldPos + DiamondOffset(i, count), kFlySeconds).SetEase(Ease::InOutSine))
-            .Append(TweenPosition(copy, mEntity->diamond->Position(), kFlySeconds).SetEase(Ease::InOutSine))
+            .Append(TweenPosition(copy, worldPos + DiamondOffset(i, count), kFlightSeconds).SetEase(Ease::InOutSine))
+            .Append(TweenPosition(copy, mEntity->diamond->Position(), kFlightSeconds).SetEase(Ease::InOutSine))
             .OnComplete([this, copy] { LandDiamond(copy); });
     }
 }

@@ -67,7 +67,9 @@ public:
     // shows the whole balance, and a download that replaces the record drops it with the record it was paid into.
     void AddHeldGain(double gold, int64_t diamonds);
     Gain ShowHeldGain();
-    // What the counters show: the balance without what is held, and never below 0.
+    // Gold that is paid and saved, and flies to the counters as a coin for that long: they show it once it lands.
+    void HoldFlyingGold(double gold, float seconds);
+    // What the counters show: the balance without what is held or flying, and never below 0.
     double ShownGold() const;
     int64_t ShownDiamonds() const;
     // Whether the balance covers the amount. With `isTip` the player hears the answer, and is told of a refusal.
@@ -189,6 +191,8 @@ private:
     double m_currentGoldRate = 0;
     Gain m_heldGain;
     std::map<int, Gain> m_heldLevelRewards;  // by level
+    std::map<int, double> m_flyingGold;      // by flight
+    int m_lastFlight = 0;
     const DRPlayerLevelupInfo* m_levelupInfo = nullptr;
     int64_t m_tempTime = 0;  // device milliseconds of the last countdown step
     bool m_isGetSwitch = false;

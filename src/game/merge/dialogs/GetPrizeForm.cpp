@@ -9,6 +9,7 @@
 #include "game/common/UIUtils.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/BallDisplay.h"
+#include "game/merge/FlyEvents.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
@@ -79,7 +80,9 @@ void GetPrizeForm::Give(const Grant& grant) {
     if (Info.PrizeType == PrizeKind::Physical && Info.PrizeId == PrizeIds::kGiftCard)
         GMNotification::Instance().Push(this, Constant::Notification::EventId_Home, Constant::Notification::CheckMail);
     if (!grant.Flies(Info)) return;
-    if (Info.PrizeType == PrizeKind::Gold) FlyCoins(GoldOf(Info) * grant.multiplier);
+    // Gold granted as the pop-up opened is on the counters already.
+    if (Info.PrizeType == PrizeKind::Gold && grant.justShow) FlyShownCoins(this, GoldOf(Info) * grant.multiplier);
+    if (Info.PrizeType == PrizeKind::Gold && !grant.justShow) FlyCoins(GoldOf(Info) * grant.multiplier);
     if (Info.PrizeType == PrizeKind::Diamonds) FlyDiamonds(1.0 * Info.PrizeCount * grant.multiplier);
 }
 

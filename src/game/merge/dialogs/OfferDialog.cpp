@@ -37,7 +37,7 @@ void OfferDialog::Report(AnalyticsEvent event) {
 }
 
 void OfferDialog::FlyCoins(double gold) const {
-    GameEntry::Event().Fire(this, FlyCoinEventArgs(RoundTo<int>(gold)));
+    Tarvok::FlyCoins(this, gold);
 }
 
 void OfferDialog::FlyDiamonds(double diamonds) const {

@@ -23,7 +23,6 @@ constexpr float kSecondsInMinute = 60;
 constexpr int kDiamondPrice = 10;
 constexpr int kDiamondMultiple = 2;
 constexpr int kAdMultiple = 3;
-constexpr int kFlyingCoins = 10;
 
 std::string TimeStamp() {
     return TimeUtils::IsNetTime() ? std::to_string(TimeUtils::CurrentNetTimeLong()) : "";
@@ -85,7 +84,7 @@ void OfflineForm::OnVideoGetClick() {
 void OfflineForm::GetReward(int num) {
     PlayerService::Instance().AddGold(gold * num);
     GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, TimeStamp());
-    FlyCoins(kFlyingCoins);
+    FlyCoins(gold * num);
     PlayClick();
     Close();
 }

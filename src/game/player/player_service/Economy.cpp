@@ -75,14 +75,25 @@ void PlayerService::ShowGain(const Gain& gain) {
     if (gain.diamonds != 0) AnnounceDiamond(gain.diamonds > 0);
 }
 
+void PlayerService::HoldFlyingGold(double gold, float seconds) {
+    if (!(gold > 0)) return;
+    const int flight = ++m_lastFlight;
+    m_flyingGold[flight] = gold;
+    Timer::After(this, seconds, [this, flight] {
+        if (m_flyingGold.erase(flight) > 0) Notify(Constant::Notification::UpdateGold);
+    });
+}
+
 void PlayerService::DropHeldGains() {
     m_heldGain = {};
     m_heldLevelRewards.clear();
+    m_flyingGold.clear();
 }
 
 double PlayerService::ShownGold() const {
     double hidden = m_heldGain.gold;
     for (const auto& [level, reward] : m_heldLevelRewards) hidden += reward.gold;
+    for (const auto& [flight, gold] : m_flyingGold) hidden += gold;
     return std::max(Finite(m_userData.Gold - hidden), 0.0);
 }
 
