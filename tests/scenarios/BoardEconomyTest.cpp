@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIExtension.h"
@@ -23,6 +24,9 @@ protected:
     static BallStatus StatusIn(int tag) { return Cell(tag).BallEntity()->BallData().Status; }
     static int BuyCount() { return GMDictionaryData::Instance().GetInt(Constant::DataKey::TempBuyCount, 0); }
     static Image& Finger() { return *UIExtension::GetUIForm(UIFormId::HomeLayer)->Get<Image>("TipFinger"); }
+    static bool FingerIsOn(Vec2 point) {
+        return Finger().GetColor().a > 0.2f && glm::distance(Vec2(Finger().GetNode()->Position()), point) < 10;
+    }
 };
 
 TEST_F(BoardEconomyTest, TheBuyButtonFillsTheBoardAtRisingPrices) {
@@ -182,18 +186,24 @@ TEST_F(BoardEconomyTest, CapsulesDropOnTheirClocksAndATapOpensThePlainOne) {
 TEST_F(BoardEconomyTest, AnIdlePlayerIsShownAMergeAndElseTheBuyButton) {
     StartWith({1, kEmpty, kEmpty, 1}, 3, 1e6);
     StepUntil([] { return Helper().IsPlayingTip(); }, 16 * 60);
-    const auto fingerIsOn = [](Vec2 point) {
-        return Finger().GetColor().a > 0.2f && glm::distance(Vec2(Finger().GetNode()->Position()), point) < 10;
-    };
-    StepUntil([&] { return fingerIsOn(At(1) + Vec2(70, -50)); });
-    StepUntil([&] { return fingerIsOn(At(4) + Vec2(70, -50)); });
+    StepUntil([&] { return FingerIsOn(At(1) + Vec2(70, -50)); });
+    StepUntil([&] { return FingerIsOn(At(4) + Vec2(70, -50)); });
     DragBall(1, 4);
     EXPECT_EQ(Finger().GetColor().a, 0);
 
     StepUntil([] { return Helper().IsPlayingTip(); }, 16 * 60);
-    StepUntil([&] { return fingerIsOn(FindPressPoint("BuyButton") + Vec2(-25, 225)); });
+    StepUntil([&] { return FingerIsOn(FindPressPoint("BuyButton") + Vec2(-25, 225)); });
     Helper().AddMoreBall(0, BallStatus::BS_CAPSULE, 3);
     EXPECT_FALSE(Helper().IsPlayingTip());
+}
+
+TEST_F(BoardEconomyTest, AHintIsLaidOutAgainWhenTheWindowChangesShape) {
+    StartWith({1, kEmpty, kEmpty, 1}, 3, 1e6);
+    StepUntil([] { return Helper().IsPlayingTip(); }, 16 * 60);
+    for (const PixelSize size : {PixelSize(400, 900), Screen::kDefaultSize}) {
+        Screen::SetWindowSize(size);
+        StepUntil([&] { return FingerIsOn(At(4) + Vec2(70, -50)); });
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "drive/TowerPlayer.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/common/MathUtils.h"
@@ -14,10 +17,12 @@
 #include "game/shell/GameEntry.h"
 #include "game/tower/FinishStageTrigger.h"
 #include "game/tower/GameHelper.h"
+#include "game/tower/PropEntity.h"
 #include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
 #include "game/tower/screens/BattleSceneForm.h"
+#include "game/tower/screens/Spotlight.h"
 #include "game/tower/screens/StageRewards.h"
 #include "support/BoardTest.h"
 
@@ -206,6 +211,31 @@ TEST_F(StageTest, APrizeLevelWithNothingFoundOnlyLeadsHome) {
     Shot("prize-empty");
     EXPECT_FALSE(Find(kMultiply));
     EXPECT_EQ(Collect("返回主页"), 0);
+}
+
+// The hole in the veil stays over the bomb, then over the clock on the first floor.
+TEST_F(StageTest, TheEndlessTutorialKeepsItsHoleOnWhatItShowsWhenTheWindowChangesShape) {
+    const auto hole = [] {
+        const Node* veil = Find("NoticeHole").value().node;
+        return veil->WorldRect().Center() + veil->GetComponent<Spotlight>()->Center();
+    };
+    const auto bomb = [] { return Vec2(Find("TimeProcess/Bomb").value().node->Position()); };
+    const auto clock = [this] {
+        const Vec3 seen = GameEntry::MainCamera()->WorldToViewportPoint(Road().FirstPropOf(1)->GetNode()->Position());
+        return CanvasScaler::ScreenToCanvas(Vec2(seen) * Screen::Size());
+    };
+    Preferences().DeleteKey(Constant::DataKey::EndlessGuide);
+    StartAt(2);
+    Enter(kEndlessButton);
+    for (const auto& shown : {std::function<Vec2()>(bomb), std::function<Vec2()>(clock)}) {
+        for (const PixelSize size : {PixelSize(400, 900), Screen::kDefaultSize}) {
+            Screen::SetWindowSize(size);
+            Step(2);
+            EXPECT_LT(glm::distance(hole(), shown()), 1) << size.x << "x" << size.y;
+        }
+        Drive().TapAt(kPressPoint);
+        Step(2);
+    }
 }
 
 TEST_F(StageTest, AnEndlessStageRunsFromItsTutorialToItsResult) {

@@ -206,6 +206,7 @@ private:
 
     Tween TipTweener;
     TipKind TipType = TipKind::None;
+    Vec2 m_tipLayout{0};  // the home screen's size when the tip began
 };
 
 }  // namespace Tarvok

@@ -112,6 +112,10 @@ private:
     void ShowFirstStageGuide() const;
     void ShowEndlessGuide();
     void ClickGuide();
+    // Where the endless tutorial's step shows what it explains, in the viewport; none while it shows nothing.
+    std::optional<Vec3> EndlessGuideSight() const;
+    // Keeps the hole over it, which a window of another shape moves.
+    void FollowEndlessGuide();
 
     Ref<Text> CurrentScoreText, MaxScoreText, CurrentLevelText, NextLevelText;
     Ref<Text> RecurgenceCountText, DiamondText, PlayTimeText, startText;

@@ -33,6 +33,7 @@ void AddBand(UIMesh& mesh, Vec2 center, const Rim& inner, const Rim& outer) {
 TARVOK_COMPONENT(Spotlight)
 
 void Spotlight::SetHole(Vec2 center, float radius) {
+    if (center == m_center && radius == m_radius) return;
     m_center = center;
     m_radius = radius;
     SetVerticesDirty();

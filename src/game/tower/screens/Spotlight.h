@@ -10,6 +10,7 @@ public:
     // In the node's own space.
     void SetHole(Vec2 center, float radius);
     Vec2 Center() const { return m_center; }
+    float Radius() const { return m_radius; }
 
 private:
     void OnPopulateMesh(UIMesh& mesh) override;

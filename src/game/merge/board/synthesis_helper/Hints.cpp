@@ -42,7 +42,11 @@ Tween DragGesture(Image* finger, Vec3 from, Vec3 to) {
 }  // namespace
 
 bool SynthesisHelper::PlayTip() {
-    return IsPlayingTip() || PlaySynthesizeTip() || PlayQuidkBuyTip();
+    // A tip is laid out for the screen that it began on. The home screen's size follows the window's at the layout.
+    if (IsPlayingTip() && m_HomeLayer->GetNode()->Size() != m_tipLayout) StopTip();
+    const bool isPlaying = IsPlayingTip() || PlaySynthesizeTip() || PlayQuidkBuyTip();
+    m_tipLayout = m_HomeLayer->GetNode()->Size();
+    return isPlaying;
 }
 
 std::optional<std::pair<Vec2, Vec2>> SynthesisHelper::MergePair(bool isBusyIncluded) const {

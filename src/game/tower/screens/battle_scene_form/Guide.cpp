@@ -37,8 +37,21 @@ void BattleSceneForm::ShowEndlessGuide() {
     const int step = road ? road->EndlessGuideState : 0;
     for (int panel = 0; panel < std::ssize(EndlessGuide); ++panel) EndlessGuide[panel]->SetActive(step == panel + 1);
     if (step <= 0) CloseNoticeHole();
-    if (step == kBombStep)
-        SetNoticeHole(GameEntry::UICamera()->WorldToViewportPoint(BombImg->GetNode()->Position()), kBombHoleRadius);
+    if (step == kBombStep) SetNoticeHole(EndlessGuideSight().value(), kBombHoleRadius);
+}
+
+std::optional<Vec3> BattleSceneForm::EndlessGuideSight() const {
+    const RoadHelper* road = RoadHelper::Instance();
+    const int step = road ? road->EndlessGuideState : 0;
+    if (step == kBombStep) return GameEntry::UICamera()->WorldToViewportPoint(BombImg->GetNode()->Position());
+    const PropEntity* prop = step == kPropStep ? road->FirstPropOf(kFloorOfGuideProp) : nullptr;
+    if (!prop) return std::nullopt;
+    return GameEntry::MainCamera()->WorldToViewportPoint(prop->GetNode()->Position());
+}
+
+void BattleSceneForm::FollowEndlessGuide() {
+    if (!NoticeHole->GetNode()->Parent()->IsActiveSelf()) return;
+    if (const std::optional<Vec3> sight = EndlessGuideSight()) SetNoticeHole(*sight, NoticeHole->Radius());
 }
 
 void BattleSceneForm::ClickGuide() {
@@ -49,8 +62,7 @@ void BattleSceneForm::ClickGuide() {
 
     PropEntity* prop = road->FirstPropOf(kFloorOfGuideProp);
     if (road->EndlessGuideState == kPropStep) {
-        if (prop)
-            SetNoticeHole(GameEntry::MainCamera()->WorldToViewportPoint(prop->GetNode()->Position()), kPropHoleRadius);
+        if (const std::optional<Vec3> sight = EndlessGuideSight()) SetNoticeHole(*sight, kPropHoleRadius);
         return;
     }
     Preferences().SetInt(Constant::DataKey::EndlessGuide, 0);

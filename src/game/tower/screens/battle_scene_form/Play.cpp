@@ -34,6 +34,7 @@ std::string PlayClockText(double seconds) {
 }
 
 void BattleSceneForm::Update() {
+    FollowEndlessGuide();
     if (PlayingState != State::Playing) return;
     PlayTimeText->SetText(PlayClockText(Clock::Time() - GameStartTime));
     if (RoadHelper* road = RoadHelper::Instance()) road->RecordPlayTime(PlayTimeText->GetText());
