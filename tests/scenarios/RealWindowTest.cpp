@@ -3,12 +3,15 @@
 #include "drive/Driver.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/SaveFile.h"
+#include "engine/scene/Node.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UICellEntity.h"
 #include "game/player/GMUserData.h"
 #include "game/player/GridDataList.h"
 #include "game/shell/Constant.h"
+#include "game/shell/SaveTroubleScreen.h"
 #include "support/DisplayTest.h"
 
 namespace Tarvok {
@@ -50,6 +53,18 @@ Places Rehearse() {
     driver.Up();
     places.collect = tap("OnBtnClick");
     return places;
+}
+
+// Where the way out of the window that tells why the game can not start lies, found without a window.
+Vec2 RehearseSaveTrouble() {
+    Application trouble({});
+    trouble.LoadScene(
+        [](Node& root) {
+            root.GetComponent<SaveTroubleScreen>()->Show({"/", SaveFolderError::Cause::InUse, "in use"});
+        },
+        SaveTroubleScreen::kScene);
+    trouble.Step();
+    return FindPressPoint("OnQuit");
 }
 
 std::string MoveTo(Vec2 point) {
@@ -142,6 +157,22 @@ TEST_F(RealWindowTest, ANewPlayerMergesPassesAStageClosesTheWindowAndGoesOnNextT
     Close();
     EXPECT_TRUE(BoardHolds(1, 1));
     EXPECT_GT(Player().Gold, first.Gold);
+}
+
+TEST_F(RealWindowTest, AGameThatCanNotOpenItsSavesSaysWhyInAWindowOfItsOwnUntilThePlayerQuits) {
+    const Vec2 quit = RehearseSaveTrouble();
+    const Application first({.home = m_home.Path()});
+    Process game(
+        {"env", "ALSOFT_DRIVERS=null", Process::Built("tarvok"), "--home", m_home.Path(), "--size", "360x640"});
+    ASSERT_EQ(Process(Xdotool("")).Wait(), 0) << game.Errors();
+    // Without waiting for the window, which goes as the game ends.
+    const auto onWindow = [](const std::string& commands) {
+        return Process(Split(Trim("xdotool search --onlyvisible --name ^Tarvok$ " + commands), ' ')).Wait() == 0;
+    };
+    EXPECT_TRUE(Eventually([&] { return !onWindow(Click(quit)) && !onWindow(""); }));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), testing::AllOf(testing::HasSubstr(m_home.Path().string()),
+                                              testing::HasSubstr("another game is already running on it")));
 }
 
 }  // namespace

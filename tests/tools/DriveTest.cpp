@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "drive/DriveCommands.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -13,6 +17,7 @@
 namespace Tarvok {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -80,6 +85,14 @@ TEST_F(DriveTest, TimeAwayMovesTheDateButNotTheGame) {
     EXPECT_EQ(Clock::UnixMilliseconds() - date, 3'600'000);
 }
 
+TEST_F(DriveTest, ARestartThatCanNotOpenTheSavesFailsWithTheFolderNamed) {
+    int folder = -1;
+    EXPECT_THAT(
+        [&] { Reopen(0, [&] { folder = open(Home().c_str(), O_RDONLY | O_CLOEXEC), flock(folder, LOCK_EX); }); },
+        testing::ThrowsMessage<SaveFolderError>(HasSubstr(Home().string())));
+    close(folder);
+}
+
 TEST(DriveProgramTest, AnswersEveryLineWithOneLineAndKeepsItsSaves) {
     const TemporaryFolder home;
     const std::string shot = home.Path() / "shot.png";
@@ -113,6 +126,16 @@ TEST(DriveProgramTest, RefusesAnEmptyOrMissingSaveFolder) {
         EXPECT_THAT(drive.Errors(), HasSubstr("--home"));
         EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
     }
+}
+
+TEST(DriveProgramTest, ASaveFolderThatCanNotBeOpenedIsNamedAndEndsTheDrive) {
+    const TemporaryFolder home;
+    const int folder = open(home.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    Process drive({"env", "-i", Process::Built("tarvok-drive"), "--home", home.Path()}, "start\nstep 1\n");
+    EXPECT_EQ(drive.Wait(), 1);
+    EXPECT_THAT(drive.Errors(), AllOf(HasSubstr(home.Path().string()), HasSubstr("another game")));
+    close(folder);
 }
 
 }  // namespace

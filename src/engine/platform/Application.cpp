@@ -1,6 +1,10 @@
 #include "engine/platform/Application.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <random>
 #include <utility>
@@ -27,17 +31,33 @@ struct Quitting {
     Signal<> listeners;
 };
 
-void OpenSaveFolder(const std::filesystem::path& folder) {
+// As the system would judge a write by this process.
+bool MayWrite(const std::filesystem::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+}
+
+void OpenSaveFolder(const std::filesystem::path& given) {
+    const std::filesystem::path folder = std::filesystem::absolute(given);
     try {
         Device::SetDataFolder(folder);
-        Saves::Current().Open(Device::DataFolder());
+        Saves::Current().Open(folder);
+    } catch (const SaveFolderInUse& error) {
+        throw SaveFolderError(folder, SaveFolderError::Cause::InUse, error.what());
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            fmt::format("Can not use the save folder '{}': {}.", folder.string(), WithoutFullStop(error.what())));
+        const bool isReadOnly = !MayWrite(folder) || !MayWrite(folder / Saves::kFileName);
+        throw SaveFolderError(folder, isReadOnly ? SaveFolderError::Cause::ReadOnly : SaveFolderError::Cause::Other,
+                              error.what());
     }
 }
 
 }  // namespace
+
+SaveFolderError::SaveFolderError(std::filesystem::path folder, Cause cause, const std::string& reason)
+    : std::runtime_error(
+          fmt::format("Can not use the save folder '{}': {}.", folder.string(), WithoutFullStop(reason))),
+      folder(std::move(folder)),
+      cause(cause),
+      reason(reason) {}
 
 Application::Application(const ApplicationOptions& options) {
     if (!options.home.empty()) OpenSaveFolder(options.home);
@@ -52,8 +72,8 @@ Application::~Application() {
     EnterBackground();
 }
 
-void Application::LoadScene(const std::function<void(Node& root)>& prepare) {
-    Node* root = Assets::Get<Template>(std::string(kMainScene))->InstantiateInactive();
+void Application::LoadScene(const std::function<void(Node& root)>& prepare, std::string_view scene) {
+    Node* root = Assets::Get<Template>(std::string(scene))->InstantiateInactive();
     if (prepare) prepare(*root);
     root->SetActive(true);
 }

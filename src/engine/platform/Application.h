@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Run.h"
@@ -21,18 +23,33 @@ struct ApplicationOptions {
     PixelSize size = Screen::kDefaultSize;
 };
 
+// The save folder can not be used, so the game must not start: it would keep nothing that the player does.
+struct SaveFolderError : std::runtime_error {
+    enum class Cause {
+        InUse,     // another game is running on it
+        ReadOnly,  // the system lets nothing be written there
+        Other,
+    };
+
+    SaveFolderError(std::filesystem::path folder, Cause cause, const std::string& reason);
+
+    std::filesystem::path folder;
+    Cause cause;
+    std::string reason;  // in the system's words
+};
+
 // A run of the game with its saves and its scene. MainLoop plays it in a window; tools and tests step it by hand.
 class Application {
 public:
     static constexpr std::string_view kMainScene = "Assets/GameMain/Scenes/Main.template";
 
-    // Throws std::runtime_error when the save folder can not be used, or another game is using it.
+    // Throws SaveFolderError when the save folder can not be used, or another game is using it.
     explicit Application(const ApplicationOptions& options);
     // Calls those who wait for it and goes to the background, so that everything is saved.
     ~Application();
 
     // `prepare` gets the scene's root before anything in it wakes.
-    void LoadScene(const std::function<void(Node& root)>& prepare = {});
+    void LoadScene(const std::function<void(Node& root)>& prepare = {}, std::string_view scene = kMainScene);
     void Step(double realSeconds = 1.0 / 60);
 
     // Both tell the scene. What it writes on the way out is saved at once.

@@ -76,7 +76,7 @@ public:
         if (m_descriptor < 0) throw std::runtime_error(std::strerror(errno));
         if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
         close(m_descriptor);
-        throw std::runtime_error("another game is already running on it");
+        throw SaveFolderInUse();
     }
     ~FolderLock() { close(m_descriptor); }
     FolderLock(const FolderLock&) = delete;

@@ -4,11 +4,16 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Object.h"
 #include "engine/platform/SaveFile.h"
 
 namespace Tarvok {
+
+struct SaveFolderInUse : std::runtime_error {
+    SaveFolderInUse() : std::runtime_error("another game is already running on it") {}
+};
 
 // Keeps the run's stores on disk: locks the save folder, recovers from damage and writes at the end of each frame.
 class Saves : public Object {
@@ -20,7 +25,7 @@ public:
     Saves();
     ~Saves() override;
 
-    // Throws std::runtime_error when the folder can not be used, or another game is using it.
+    // Throws SaveFolderInUse when another game is using the folder, and std::runtime_error when it can not be used.
     void Open(const std::filesystem::path& folder);
     // Writes what is unsaved now, without waiting for the end of the frame or the next retry.
     void Flush();

@@ -1,12 +1,16 @@
 #include "engine/platform/Saves.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -109,6 +113,32 @@ protected:
             Step();
             if (write(pipe, &frame, sizeof frame) < 0) _exit(1);
         }
+    }
+
+    // Starts a game in a process of its own, with the rights of the folder's owner rather than root's, and tells what
+    // kept it from starting: a SaveFolderError::Cause, or one of these.
+    enum Outcome { kStarted = 10, kOtherFolderNamed, kOtherError };
+    int StartAsOwner() {
+        m_application.reset();
+        const pid_t child = fork();
+        if (child == 0) {
+            struct stat folder {};
+            if (stat(m_home.Path().c_str(), &folder) != 0) _exit(kOtherError);
+            if (geteuid() == 0 && (setresgid(folder.st_gid, folder.st_gid, folder.st_gid) != 0 ||
+                                   setresuid(folder.st_uid, folder.st_uid, folder.st_uid) != 0))
+                _exit(kOtherError);
+            try {
+                const Application game({.home = m_home.Path()});
+                _exit(kStarted);
+            } catch (const SaveFolderError& error) {
+                _exit(error.folder == m_home.Path() ? static_cast<int>(error.cause) : kOtherFolderNamed);
+            } catch (...) {
+                _exit(kOtherError);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : kOtherError;
     }
 
     TemporaryFolder m_home;
@@ -288,6 +318,43 @@ TEST_F(SavesTest, ACasualtyPassesOverTheNamesThatAreTaken) {
     EXPECT_EQ(ReadFile(InHome("Save.damaged-4.db-wal")), "a journal with no header");
     EXPECT_EQ(ReadFile(InHome("Save.damaged-2.db-frames")), "kept by hand");
     EXPECT_TRUE(fs::is_directory(InHome("Save.damaged-1.db-wal")));
+}
+
+TEST_F(SavesTest, AFolderThatCanNotBeWrittenStopsEveryStartAndMovesNothing) {
+    Reopen();
+    Preferences().SetInt("gold", 1000);
+    PlayAndDie({1032});
+    PlayAndDie({1065});
+    const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
+    WriteFile(journal, "a journal with no header");
+    const auto contents = [this] {
+        std::map<fs::path, std::optional<std::string>> files;
+        for (const fs::directory_entry& file : fs::directory_iterator(m_home.Path())) files[file] = ReadFile(file);
+        return files;
+    };
+    const auto before = contents();
+    constexpr uid_t kNobody = 65534;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_home.Path()))
+        ASSERT_EQ(chown(file.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(m_home.Path().c_str(), kNobody, kNobody), 0);
+    fs::permissions(m_home.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_EQ(StartAsOwner(), static_cast<int>(SaveFolderError::Cause::ReadOnly));
+        EXPECT_EQ(contents(), before);
+    }
+    fs::permissions(m_home.Path(), fs::perms::owner_all);
+    EXPECT_EQ(StartAsOwner(), kStarted);
+    Reopen();
+    EXPECT_EQ(Preferences().GetInt("gold"), 1032);
+}
+
+TEST_F(SavesTest, AFolderThatAnotherGameHoldsStopsTheStart) {
+    const int folder = open(m_home.Path().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    EXPECT_EQ(StartAsOwner(), static_cast<int>(SaveFolderError::Cause::InUse));
+    close(folder);
+    EXPECT_EQ(StartAsOwner(), kStarted);
 }
 
 TEST_F(SavesTest, AJournalThatWasBegunAgainOverItsOldFramesIsNoDamage) {
