@@ -76,7 +76,7 @@ TEST_F(BoardDraggingTest, AMergesExperienceAndCountsAreSavedWithTheMergedBall) {
     const auto [daily, achieved] = counts();
 
     Drag(At(1), At(2));
-    std::vector<std::unique_ptr<TemporaryFolder>> kills;
+    std::vector<std::unique_ptr<HomeCopy>> kills;
     kills.push_back(CopyHome());
     for (auto& copy : StepKeepingSaves(40)) kills.push_back(std::move(copy));
     for (size_t kill = 0; kill < kills.size(); ++kill) {

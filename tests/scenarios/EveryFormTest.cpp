@@ -32,7 +32,6 @@ UserData DataFor(UIFormId form) {
     switch (form) {
         case UIFormId::TipForm: return Constant::Player::TipQianJunYiFa;
         case UIFormId::GetBallLayer: return std::string("3");
-        case UIFormId::OfflineForm: return 30;
         case UIFormId::FreeUpdataDialog:
         case UIFormId::CapsuleDialog: return ABall();
         case UIFormId::ShowMsgForm: return std::string("钻石不足");

@@ -118,10 +118,10 @@ TEST_F(HomeScreenTest, OfflineIncomeNeedsSixMinutesAndABall) {
     };
     StartWith({0, kEmpty, kEmpty, kEmpty});
     for (const Case& c : {Case{355, 0, false}, {3600, kEmpty, false}, {361, 0, true}}) {
-        Drive().Away(c.seconds);
-        Step(5);
-        // A capsule that fell meanwhile would count as income.
+        // The time away is reckoned at the board as it is on the return.
         ReplaceBoard({c.ball, kEmpty, kEmpty, kEmpty});
+        Step(5);
+        Drive().Away(c.seconds);
         StepSeconds(1);
         EXPECT_EQ(IsOpen(UIFormId::OfflineForm), c.isPaid) << c.seconds;
     }

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/platform/Preferences.h"
 
 namespace Tarvok {
@@ -25,7 +26,11 @@ void GameTest::Seed(uint64_t seed) {
 }
 
 void GameTest::Reopen(int64_t secondsLater, const std::function<void()>& whileClosed) {
-    m_options.date = Clock::UnixMilliseconds() / 1000 + secondsLater;
+    ReopenAt(Clock::UnixMilliseconds() / 1000 + secondsLater, whileClosed);
+}
+
+void GameTest::ReopenAt(int64_t date, const std::function<void()>& whileClosed) {
+    m_options.date = date;
     m_driver.reset();
     if (whileClosed) whileClosed();
     Begin();
@@ -36,29 +41,40 @@ void GameTest::Restart(int64_t secondsLater) {
     Start();
 }
 
-std::unique_ptr<TemporaryFolder> GameTest::CopyHome() const {
-    auto copy = std::make_unique<TemporaryFolder>();
-    std::filesystem::copy(Home(), copy->Path(), std::filesystem::copy_options::recursive);
+std::unique_ptr<GameTest::HomeCopy> GameTest::CopyHome() const {
+    auto copy = std::make_unique<HomeCopy>();
+    std::filesystem::copy(Home(), copy->folder.Path(), std::filesystem::copy_options::recursive);
+    copy->date = Clock::UnixMilliseconds() / 1000;
     return copy;
 }
 
-std::vector<std::unique_ptr<TemporaryFolder>> GameTest::StepKeepingSaves(int frames) {
+std::vector<std::unique_ptr<GameTest::HomeCopy>> GameTest::StepKeepingSaves(int frames) {
+    std::vector<std::unique_ptr<HomeCopy>> copies;
+    const Object watch;
+    KeepSaves(copies, watch);
+    Step(frames);
+    return copies;
+}
+
+void GameTest::KeepSaves(std::vector<std::unique_ptr<HomeCopy>>& copies) {
+    KeepSaves(copies, Drive());
+}
+
+// At the end of a frame the stores hold what it saved.
+void GameTest::KeepSaves(std::vector<std::unique_ptr<HomeCopy>>& copies, const Object& watch) {
     const auto saved = [] { return std::pair(Preferences().All(), StoredSettings().All()); };
-    std::vector<std::unique_ptr<TemporaryFolder>> copies;
-    for (auto last = saved(); frames > 0; --frames) {
-        Step();
+    Frame::On(Phase::Save, &watch, [this, &copies, saved, last = saved()]() mutable {
         if (auto now = saved(); now != last) {
             copies.push_back(CopyHome());
             last = std::move(now);
         }
-    }
-    return copies;
+    });
 }
 
-void GameTest::ReopenOn(const TemporaryFolder& copy) {
-    Reopen(0, [&] {
+void GameTest::ReopenOn(const HomeCopy& copy, int64_t secondsLater) {
+    ReopenAt(copy.date + secondsLater, [&] {
         std::filesystem::remove_all(Home());
-        std::filesystem::copy(copy.Path(), Home(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(copy.folder.Path(), Home(), std::filesystem::copy_options::recursive);
     });
 }
 

@@ -34,13 +34,19 @@ protected:
     void Reopen(int64_t secondsLater = 0, const std::function<void()>& whileClosed = {});
     void Restart(int64_t secondsLater = 0);
     // As Reopen, but the game is killed: whatever it would have written on its way out is lost.
-    void KillAndReopen() { ReopenOn(*CopyHome()); }
-    // The save folder as a kill now would leave it.
-    std::unique_ptr<TemporaryFolder> CopyHome() const;
+    void KillAndReopen(int64_t secondsLater = 0) { ReopenOn(*CopyHome(), secondsLater); }
+    // The save folder as a kill now would leave it, and the date then.
+    struct HomeCopy {
+        TemporaryFolder folder;
+        int64_t date = 0;
+    };
+    std::unique_ptr<HomeCopy> CopyHome() const;
     // Plays that many frames, and keeps a copy of the save folder after each of them that wrote to it.
-    std::vector<std::unique_ptr<TemporaryFolder>> StepKeepingSaves(int frames);
-    // As Reopen, on the save folder that was copied.
-    void ReopenOn(const TemporaryFolder& copy);
+    std::vector<std::unique_ptr<HomeCopy>> StepKeepingSaves(int frames);
+    // The same for every frame of the rest of this run, whatever plays it.
+    void KeepSaves(std::vector<std::unique_ptr<HomeCopy>>& copies);
+    // As Reopen, on the save folder that was copied, that many seconds after the copy.
+    void ReopenOn(const HomeCopy& copy, int64_t secondsLater = 0);
 
     Driver& Drive() { return *m_driver; }
     const std::filesystem::path& Home() const { return m_home.Path(); }
@@ -72,6 +78,9 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
 
 private:
+    void ReopenAt(int64_t date, const std::function<void()>& whileClosed);
+    // For as long as `watch` lasts.
+    void KeepSaves(std::vector<std::unique_ptr<HomeCopy>>& copies, const Object& watch);
     void Begin();
     void AwaitForm(int id, bool open);
 

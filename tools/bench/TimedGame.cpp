@@ -47,7 +47,7 @@ std::vector<FormOpening> HomeForms() {
             {GetBallLayer, std::string("5")},
             {TaskForm},
             {UFOForm},
-            {OfflineForm, 60},
+            {OfflineForm},
             {SettingForm},
             {FeedbackForm},
             {GashaponForm},

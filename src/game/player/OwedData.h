@@ -8,8 +8,9 @@
 
 namespace Tarvok {
 
-// What the player has paid for and not yet been given. It is saved in the frame that takes the payment and cleared
-// in the frame that gives, so that a game that ends in between still owes it at the next start.
+// What the player has paid for or earned and not yet been given. It is saved in the frame that takes the payment or
+// measures the earnings and cleared in the frame that gives, so that a game that ends in between still owes it at the
+// next start.
 class OwedData : public Data<OwedData> {
 public:
     // A prize for the reward pop-up, which shows it again at the next start.
@@ -39,7 +40,9 @@ public:
     int32_t NextId = 1;
     std::vector<Prize> Prizes;
     std::vector<Claim> Claims;
-    TARVOK_FIELDS(NextId, Prizes, Claims)
+    // The gold of time away that the offline dialog has not paid yet.
+    double OfflineGold = 0;
+    TARVOK_FIELDS(NextId, Prizes, Claims, OfflineGold)
 };
 
 }  // namespace Tarvok

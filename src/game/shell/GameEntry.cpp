@@ -6,10 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
-#include "framework/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
-#include "game/common/TimeUtils.h"
 #include "game/common/UIUtils.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/DataNodeHelper.h"
@@ -20,12 +19,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kTickSeconds = 1;
-
-// The device's clock is the player's to set, so without server time there is no stamp.
-void StoreOfflineTime() {
-    const std::string stamp = TimeUtils::IsNetTime() ? std::to_string(TimeUtils::CurrentNetTimeLong()) : "";
-    GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, stamp);
-}
 
 void ReportMinutePlayed() {
     const bool isHome = SynthesisHelper::Instance().IsHomeLayer;
@@ -54,7 +47,7 @@ void GameEntry::OnDisable() {
 void GameEntry::Start() {
     if (const Camera* camera = MainCamera()) Sound().Listener = camera->GetNode();
     Timer::Every(this, kTickSeconds, [this] { TimeRepeat(); });
-    DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
+    OfflineIncome::Return();
     Screen::SetTargetFrameRate(kFrameRate);
     TimeRepeat();
 }
@@ -66,7 +59,7 @@ void GameEntry::Update() {
 void GameEntry::TimeRepeat() {
     if (++currentOLTime > maxOLTime) {
         currentOLTime = 0;
-        StoreOfflineTime();
+        OfflineIncome::Stamp();
         ReportMinutePlayed();
     }
     SynthesisHelper::Instance().TimeRepeat();
@@ -74,7 +67,7 @@ void GameEntry::TimeRepeat() {
 
 void GameEntry::OnApplicationPause(bool paused) {
     if (paused)
-        StoreOfflineTime();
+        OfflineIncome::Stamp();
     else
         SynthesisHelper::Instance().CheckOffline();
 }

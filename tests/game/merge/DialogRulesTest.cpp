@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/merge/dialogs/OfflineForm.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/dialogs/UFOForm.h"
 #include "game/merge/selection/SelectionRules.h"
 

@@ -6,13 +6,7 @@ namespace Tarvok {
 
 class Text;
 
-// Time away beyond this earns nothing more.
-inline constexpr int kMostOfflineMinutes = 720;
-
-// What the board earns in that time away, at a share of its rate that falls by the hour.
-double OfflineGold(double goldPerSecond, int minutes);
-
-// Pays the gold earned while the game was closed. It is opened with the minutes away, as an int.
+// Shows the gold owed for time away, and pays it. It needs no user data, and shows more as more is owed.
 class OfflineForm : public OfferDialog {
 public:
     void Bind(Binder& binder) override;
@@ -25,8 +19,11 @@ public:
 
 protected:
     void OnOpen(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
+    void ShowAmount();
+
     Ref<Text> m_goldText;
     double gold = 0;
 };

@@ -14,6 +14,7 @@
 #include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/CurrencyView.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -114,6 +115,8 @@ void HomeLayer::OnOpen(const UserData& userData) {
     player.SendTimeRequeset();
     SoundExtension::PlayMusic(MusicId::Home);
     RefreshLiveEvents();
+    // Time away that ended while the screen was closed, in a stage.
+    if (OfflineIncome::Owed() > 0) SetPopOfflineIncome(false);
     StertPopUIForm();
     player.SendUpodataUserData();
 }

@@ -6,10 +6,8 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "framework/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/common/GMDebug.h"
-#include "game/common/TimeUtils.h"
 #include "game/features/OwedPrizes.h"
 #include "game/features/Prizes.h"
 #include "game/features/mail/ServerClaims.h"
@@ -18,24 +16,21 @@
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/FlyEvents.h"
 #include "game/merge/GuideForm.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/PrizeInfo.h"
 #include "game/merge/board/SynthesisHelper.h"
-#include "game/merge/dialogs/OfflineForm.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/Commands.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
-#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 namespace {
 
 constexpr float kQueueStartSeconds = 0.5f;
-constexpr int kUnpaidOfflineMinutes = 5;
 
 bool IsIdle() {
     const SynthesisHelper& board = SynthesisHelper::Instance();
@@ -43,20 +38,10 @@ bool IsIdle() {
            GameEntry::UI().GetAllLoadingUIFormSerialIds().empty() && UIExtension::GetIUIGroup() == 0;
 }
 
-int OfflineMinutes() {
-    const std::string lastSeen = GameEntry::Setting().GetString(Constant::DataKey::OfflineTime);
-    if (!TimeUtils::IsNetTime() || lastSeen.empty()) return 0;
-    const double seconds = TimeUtils::CurrentNetTime().SecondsSince(TimeUtils::GetTime(lastSeen));
-    return std::min(Saturate<int>(seconds / 60), kMostOfflineMinutes);
-}
-
-void CheckOfflineIncome() {
-    DataNodeHelper& nodes = DataNodeHelper::Instance();
-    if (!nodes.GetValue(Constant::DataKey::NeedOffLine, false)) return;
-    nodes.SetValue(Constant::DataKey::NeedOffLine, false);
-    const int minutes = OfflineMinutes();
-    if (minutes > kUnpaidOfflineMinutes && PlayerService::Instance().CurrentGoldIncome() > 0)
-        UIExtension::OpenUIForm(UIFormId::OfflineForm, minutes);
+// What earlier runs left owed comes with the time away that has ended since.
+void OfferOfflineIncome() {
+    OfflineIncome::Measure();
+    if (OfflineIncome::Owed() > 0) UIExtension::OpenUIForm(UIFormId::OfflineForm);
 }
 
 // A step is skipped when the player has got past it while it waited. The merge step begins at the centre.
@@ -130,7 +115,7 @@ void HomeLayer::SetPopGuide(bool StertPop) {
 }
 
 void HomeLayer::SetPopOfflineIncome(bool StertPop) {
-    Enqueue(CheckOfflineIncome, StertPop);
+    Enqueue(OfferOfflineIncome, StertPop);
 }
 
 // What a game that ended during a spin or with a prize on screen still owes.

@@ -7,6 +7,7 @@
 #include "game/framework_layer/UIEffectEntity.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/GuideForm.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/player/DataNodeHelper.h"
@@ -48,7 +49,8 @@ void SynthesisHelper::SwitchHomeLayerDetectTouch(bool detect) {
 
 void SynthesisHelper::CheckOffline() {
     Log::Warning("离线收益!");  // the framework's log, untagged
-    DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
+    OfflineIncome::Return();
+    Timer::After(this, 0, [] { OfflineIncome::Measure(); });
     if (IsHomeActive()) m_HomeLayer->SetPopOfflineIncome(true);
 }
 
