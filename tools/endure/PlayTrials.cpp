@@ -19,6 +19,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/features/puzzle/Puzzles.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/online/GameTimer.h"
 #include "game/player/Amounts.h"
 #include "game/player/DataAccessManager.h"
@@ -54,6 +55,7 @@ constexpr int kHeaderBytes = 100;
 // From a save that holds a merged ball or a finished puzzle, past the frames in which the ball shows, or the skin's
 // pop-up after the celebration.
 constexpr int kEarningFrames = 60;
+constexpr int kMostHoursAway = 14;
 
 // What becomes of the good copy in the `damage` trial.
 enum class CopyFate { Sound, Damaged, Deleted, Junk };
@@ -303,6 +305,36 @@ void RequireOwedOffered(Playthrough& game, RandomPlayer& player) {
     Require(Saved<OwedData>().Prizes.empty(), "a prize paid for before the kill is not given after it");
 }
 
+// Now and then a run that stamps the time it was last seen, and hours away after it, so that kills find the offline
+// dialog up and its income owed.
+void MaybeStayAway(Playthrough& game, Dice& dice) {
+    if (!dice.OneIn(3)) return;
+    const int hours = dice.Range(1, kMostHoursAway);
+    Narrate(fmt::format("plays, and stays away for {} hours", hours));
+    game.Start();
+    game.Close();
+    game.Open(int64_t{hours} * 3600);
+    game.Close();
+}
+
+// Income of time away that a killed game owed is offered in a while of play, and taking it pays at least as much.
+void RequireOfflineIncomeOffered(Playthrough& game, RandomPlayer& player) {
+    Narrate(fmt::format("{} gold of time away is owed", Saved<OwedData>().OfflineGold));
+    for (int frames = 0; frames < kOfferFrames; frames += kOfferStepFrames) {
+        if (Saved<OwedData>().OfflineGold == 0) return;
+        if (IsOpenForm(game, UIFormId::OfflineForm) && CanPress("OnCloseClick")) {
+            const double owed = OfflineIncome::Owed();
+            const double before = PlayerService::Instance().UserData().Gold;
+            game.Drive().Tap("OnCloseClick");
+            const double paid = PlayerService::Instance().UserData().Gold - before;
+            Require(OfflineIncome::Owed() > 0 || paid >= owed * (1 - 1e-9),
+                    fmt::format("the offline dialog pays {} where {} are owed", paid, owed));
+        }
+        player.Play(kOfferStepFrames);
+    }
+    Require(Saved<OwedData>().OfflineGold == 0, "the income of time away owed at the kill is not offered after it");
+}
+
 }  // namespace
 
 void Trials::Play(Dice& dice) {
@@ -330,6 +362,7 @@ void Trials::Repeat(Dice& dice) {
 
 void Trials::Kill(Dice& dice) {
     Playthrough game(dice);
+    MaybeStayAway(game, dice);
     const auto play = [&](std::function<void()> onSaved) {
         Dice copy = dice;
         game.onSaved = std::move(onSaved);
@@ -391,10 +424,13 @@ void Trials::Kill(Dice& dice) {
     Require(SaveDigest() == saves.at(last) || SaveDigest() == saves.at(std::min(last + 1, saves.size() - 1)),
             fmt::format("the save is neither that of the last whole frame, {}, nor that of the next", last));
     // The guide comes before anything else that the home screen offers.
-    const bool isOwed = !Saved<OwedData>().Prizes.empty() && Preferences().GetInt("guideIndex") >= 100;
+    const bool isPastGuide = Preferences().GetInt("guideIndex") >= 100;
+    const bool isOwed = !Saved<OwedData>().Prizes.empty() && isPastGuide;
+    const bool isOfflineOwed = Saved<OwedData>().OfflineGold > 0 && isPastGuide;
     game.Start();
     RandomPlayer player(game, dice);
     if (isOwed && HasHome()) RequireOwedOffered(game, player);
+    if (isOfflineOwed && HasHome()) RequireOfflineIncomeOffered(game, player);
     player.Play(kShortPlayFrames / 4);
     game.Close();
 }
