@@ -111,25 +111,35 @@ TEST_F(OfflineIncomeTest, TimeAwayThatEndsInAStageIsOfferedBackHome) {
     ExpectPaidOnce();
 }
 
-// Each copy is what a kill after that frame leaves; the next start offers what is not yet paid.
+// Each copy is what a kill after that frame leaves; the next start offers what is not yet paid. The player reads the
+// dialog for a while, or leaves it up in the background.
 TEST_F(OfflineIncomeTest, AKillAtAnyFrameFromTheStartToThePaymentPaysTheTimeAwayOnce) {
-    LeaveABoard(kEightHours);
-    std::vector<std::unique_ptr<HomeCopy>> copies;
-    KeepSaves(copies);
-    Start();
-    AwaitOpen(UIFormId::OfflineForm);
-    // The player reads it for a while.
-    StepSeconds(62);
-    Take();
-    StepSeconds(1);
-    ASSERT_FALSE(copies.empty());
-    for (size_t copy = 0; copy < copies.size(); ++copy) {
-        SCOPED_TRACE(copy);
-        ReopenOn(*copies[copy], kThreeMinutes);
+    for (const int minutesInBackground : {0, 2 * 60}) {
+        SCOPED_TRACE(minutesInBackground);
+        LeaveABoard(kEightHours);
+        std::vector<std::unique_ptr<HomeCopy>> copies;
+        KeepSaves(copies);
         Start();
-        if (Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, 120)) Take();
-        // Beside what the board earns as the two runs play.
-        EXPECT_NEAR(Gold() - GoldAtClose(), Earned(8 * 60), Rate() * 120);
+        AwaitOpen(UIFormId::OfflineForm);
+        StepSeconds(62);
+        // A kill before the game goes to the background leaves that time away out.
+        const size_t beforeAway = copies.size();
+        if (minutesInBackground > 0) {
+            Drive().Away(minutesInBackground * 60);
+            StepSeconds(62);
+        }
+        Take();
+        StepSeconds(1);
+        ASSERT_FALSE(copies.empty());
+        for (size_t copy = 0; copy < copies.size(); ++copy) {
+            SCOPED_TRACE(copy);
+            ReopenOn(*copies[copy], kThreeMinutes);
+            Start();
+            if (Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, 120)) Take();
+            // Beside what the board earns in the few minutes that the two runs play.
+            const double earned = Earned(8 * 60) + (copy < beforeAway ? 0 : Earned(minutesInBackground));
+            EXPECT_NEAR(Gold() - GoldAtClose(), earned, Rate() * 300);
+        }
     }
 }
 
