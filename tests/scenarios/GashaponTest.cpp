@@ -92,6 +92,36 @@ TEST_F(GashaponTest, ThreeWatchedAdvertisementsCountInEightHours) {
     EXPECT_EQ(Saved().count, 1);
 }
 
+TEST_F(GashaponTest, DrawsTakenWithTheClockAYearAheadCountFromWhenItIsPutRight) {
+    constexpr int kYear = 365 * 24 * kHour;
+    OpenMachine();
+    Restart(kYear);
+    Open(UIFormId::GashaponForm);
+    Tap("FreeButton");
+    TakePrize();
+    Drive().SetAdOutcome(AdOutcome::Watch);
+    for (int turn = 1; turn <= 3; ++turn) {
+        Tap("AdButton");
+        Step(3);
+        TakePrize();
+    }
+
+    Restart(-kYear);
+    Open(UIFormId::GashaponForm);
+    EXPECT_FALSE(Find("FreeButton")) << "a second free draw on the same day";
+    Tap("AdButton");
+    Settle();
+    EXPECT_TRUE(Shows("今日已达上限"));
+    Restart(9 * kHour);
+    Open(UIFormId::GashaponForm);
+    Tap("AdButton");
+    AwaitPrize();
+    EXPECT_EQ(Saved().count, 1);
+    Restart(15 * kHour);
+    Open(UIFormId::GashaponForm);
+    EXPECT_TRUE(Find("FreeButton"));
+}
+
 TEST_F(GashaponTest, GrantsWhatItShowsForEveryKindOfPrize) {
     namespace Type = GashaponRewardType;
     OpenMachine(20);

@@ -44,6 +44,10 @@ DateTime TimeUtils::CurrentSysTime() {
     return Clock::Now();
 }
 
+bool TimeUtils::PullBack(int64_t& timestamp) {
+    return IsNetTime() && PullBack(timestamp, CurrentNetTimeLong());
+}
+
 DateTime TimeUtils::GetTime(std::string_view timeStamp) {
     return GMTimeUtils::GetDateTime(timeStamp);
 }
@@ -76,9 +80,13 @@ bool GMTimeUtils::IsNewday() {
     constexpr const char* kLastDayKey = "DayTime";
     GMDictionaryData& values = GMDictionaryData::Instance();
     const std::string lastDay = values.GetValue(kLastDayKey, "");
-    if (!lastDay.empty() && IsToday(GetConvertIntDateTime(lastDay))) return false;
-    values.SetValue(kLastDayKey, CurrentNetTime().Format());
-    return true;
+    const DateTime now = CurrentNetTime();
+    DateTime last = GetConvertIntDateTime(lastDay);
+    // A day begun with the clock ahead is today's.
+    const bool isPulledBack = TimeUtils::PullBack(last, now);
+    if (!lastDay.empty() && IsToday(last) && !isPulledBack) return false;
+    values.SetValue(kLastDayKey, now.Format());
+    return !isPulledBack;
 }
 
 bool GMTimeUtils::IsStampedToday(int64_t timestamp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,24 @@ bool TimeIsToday(DateTime time);
 bool TimeIsToday(std::string_view time);
 // Seconds since 1970-01-01 00:00:00.
 int64_t GetTimeStamp(DateTime utcNow);
+
+// A saved moment is read against a clock that the player can set. One that lies ahead of `now` was left by a clock
+// that has been put back since, and counts as `now`: a window, a day or a streak that begins in the future begins
+// now, and nothing waits for the date that the clock once showed. Gives whether the moment moved, so that the caller
+// saves it.
+template <class Moment>
+bool PullBack(Moment& moment, Moment now) {
+    if (moment <= now) return false;
+    moment = now;
+    return true;
+}
+// As PullBack against the server clock; changes nothing until IsNetTime.
+bool PullBack(int64_t& timestamp);
+// What is left of something `length` long, by a saved end read against the clock: from none to the whole length, so
+// that a clock put back gives no more of it.
+inline double LeftOf(double secondsToEnd, double length) {
+    return std::clamp(secondsToEnd, 0.0, length);
+}
 
 }  // namespace TimeUtils
 

@@ -40,7 +40,10 @@ void WriteStamp() {
 int MinutesAway() try {
     const std::string lastSeen = StoredStamp();
     if (!TimeUtils::IsNetTime() || lastSeen.empty()) return 0;
-    const double seconds = TimeUtils::CurrentNetTime().SecondsSince(TimeUtils::GetTime(lastSeen));
+    const DateTime now = TimeUtils::CurrentNetTime();
+    DateTime seen = TimeUtils::GetTime(lastSeen);
+    TimeUtils::PullBack(seen, now);  // seen with the clock ahead: just now
+    const double seconds = now.SecondsSince(seen);
     return std::min(Saturate<int>(seconds / 60), kMostOfflineMinutes);
 } catch (const std::invalid_argument& error) {
     GMDebug::LogError("The time last seen does not read: {}", error.what());

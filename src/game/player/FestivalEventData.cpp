@@ -63,7 +63,10 @@ void FestivalEventData::RefreshDay() {
     }
     const DateTime now = TimeUtils::CurrentNetTime();
     const double days = now.SecondsSince(FestivalStart(now)) / kSecondsPerDay;
-    const int day = Saturate<int>(std::floor(static_cast<float>(days)));
+    int day = Saturate<int>(std::floor(static_cast<float>(days)));
+    // A day begun with the clock ahead is still today's once the clock is put back, so that its sign-in, tasks and
+    // charges are not had again; the test mode sets the day as it likes.
+    if (!GameEntry::Config().IsInEventTest) day = std::max(day, DayIndex);
     if (day < 0) {
         EventState = LiveEventState::NotStarted;
         DayIndex = -1;
@@ -103,6 +106,8 @@ void FestivalEventData::RefreshCanGasha() {
     CanGasha = std::clamp(CanGasha, 0, MaxGasha);
     const int room = std::min(GetGasha - CanGasha + MaxNomalGasha, MaxGasha - CanGasha);
     if (room < 1) return;
+    // A charge clock started with the clock ahead starts now.
+    if (TimeUtils::PullBack(GashaTimeStamp)) Save();
     const double elapsed = GameTimer::Instance().timestamp() - static_cast<double>(GashaTimeStamp);
     const int charges = std::min(Saturate<int>(elapsed / kSecondsPerCharge), room);
     if (charges < 1) return;

@@ -62,7 +62,9 @@ void GameService::CalculationEndlessTime(const std::function<void(EndlessRefill,
     const int interval = RefillInterval();
     if (interval < 1 || PlaysLeft() >= kFullPlays) return;
     const int64_t now = GMTimeUtils::CurrentTimeMillis();
-    if (RefillClock() == kStopped) SetRefillClock(now);
+    // One started with the clock ahead starts now.
+    int64_t started = RefillClock();
+    if (started == kStopped || TimeUtils::PullBack(started, now)) SetRefillClock(now);
     const double elapsed = std::floor(GMTimeUtils::GetTimeSpan(static_cast<double>(RefillClock())) / 1000);
     if (elapsed < 1) return;
 

@@ -9,6 +9,9 @@ namespace Tarvok {
 // The saved state of the capsule machine. Times are seconds of the server clock.
 class GashaponData : public Data<GashaponData> {
 public:
+    static constexpr int kAdsPerWindow = 3;
+    static constexpr int kAdWindowSeconds = 8 * 60 * 60;
+
     std::string_view name() const override { return "Gashapon"; }
 
     void CopyData(const GashaponData& data) {
@@ -21,11 +24,10 @@ public:
         diamondTimestamp = now;
         Save();
     }
-    void StartAdWindow(int64_t now) {
-        timestamp = now;
-        count = 0;
-        Save();
-    }
+    // A free draw is had once a server day.
+    bool HasFreeDraw();
+    // Whether the present window has an advertisement draw left; a window that has passed gives way to a new one.
+    bool HasAdDraw();
     void CountAdDraw() {
         ++count;
         Save();

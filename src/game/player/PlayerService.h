@@ -41,8 +41,9 @@ enum class GMLoginStatus { None = 0, GM_GUEST = 1000, GM_DOUYIN = 1001 };
 class PlayerService : public TKInstance<PlayerService> {
 public:
     static constexpr int kTouristLogin = 1;
-    // What the flying bonus adds to INCOME2.
+    // What the flying bonus adds to INCOME2, and for how long.
     static constexpr float kUfoIncomeBonus = 5;
+    static constexpr float kUfoIncomeSeconds = 60;
 
     void InitData() override;
     // Whoever changes the record directly calls SaveUserData.

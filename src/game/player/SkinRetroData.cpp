@@ -24,12 +24,15 @@ void SkinRetroData::RefreshDay() {
         EventState = LiveEventState::Running;
         return Save();
     }
+    // A day begun with the clock ahead is today's, and keeps its misses.
+    if (TimeUtils::PullBack(m_timestamp)) Save();
     if (IsRunning() == IsConfigured() && GMTimeUtils::IsStampedToday(m_timestamp)) return;
     PlayerService::Instance().RereshConfiguration(this, [this] { OnGetConfigurationComplete(); });
 }
 
 void SkinRetroData::OnGetConfigurationComplete() {
     EventState = IsConfigured() ? LiveEventState::Running : LiveEventState::Ended;
+    TimeUtils::PullBack(m_timestamp);
     if (!GMTimeUtils::IsStampedToday(m_timestamp)) {
         GashaFailTimes = 0;
         FirstShow = false;

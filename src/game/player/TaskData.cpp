@@ -32,7 +32,13 @@ TaskData::Achieve& TaskData::AchieveOf(int32_t id) {
 }
 
 void TaskData::RefreshDay() {
-    if (!TimeUtils::IsNetTime() || GMTimeUtils::IsStampedToday(dailyDateTime)) return;
+    if (!TimeUtils::IsNetTime()) return;
+    // A day begun or signed with the clock ahead is today's.
+    const bool isPulledBack = TimeUtils::PullBack(dailyDateTime) | TimeUtils::PullBack(signTimestamp);
+    if (GMTimeUtils::IsStampedToday(dailyDateTime)) {
+        if (isPulledBack) Save();
+        return;
+    }
     for (Daily& daily : dailys) daily.Reset();
     dailyDateTime = TimeUtils::CurrentNetTimeLong();
     Save();

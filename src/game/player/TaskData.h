@@ -46,7 +46,8 @@ public:
         Save();
     }
     Achieve& AchieveOf(int32_t id);
-    // Starts the daily tasks afresh, and saves, when the server day has changed. Needs the server time.
+    // Starts the daily tasks afresh, and saves, when the server day has changed. Needs the server time. A day that the
+    // record begins in the future, as a clock put back leaves it, is today.
     void RefreshDay();
     bool IsSignedToday() const;
     bool HasClaimableDaily() const;

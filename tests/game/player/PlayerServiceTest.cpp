@@ -167,7 +167,9 @@ TEST_F(PlayerServiceTest, AFlyingBonusOfAnEarlierRunEndsOnTime) {
         bool isClockDown;
         double lasts;
     };
-    for (const Case& test : {Case{"2023-11-15 12:01:30", false, 89.5}, Case{"2023-11-15 11:59:00", false, 2},
+    // It is checked two seconds into the run, and lasts a minute at most: a clock put back gives no more of it.
+    for (const Case& test : {Case{"2023-11-15 12:00:50", false, 49.5}, Case{"2023-11-15 12:01:30", false, 61.5},
+                             Case{"2024-11-14 12:01:00", false, 61.5}, Case{"2023-11-15 11:59:00", false, 2},
                              Case{"2023-11-15 12:01:30", true, 2}, Case{"soon", false, 2}}) {
         SCOPED_TRACE(test.end);
         Player().SetSkillProperty(SkillID::INCOME2, 5);

@@ -1,13 +1,18 @@
 #include <array>
+#include <list>
 
 #include "engine/core/Clock.h"
 #include "game/common/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
+#include "game/player/GMDictionaryData.h"
+#include "game/player/GameService.h"
+#include "game/player/GashaponData.h"
 #include "game/player/HintEvents.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/TaskData.h"
 #include "game/player/TaskManager.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/rows/TaskRows.h"
 
 namespace Tarvok {
@@ -16,11 +21,14 @@ namespace {
 using namespace testing;
 
 constexpr int64_t kFestivalStart = 1'572'364'800;  // 2019-10-30 00:00 on the server's clock
+constexpr int64_t kHour = 3600;
+constexpr int64_t kYear = 365 * 86400;
+constexpr int64_t kToMidnight = 12 * kHour;  // from kFirstDate
 
 class TaskProgressTest : public PlayerTest {
 protected:
-    void StartAt(int64_t date) {
-        Restart(date);
+    void StartAt(int64_t date, const std::filesystem::path& home = {}) {
+        Restart(date, home);
         AddTable<DRDailyTask>({"|1|1|2|2.5|merge|2|10", "|2|3|3|100|score|2|10"});
         AddTable<DRAchieve>({"|1|2|2|10|a|2|1|a", "|2|2|2|20|a|2|1|a", "|3|2|2|30|a|2|1|a",  // sums
                              "|4|0|1|1|b|2|1|b", "|5|0|1|1|b|2|1|b", "|6|0|1|5|b|2|1|b",     // ones
@@ -102,6 +110,23 @@ TEST_F(TaskProgressTest, TheFestivalLastsSevenDays) {
     }
 }
 
+TEST_F(TaskProgressTest, AFestivalDayBegunWithTheClockAheadIsStillTodayOnceItIsPutBack) {
+    StartAt(kFestivalStart + 3 * kDay + 60);
+    Festival().RefreshDay();
+    Festival().GetDaily(3)->SingIn = true;
+    Festival().TakeCharge();
+    const auto day = [] {
+        Festival().RefreshDay();
+        return std::tuple(Festival().DayIndex, Festival().GetDaily(3)->SingIn, Festival().GetGasha);
+    };
+    StartAt(kFestivalStart + kDay + 60);
+    EXPECT_THAT(day(), FieldsAre(3, true, 1));
+    StartAt(kFestivalStart - kDay);
+    EXPECT_THAT(day(), FieldsAre(3, true, 1));
+    StartAt(kFestivalStart + 4 * kDay + 60);
+    EXPECT_THAT(day(), FieldsAre(4, true, 0));
+}
+
 TEST_F(TaskProgressTest, TheFestivalTestModeSetsTheDay) {
     StartAt(kFirstDate);
     GameEntry::Config().IsInEventTest = true;
@@ -170,6 +195,101 @@ TEST_F(TaskProgressTest, SavedChargesAtTheEndsOfTheirTypeGiveAtMostThreeADay) {
         EXPECT_THAT((std::array{Festival().GetGasha, Festival().CanGasha}), Each(AllOf(Ge(0), Le(3))))
             << used << " " << granted;
     }
+}
+
+// Each is taken with the clock ahead, and asked for again once the clock is put right: at once it is not there, and
+// after its whole length, or on the next day, it is, as if it had been taken then.
+TEST_F(TaskProgressTest, WhatIsTakenWithTheClockAheadComesAgainAfterItsLengthOnceTheClockIsRight) {
+    const auto now = [] { return TimeUtils::CurrentNetTimeLong(); };
+    const auto inTestFestival = [] {
+        GameEntry::Config().IsInEventTest = true;
+        GameEntry::Config().TestEventDayIndex = 1;
+        Festival().RefreshDay();
+        Festival().RefreshCanGasha();
+        return Festival().GetGasha < Festival().CanGasha;
+    };
+    const auto endlessRefill = [] {
+        GameEntry::Config().AbTestDic()["ui_endless_test"] = "300";
+        std::optional<EndlessRefill> report;
+        GameService::Instance().CalculationEndlessTime([&](EndlessRefill state, int) { report = state; });
+        return report;
+    };
+    const auto newDay = [this, now] {
+        m_replies["time"] = fmt::format(R"({{"value":"{}"}})", now());
+        Player().SendTimeRequeset();
+        Step(2);
+        return GMDictionaryData::Instance().GetInt(Constant::DataKey::EndlessPlayables, 0) > 0;
+    };
+    struct Case {
+        const char* what;
+        int64_t length;
+        std::function<void()> take;
+        std::function<bool()> isOffered;
+    };
+    const Case cases[] = {
+        {"the sign-in", kToMidnight, [&] { TaskData::Instance().Sign(1, now()); },
+         [] {
+             TaskData::Instance().RefreshDay();
+             return !TaskData::Instance().IsSignedToday();
+         }},
+        {"a daily task", kToMidnight,
+         [] {
+             TaskData::Instance().RefreshDay();
+             TaskData::Instance().ClaimDaily(TaskData::Instance().DailyOf(1));
+         },
+         [] {
+             TaskData::Instance().RefreshDay();
+             return !TaskData::Instance().DailyOf(1).got;
+         }},
+        {"a charge of the wheel", FestivalEventData::kSecondsPerCharge,
+         [&] {
+             inTestFestival();
+             Festival().TakeCharge();
+             Festival().StartChargeClock(now());
+         },
+         inTestFestival},
+        {"an endless play", 300,
+         [&] {
+             endlessRefill();
+             GameService::Instance().CalculationEndlessCount(-1);
+         },
+         [&] {
+             const std::optional<EndlessRefill> report = endlessRefill();
+             return report && report != EndlessRefill::Counting;
+         }},
+        {"the day's endless plays", kToMidnight,
+         [&] {
+             newDay();
+             GMDictionaryData::Instance().SetValue(Constant::DataKey::EndlessPlayables, 0);
+         },
+         newDay},
+        {"the capsule machine's free draw", kToMidnight, [&] { GashaponData::Instance().UseFreeDraw(now()); },
+         [] { return GashaponData::Instance().HasFreeDraw(); }},
+        {"the capsule machine's advertisements", 8 * kHour,
+         [] {
+             for (int draw = 0; draw < 3 && GashaponData::Instance().HasAdDraw(); ++draw)
+                 GashaponData::Instance().CountAdDraw();
+         },
+         [] { return GashaponData::Instance().HasAdDraw(); }},
+    };
+    std::list<TemporaryFolder> homes;
+    for (const int64_t ahead : {int64_t{10 * 60}, kDay, kYear}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(fmt::format("{}, the clock {} s ahead", test.what, ahead));
+            const std::filesystem::path& home = homes.emplace_back().Path();
+            m_replies.erase("time");
+            StartAt(kFirstDate + ahead, home);
+            test.take();
+            EXPECT_FALSE(test.isOffered()) << "taken";
+            StartAt(kFirstDate, home);
+            EXPECT_FALSE(test.isOffered()) << "as soon as the clock is right";
+            StartAt(kFirstDate + test.length - 60, home);
+            EXPECT_FALSE(test.isOffered()) << "before its length is up";
+            StartAt(kFirstDate + test.length + 60, home);
+            EXPECT_TRUE(test.isOffered()) << "after its length";
+        }
+    }
+    Restart();
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ namespace Tarvok {
 namespace {
 
 constexpr int kPrice = 10;
-constexpr int kAdsPerWindow = 3;
-constexpr int kAdWindowSeconds = 8 * 60 * 60;
 constexpr float kStepSeconds = 2;
 
 constexpr std::array mNormalAnims{"wait_1_1", "wait_2_1", "wait_3_1", "wait_4_1", "wait_5_1"};
@@ -34,13 +32,7 @@ constexpr const char* kEggClip = "wait_1";
 constexpr const char* kOwedDrawKey = "GashaponOwed";
 
 bool HasFreeTurn() {
-    return !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
-}
-
-void RenewAdWindow(GashaponData& record) {
-    const int64_t now = TimeUtils::CurrentNetTimeLong();
-    if (now - kAdWindowSeconds < record.timestamp) return;
-    record.StartAdWindow(now);
+    return GashaponData::Instance().HasFreeDraw();
 }
 
 bool IsDrawOwed() {
@@ -99,8 +91,7 @@ void GashaponView::Daimond() {
 }
 
 void GashaponView::Ad() {
-    RenewAdWindow(GashaponData::Instance());
-    if (GashaponData::Instance().count >= kAdsPerWindow) return Refuse("今日已达上限");
+    if (!GashaponData::Instance().HasAdDraw()) return Refuse("今日已达上限");
     if (!GameEntry::SDK().GetADStatus()) return Refuse("广告无法加载，稍后在试");
 
     SoundExtension::PlayUISound(UISoundId::Click);

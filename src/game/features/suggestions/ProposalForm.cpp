@@ -30,8 +30,11 @@ std::string TodaysCountKey() {
     return kRewardDateKey + TimeUtils::CurrentNetTime().Format("yyyyMMdd");
 }
 
+// A reward given with the clock ahead is today's.
 bool IsRewardedToday() {
-    const std::optional<DateTime> date = DateTime::Parse(GameEntry::Setting().GetString(kRewardDateKey));
+    std::optional<DateTime> date = DateTime::Parse(GameEntry::Setting().GetString(kRewardDateKey));
+    const DateTime today = TimeUtils::CurrentNetTime().Date();
+    if (date && TimeUtils::PullBack(*date, today)) GameEntry::Setting().SetString(kRewardDateKey, today.Format());
     return date && TimeUtils::TimeIsToday(*date);
 }
 

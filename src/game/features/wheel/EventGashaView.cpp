@@ -31,10 +31,11 @@ bool IsCharging(const FestivalEventData& festival) {
     return !HasCharge(festival) && festival.CanGasha < FestivalEventData::MaxGasha;
 }
 
-// Whatever times the saves and the server's clock hold, the countdown saturates rather than overflowing.
+// Whatever times the saves and the server's clock hold, the countdown is no longer than a charge takes.
 int64_t SecondsToNextCharge(const FestivalEventData& festival) {
-    return Saturate<int64_t>(static_cast<double>(festival.GashaTimeStamp) + FestivalEventData::kSecondsPerCharge -
-                             static_cast<double>(TimeUtils::CurrentNetTimeLong()));
+    const double toEnd = static_cast<double>(festival.GashaTimeStamp) + FestivalEventData::kSecondsPerCharge -
+                         static_cast<double>(TimeUtils::CurrentNetTimeLong());
+    return Saturate<int64_t>(TimeUtils::LeftOf(toEnd, FestivalEventData::kSecondsPerCharge));
 }
 
 int AnyOf(const std::vector<int>& candidates) {

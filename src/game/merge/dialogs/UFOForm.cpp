@@ -20,7 +20,6 @@ namespace Tarvok {
 namespace {
 
 constexpr int kIncomePercent = 70;
-constexpr float kIncomeSeconds = 60;
 constexpr int kCapsules = 4;
 
 // The level of the capsules' ball by the player's ball level. The saucer does not come before level 4.
@@ -32,10 +31,11 @@ void StartIncomeBonus() {
     PlayerService& player = PlayerService::Instance();
     player.SetSkillProperty(SkillID::INCOME2, PlayerService::kUfoIncomeBonus);
     SettingComponent& settings = GameEntry::Setting();
-    settings.SetString(Constant::UI::UFOSkillEndTime, TimeUtils::CurrentNetTime().AddSeconds(kIncomeSeconds).Format());
+    settings.SetString(Constant::UI::UFOSkillEndTime,
+                       TimeUtils::CurrentNetTime().AddSeconds(PlayerService::kUfoIncomeSeconds).Format());
     settings.SetBool(Constant::UI::UFOSkill, true);
     settings.Save();
-    Timer::After(&player, kIncomeSeconds, [&player] { player.EndUfoSkill(); });
+    Timer::After(&player, PlayerService::kUfoIncomeSeconds, [&player] { player.EndUfoSkill(); });
 }
 
 }  // namespace

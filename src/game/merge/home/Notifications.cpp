@@ -94,7 +94,7 @@ void HomeLayer::TaskHintChange() {
 
 void HomeLayer::GashaponHintChange() {
     if (!TimeUtils::IsNetTime()) return;
-    const bool hasFreeTurn = !GMTimeUtils::IsStampedToday(GashaponData::Instance().diamondTimestamp);
+    const bool hasFreeTurn = GashaponData::Instance().HasFreeDraw();
     m_gashaponHint->SetActive(hasFreeTurn);
 }
 

@@ -47,10 +47,13 @@ float Bounded(float value) {
     return Finite(std::max(value, 0.0f));
 }
 
-// Whole seconds that the flying bonus has left; none while either the server time or its end is unknown.
+// Whole seconds that the flying bonus has left, at most its minute; none while either the server time or its end is
+// unknown.
 int UfoSecondsLeft() {
     const std::optional<DateTime> end = DateTime::Parse(GameEntry::Setting().GetString(Constant::UI::UFOSkillEndTime));
-    return end && TimeUtils::IsNetTime() ? Saturate<int>(end->SecondsSince(TimeUtils::CurrentNetTime())) : 0;
+    if (!end || !TimeUtils::IsNetTime()) return 0;
+    const double toEnd = end->SecondsSince(TimeUtils::CurrentNetTime());
+    return Saturate<int>(TimeUtils::LeftOf(toEnd, PlayerService::kUfoIncomeSeconds));
 }
 
 }  // namespace
