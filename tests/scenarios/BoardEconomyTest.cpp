@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/framework_layer/EntityExtension.h"
@@ -181,6 +182,25 @@ TEST_F(BoardEconomyTest, CapsulesDropOnTheirClocksAndATapOpensThePlainOne) {
     Drive().TapAt(At(1));
     EXPECT_EQ(StatusIn(1), BallStatus::BS_NONE);
     ExpectInStep();
+}
+
+TEST_F(BoardEconomyTest, TheDevicesClockMovedInPlayNeitherStopsNorHurriesTheBallsAndCapsules) {
+    constexpr int64_t kYear = 365 * 86400;
+    const auto moveClock = [](int64_t seconds) { Clock::SetDate(Clock::UnixMilliseconds() / 1000 + seconds); };
+    StartWith({0, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty});
+    StepSeconds(2);
+    moveClock(-kYear);
+    StepSeconds(2.1);
+    EXPECT_EQ(Player().Gold, 48);
+    for (int move = 0; move < 10; ++move) {
+        moveClock(kYear);
+        Step();
+        moveClock(-kYear);
+        Step();
+    }
+    EXPECT_EQ(Player().Gold, 48);
+    StepSeconds(121);
+    EXPECT_THAT(Board(), ElementsAre(0, 0, 0, 0, 0, 0)) << "five capsules dropped on their clocks";
 }
 
 TEST_F(BoardEconomyTest, AnIdlePlayerIsShownAMergeAndElseTheBuyButton) {

@@ -124,6 +124,10 @@ int64_t GMTimeUtils::CurrentTimeMillis() {
     return Clock::UnixMilliseconds();
 }
 
+int64_t GMTimeUtils::RunMilliseconds() {
+    return RoundTo<int64_t>(Clock::RealTime() * 1000);
+}
+
 std::string GMTimeUtils::CurrentTime() {
     return Clock::Now().Format("yyyy-MM-dd HH:mm:ss fff");
 }

@@ -69,6 +69,9 @@ DateTime Now();
 
 // The device's time in Unix milliseconds.
 int64_t CurrentTimeMillis();
+// Milliseconds of real time since the run began, background included, which no setting of the device's clock moves:
+// for what is timed within a run.
+int64_t RunMilliseconds();
 // The device's local time as "yyyy-MM-dd HH:mm:ss fff".
 std::string CurrentTime();
 // Milliseconds since an earlier CurrentTimeMillis or CurrentTime.

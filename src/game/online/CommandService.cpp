@@ -17,7 +17,7 @@ namespace {
 constexpr float kTickSeconds = 1.0f / 60;
 
 bool IsOverdue(const NetData& request) {
-    return GMTimeUtils::CurrentTimeMillis() - request.Time > CommandService::TIMEOUT;
+    return GMTimeUtils::RunMilliseconds() - request.Time > CommandService::TIMEOUT;
 }
 
 std::string TextOf(const JsonValue& value) {

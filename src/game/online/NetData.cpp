@@ -23,13 +23,13 @@ NetData::NetData(std::string command, std::string payload, Owner owner, Callback
       CallBackOwner(owner),
       CallBackFc(std::move(callback)),
       Queue(queue),
-      Time(GMTimeUtils::CurrentTimeMillis()),
+      Time(GMTimeUtils::RunMilliseconds()),
       ChannelId(GameEntry::SDK().GetChannel()),
       Index(Run::Get<RequestCounter>().m_currentIndex++) {}
 
 std::string NetData::Serialize() {
     if (!SerializedStr.empty()) return SerializedStr;
-    Time = GMTimeUtils::CurrentTimeMillis();
+    Time = GMTimeUtils::RunMilliseconds();
     if (Queue) return {};
 
     std::string payload = RequestData.empty() ? "{}" : RequestData;

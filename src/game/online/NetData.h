@@ -53,7 +53,7 @@ public:
     Callback CallBackFc;
     bool Queue = false;
     std::string UrlStr;
-    int64_t Time = 0;
+    int64_t Time = 0;  // run milliseconds at which it was sent
     ERequestStatus RequestStatus = ERequestStatus::RS_MYDATA;
     ERequestConnectType RequestConnectType = ERequestConnectType::RCT_Http;
     std::string SerializedStr;

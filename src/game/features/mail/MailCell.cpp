@@ -59,12 +59,12 @@ void MailCell::OnDelete() {
 }
 
 void MailCell::OnPointerDown(const PointerEvent& /*event*/) {
-    m_touchDownTime = GMTimeUtils::CurrentTimeMillis();
+    m_touchDownTime = GMTimeUtils::RunMilliseconds();
     m_isTouch = true;
 }
 
 void MailCell::Update() {
-    if (!m_isTouch || GMTimeUtils::CurrentTimeMillis() - m_touchDownTime < kLongPressMilliseconds) return;
+    if (!m_isTouch || GMTimeUtils::RunMilliseconds() - m_touchDownTime < kLongPressMilliseconds) return;
     EndTouch();
     GameEntry::SDK().CopyToClipboard(m_contentText->GetText());
     UiManager::Instance().ShowMsgForm("已拷贝成功");

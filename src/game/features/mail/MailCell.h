@@ -45,7 +45,7 @@ private:
     Ref<Button> m_deleteButton;
 
     MailData m_mailData;
-    int64_t m_touchDownTime = 0;  // device milliseconds
+    int64_t m_touchDownTime = 0;  // run milliseconds
     bool m_isTouch = false;
 };
 

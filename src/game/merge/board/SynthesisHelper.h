@@ -199,7 +199,7 @@ private:
     bool m_isShowFreeUpdataDialog = false;
     Ref<UICellEntity> m_offerCell;  // kept for the offered ball; a rebuild takes it away
 
-    double m_dropTime = 0;  // device milliseconds
+    double m_dropTime = 0;  // run milliseconds
     double m_dropTime2 = 0;
     int curUFOTime = 0;
     std::vector<Ref<Node>> m_outputNumberList;  // the template, then the idle copies

@@ -51,11 +51,12 @@ void UIBallEntity::OnShow(const UserData& userData) {
 
 bool UIBallEntity::CheckTimeAddGold() const {
     const float speed = PlayerService::Instance().GetSkillProperty(SkillID::SPEED_UP);
-    return GMTimeUtils::GetTimeSpan(m_ballData->AddTime2) >= m_ballInfo->ProfitTime * 1000 / speed;
+    const double elapsed = static_cast<double>(GMTimeUtils::RunMilliseconds()) - m_ballData->AddTime2;
+    return elapsed >= m_ballInfo->ProfitTime * 1000 / speed;
 }
 
 void UIBallEntity::ShowAddGold(bool isPlay) {
-    m_ballData->AddTime2 = static_cast<double>(GMTimeUtils::CurrentTimeMillis());
+    m_ballData->AddTime2 = static_cast<double>(GMTimeUtils::RunMilliseconds());
     if (isPlay) CachedAnimation->Play("ui_ball_gold_output_start");
 }
 

@@ -24,7 +24,7 @@ public:
     bool IsValidState() const { return Status != BallStatus::BS_CAPSULE && Status != BallStatus::BS_CAPSULE2; }
 
     int BallInfoId;
-    double AddTime2 = 0;           // device milliseconds of its show or last payout
+    double AddTime2 = 0;           // run milliseconds of its show or last payout
     Ref<UICellEntity> CellEntity;  // none while it follows the finger
     BallStatus Status = BallStatus::BS_NONE;
 };

@@ -31,8 +31,9 @@ constexpr float kNumberSeconds = 1;
 
 // Restarts the clock when the interval has passed.
 bool IsDue(double& lastTime, double milliseconds) {
-    if (GMTimeUtils::GetTimeSpan(lastTime) < milliseconds) return false;
-    lastTime = static_cast<double>(GMTimeUtils::CurrentTimeMillis());
+    const auto now = static_cast<double>(GMTimeUtils::RunMilliseconds());
+    if (now - lastTime < milliseconds) return false;
+    lastTime = now;
     return true;
 }
 
@@ -40,7 +41,7 @@ bool IsDue(double& lastTime, double milliseconds) {
 
 void SynthesisHelper::InitData() {
     curUFOTime = maxUFOTime - kFirstUfoSeconds;
-    m_dropTime = m_dropTime2 = static_cast<double>(GMTimeUtils::CurrentTimeMillis());
+    m_dropTime = m_dropTime2 = static_cast<double>(GMTimeUtils::RunMilliseconds());
     ReadStoredValues();
     Timer::Every(this, kUploadSeconds, [] { PlayerService::Instance().SendUpodataUserData(); });
 }
