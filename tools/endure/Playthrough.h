@@ -52,6 +52,8 @@ public:
     void Check() const;
     // Some visible text holds this.
     static bool Shows(std::string_view text);
+    // Keeps the first fault that a frame shows, for Check to throw. Nothing is one.
+    void Note(const std::string& fault);
 
     Demands demands = Demands::All;
     Network network;
@@ -64,7 +66,6 @@ private:
     void OnFrameEnded();
     void AnswerNativeCalls();
     void OnLog(LogType type, const std::string& message);
-    void Note(const std::string& fault);
 
     TemporaryFolder m_home;
     ApplicationOptions m_options;

@@ -13,6 +13,7 @@ void Repeat(Dice& dice);
 void Kill(Dice& dice);
 void FillDisk(Dice& dice);
 void DamageSave(Dice& dice);
+void MoveClock(Dice& dice);
 
 void FuzzTables(Dice& dice);
 void FuzzDocuments(Dice& dice);

@@ -18,6 +18,8 @@ constexpr Trial kTrials[] = {
     {"kills", Trials::Kill, 4, 200},
     {"full-disk", Trials::FillDisk, 2, 20},
     {"damage", Trials::DamageSave, 3, 60},
+    {"clock", Trials::MoveClock, 2, 60},
+    // Those that mutate what the game reads.
     {"tables", Trials::FuzzTables, 3, 100},
     {"documents", Trials::FuzzDocuments, 3, 100},
     {"replies", Trials::FuzzReplies, 2, 60},
@@ -61,7 +63,7 @@ int CountFailures(const Options& options) {
 int main(int count, char** arguments) try {
     using namespace Tarvok;
     Options options;
-    CLI::App parser("Is hard on Tarvok: random play, kills, damage and fuzzing; see docs/endure.md.");
+    CLI::App parser("Is hard on Tarvok: random play, kills, damage, the clock and fuzzing; see docs/endure.md.");
     Describe(parser, options);
     CLI11_PARSE(parser, count, arguments);
 

@@ -104,10 +104,10 @@ void FestivalEventData::RefreshCanGasha() {
     // A save may hold counts of any size, and a day has no more than MaxGasha charges.
     GetGasha = std::clamp(GetGasha, 0, MaxGasha);
     CanGasha = std::clamp(CanGasha, 0, MaxGasha);
-    const int room = std::min(GetGasha - CanGasha + MaxNomalGasha, MaxGasha - CanGasha);
-    if (room < 1) return;
     // A charge clock started with the clock ahead starts now.
     if (TimeUtils::PullBack(GashaTimeStamp)) Save();
+    const int room = std::min(GetGasha - CanGasha + MaxNomalGasha, MaxGasha - CanGasha);
+    if (room < 1) return;
     const double elapsed = GameTimer::Instance().timestamp() - static_cast<double>(GashaTimeStamp);
     const int charges = std::min(Saturate<int>(elapsed / kSecondsPerCharge), room);
     if (charges < 1) return;
