@@ -103,6 +103,15 @@ protected:
         ASSERT_EQ(waitpid(child, nullptr, 0), child);
     }
 
+    // Two runs that are killed: the file then holds the 1032 gold of the first, as of the last start, and the journal
+    // alone the gold of the second.
+    void PlayAndDieTwice() {
+        Reopen();
+        Preferences().SetInt("gold", 1000);
+        PlayAndDie({1032});
+        PlayAndDie({1065, 1066});
+    }
+
     // Each frame writes its number to three keys, and says so on the pipe once the frame is over.
     [[noreturn]] void SaveUntilKilled(int pipe) {
         Reopen();
@@ -275,10 +284,7 @@ TEST_F(SavesTest, ADamagedJournalBesideAGoodCopyThatDoesNotReadGivesWayToTheFile
     };
     int kept = 0;
     for (const auto& [name, spoil] : copies) {
-        Reopen();
-        Preferences().SetInt("gold", 1000);
-        PlayAndDie({1032});
-        PlayAndDie({1065, 1066});
+        PlayAndDieTwice();
         const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
         std::string casualty = ReadFile(journal).value();
         casualty[16] ^= 1;
@@ -300,10 +306,7 @@ TEST_F(SavesTest, ADamagedJournalBesideAGoodCopyThatDoesNotReadGivesWayToTheFile
 }
 
 TEST_F(SavesTest, ACasualtyPassesOverTheNamesThatAreTaken) {
-    Reopen();
-    Preferences().SetInt("gold", 1000);
-    PlayAndDie({1032});
-    PlayAndDie({1065});
+    PlayAndDieTwice();
     const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
     WriteFile(journal, "a journal with no header");
     fs::create_directory(InHome("Save.damaged-1.db-wal"));
@@ -321,10 +324,7 @@ TEST_F(SavesTest, ACasualtyPassesOverTheNamesThatAreTaken) {
 }
 
 TEST_F(SavesTest, AFolderThatCanNotBeWrittenStopsEveryStartAndMovesNothing) {
-    Reopen();
-    Preferences().SetInt("gold", 1000);
-    PlayAndDie({1032});
-    PlayAndDie({1065});
+    PlayAndDieTwice();
     const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));
     WriteFile(journal, "a journal with no header");
     const auto contents = [this] {
