@@ -161,7 +161,7 @@ std::string TextOf(const Value& value) {
 }
 
 // The first bytes of every SQLite file, and the fixed values in its header.
-constexpr std::string_view kMagic{"SQLite format 3", 16};
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr size_t kHeaderSize = 100;
 constexpr size_t kPageSizeAt = 16;
 constexpr size_t kPayloadFractionsAt = 21;

@@ -32,7 +32,7 @@ void MoveIfThere(const fs::path& from, const fs::path& to) {
 // Under a number that no earlier casualty has taken, in any of its names.
 fs::path NewNameAside(const fs::path& folder) {
     for (int number = 1;; ++number) {
-        const fs::path aside = folder / fmt::format("Save.damaged-{}.db", number);
+        fs::path aside = folder / fmt::format("Save.damaged-{}.db", number);
         if (!IsThere(aside) && !IsThere(SaveFile::JournalOf(aside)) && !IsThere(SaveFile::FramesRecordOf(aside)))
             return aside;
     }
