@@ -1,14 +1,18 @@
+#include "desktop/server/LocalServer.h"
 #include "drive/TowerPlayer.h"
+#include "engine/core/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "framework/EventComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/common/MathUtils.h"
 #include "game/features/tasks/TweetForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UIFormId.h"
+#include "game/player/AllUserData.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
@@ -21,6 +25,7 @@
 #include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/screens/BattleFlyEvents.h"
 #include "game/tower/screens/BattleSceneForm.h"
 #include "game/tower/screens/Spotlight.h"
 #include "game/tower/screens/StageRewards.h"
@@ -174,6 +179,28 @@ TEST_F(StageTest, AStagesPrizeIsKeptWhenTheGameIsKilledAfterItEnds) {
     KillAndReopen();
     Start();
     EXPECT_EQ(Player().UserData().Diamond, diamonds + 3);
+}
+
+// The account's copy, from another installation, has 7 diamonds; the first stage pays 1.
+TEST_F(StageTest, ADownloadThatReplacesTheRecordTakesBackAPrizeThatHasNotFlownIn) {
+    constexpr const char* kAccount = "account-wanderer";
+    AllUserData copy;
+    copy.mUserData = {.Diamond = 7, .Level = 9, .GameLevel = 1};
+    ServerState server;
+    server.uploads.push_back({kAccount, "other", JsonValue::Parse(ToJson(copy))});
+    WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
+    StartAt(1);
+    int flights = 0;
+    GameEntry::Event().Subscribe<FlyDiamondBattleEventArgs>(&Drive(), [&](const auto&) { ++flights; });
+    Enter(kLevelButton);
+    PlayToResult();
+    Player().UserData().UserId = kAccount;
+    Player().RequesFindUserData();
+    Step(10);
+    EXPECT_EQ(Player().ShownDiamonds(), 7);
+    EXPECT_EQ(Collect(kCollect), 0);
+    EXPECT_EQ(flights, 0);
+    EXPECT_EQ(Player().UserData().Diamond, 7);
 }
 
 TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
