@@ -1,7 +1,9 @@
 #include "engine/scene/Node.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/selection/TagSelectBallForm.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {
@@ -34,9 +36,12 @@ protected:
     }
 
     static VisibleObject Icon(int ballId) {
-        for (const VisibleObject& icon : Icons())
+        std::string shown;
+        for (const VisibleObject& icon : Icons()) {
             if (icon.sprite == "icon_ball_" + std::to_string(ballId)) return icon;
-        throw std::runtime_error("ball " + std::to_string(ballId) + " is not shown");
+            shown += " " + icon.sprite.value_or("?");
+        }
+        throw std::runtime_error("ball " + std::to_string(ballId) + " is not shown; these are:" + shown);
     }
 
     void TapBall(int ballId) {
@@ -86,7 +91,8 @@ TEST_F(CarouselTest, GoesRoundThroughTheSkinsAndListsTheFirstBallOnce) {
     ASSERT_THAT(Player().UserData().ExtraBallSkin, ElementsAre(0));
     Player().GetSkin(103);
     OpenSelection(UIFormId::SelectBallForm);
-    for (const int ballId : {103, 49, 48, 47}) {
+    constexpr int kTop = kMergeBallCount - 1;
+    for (const int ballId : {103, kTop, kTop - 1, kTop - 2}) {
         TapBall(ballId);
         EXPECT_NEAR(OffCentre(ballId), 0, 0.01);
     }
@@ -111,8 +117,10 @@ TEST_F(BallSelectionTest, PagesTurnBothWaysAndGoRound) {
     Shot("tagged");
     const float firstX = Icon(0).node->Position().x;
     Fling({300, 500}, 100);
-    EXPECT_EQ(Icons().size(), 2u);
-    EXPECT_NEAR(Icon(48).node->Position().x, firstX, 0.01);
+    constexpr int kPage = TagSelectBallForm::StylePageBallNum;
+    constexpr int kFirstOfLastPage = (kMergeBallCount - 1) / kPage * kPage;
+    EXPECT_EQ(Icons().size(), kMergeBallCount - kFirstOfLastPage) << "the last page holds the top balls";
+    EXPECT_NEAR(Icon(kFirstOfLastPage).node->Position().x, firstX, 0.01);
     Fling({800, 500}, -100);
     Fling({800, 500}, -100);
     Drag({800, 500}, {600, 500});

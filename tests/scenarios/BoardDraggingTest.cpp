@@ -15,6 +15,7 @@
 #include "game/player/TaskData.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {
@@ -91,9 +92,10 @@ TEST_F(BoardDraggingTest, AMergesExperienceAndCountsAreSavedWithTheMergedBall) {
 }
 
 TEST_F(BoardDraggingTest, TopBallsSwapAndLeaveNoRoundingInTheIncome) {
-    StartWith({49, 49, 0, kEmpty}, 50);
+    constexpr int kTop = kMergeBallCount - 1;
+    StartWith({kTop, kTop, 0, kEmpty}, kMergeBallCount);
     DragBall(1, 2);
-    EXPECT_THAT(Board(), ElementsAre(49, 49, 0, kEmpty));
+    EXPECT_THAT(Board(), ElementsAre(kTop, kTop, 0, kEmpty));
     Drag(At(1), Bin());
     Drag(At(2), Bin());
     EXPECT_EQ(PlayerService::Instance().CurrentGoldIncome(), 12);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/platform/Screen.h"
@@ -9,6 +11,7 @@
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {
@@ -137,10 +140,11 @@ TEST_F(ShopTest, ARecycledRowShowsAndSellsOnlyItsNewBall) {
 }
 
 TEST_F(ShopTest, BallsBeyondThoseThatTheTablesPriceStaySecretsAndAreNotSold) {
-    Configure(R"({"BallCount": 52})");
-    OpenShop(50, 1e300, 100'000);
-    for (int sweep = 0; sweep < 3; ++sweep) Scroll(1000);
-    for (int row : {50, 51}) {
+    constexpr int kUnpriced = kMergeBallCount;
+    Configure(fmt::format(R"({{"BallCount": {}}})", kUnpriced + 2));
+    OpenShop(kMergeBallCount, 1e300, 100'000);
+    for (int sweep = 0; sweep < 20 && !Rows().contains(kUnpriced + 1); ++sweep) Scroll(1000);
+    for (int row : {kUnpriced, kUnpriced + 1}) {
         EXPECT_EQ(TextOf(row, "BallName") + TextOf(row, "BallLevel"), "? ? ?? ? ?");
         Buy(row);
     }

@@ -523,8 +523,8 @@ TEST_F(DebugPanelTest, EachActionChangesTheGame) {
     EXPECT_EQ(User().Gold, 0);
     Apply("Diamond", "4999999999");
     Apply("Gold", "1.5e20");
-    Apply("Ball", "50");
-    EXPECT_THAT(SavedBoard(), ElementsAre(49, kEmpty, kEmpty, kEmpty));
+    Apply("Ball", std::to_string(kMergeBallCount));
+    EXPECT_THAT(SavedBoard(), ElementsAre(kMergeBallCount - 1, kEmpty, kEmpty, kEmpty));
     Apply("CurrentLevel", "36");
     StepUntil([] { return Shows("第36关"); });
     Press("OnUnlock");
@@ -539,7 +539,7 @@ TEST_F(DebugPanelTest, EachActionChangesTheGame) {
     for (const DRBall* ball : GameEntry::DataTable().GetDataTable<DRBall>()->GetAllDataRows())
         if (ball->TypeMark != 0) skins.push_back(ball->Id);
     EXPECT_EQ(User().ExtraBallSkin, skins);
-    EXPECT_EQ(User().BallLevel, 50);
+    EXPECT_EQ(User().BallLevel, kMergeBallCount);
     EXPECT_EQ(SavedBoard().size(), 12);
     EXPECT_EQ(PieceData::Instance().LotteryPieces(), 100);
 }
@@ -562,16 +562,17 @@ TEST_F(DebugPanelTest, StepsAsideForADialogThatItOpens) {
 TEST_F(DebugPanelTest, BadInputIsRefused) {
     struct Case {
         const char* field;
-        const char* text;
-        const char* toast = "格式不正确";
+        std::string text;
+        std::string toast = "格式不正确";
     };
+    const std::string outOfRange = fmt::format("等级大于{}或小于1", kMergeBallCount);
     for (const Case& c : {Case{"Diamond", "1.5"},
                           {"Gold", "inf"},
                           {"Gold", "nan"},
                           {"Exp", "3000000000"},
                           {"CurrentLevel", "0"},
-                          {"Ball", "0", "等级大于50或小于1"},
-                          {"Ball", "51", "等级大于50或小于1"}}) {
+                          {"Ball", "0", outOfRange},
+                          {"Ball", std::to_string(kMergeBallCount + 1), outOfRange}}) {
         SCOPED_TRACE(c.text);
         const std::string before = ToJson(User());
         Apply(c.field, c.text);

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "game/shell/DataTableExtension.h"
+#include "game/shell/rows/BallRows.h"
 #include "support/AssetSources.h"
 
 namespace Tarvok {
@@ -56,8 +57,10 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"SkinColor", "2", "ColObj1", "1|2|256"}, "'1|2|256'"},
         {{"Ball", "4", "Output_Money", "K"}, "Output_Money"},
         {{"Ball", "103", "TypeMark", "2"}, "nothing gives this skin"},
-        {{"Ball", "100", "Id", "50"}, "BallCount in ConfigComponent"},
+        {{"Ball", "100", "Id", std::to_string(kMergeBallCount)}, "BallCount in ConfigComponent"},
         {{"BallShop", "4", "BaseBuyMoney", "1"}, "BaseBuyMoney"},
+        {{"BallShop", std::to_string(kMergeBallCount - 1), "SelfLevel_AD", std::to_string(kMergeBallCount)},
+         "SelfLevel_AD must be below Level"},
         {{"DropInfo", "0", "Probability", "0"}, "the weights"},
         {{"DropInfo", "0", "Probability", "1,1"}, "DropID is shorter"},
         {{"Achieve", "1", "RewardType", "3"}, "RewardCount must be a skin"},

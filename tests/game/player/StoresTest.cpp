@@ -109,7 +109,7 @@ TEST_F(StoresTest, AnOldSaveBeyondTheTablesIsBroughtWithinThem) {
     AddTable<DRPlayerLevelupInfo>({"|1|10|0|0", "|2|20|0|0", "|3|30|0|0"});
     Preferences().SetString("UnLockBallId", "0|99");
     Player().MendUserData();
-    EXPECT_THAT(std::tie(Player().UserData().BallLevel, Player().UserData().Level), FieldsAre(50, 3));
+    EXPECT_THAT(std::tie(Player().UserData().BallLevel, Player().UserData().Level), FieldsAre(kMergeBallCount, 3));
 }
 
 TEST_F(StoresTest, EveryStoreSurvivesARestart) {
@@ -207,7 +207,7 @@ TEST_F(StoresTest, DocumentsThatCouldNotBePlayedAreMendedAndKeepTheRest) {
     Player().MendUserData();
     const GMUserData& record = Player().UserData();
     EXPECT_THAT(std::tie(record.Gold, record.Diamond, record.BallLevel, record.GameLevel, record.CurrentBallId),
-                FieldsAre(7, 0, 50, 1, 0));
+                FieldsAre(7, 0, kMergeBallCount, 1, 0));
     EXPECT_THAT(Board(), ElementsAre(5, 2, -1, -1));
     EXPECT_EQ(GridDataList::Instance().GetGridData(2)->BallId, 2);
 }

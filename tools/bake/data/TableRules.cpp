@@ -126,7 +126,8 @@ void CheckBallShop(TableSet& tables) {
         tables.Require(IsAmount(row->BaseBuyMoney, 2), row, "BaseBuyMoney must be an amount of 2 or more");
         tables.Require(row->BuyMoneyGrow >= 1, row, "BuyMoneyGrow must be 1 or more");
         tables.Require(row->BaseBuyDiamond > 0, row, "BaseBuyDiamond must be above 0");
-        tables.Require(row->SelfLevel_AD <= row->Level, row, "SelfLevel_AD must not be above Level");
+        // Or the shop would sell the player's highest ball, and the top one with it.
+        tables.Require(row->SelfLevel_AD < row->Level, row, "SelfLevel_AD must be below Level");
     }
 }
 

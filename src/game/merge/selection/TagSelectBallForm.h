@@ -34,6 +34,9 @@ public:
     void OnPointerUp();
     void OnEndDrag() { OnPointerUp(); }
 
+    // The balls of a page.
+    static constexpr int StylePageBallNum = 6;
+
     // The owned ball that was chosen last.
     const DRBall* UserBall = nullptr;
 
@@ -43,7 +46,6 @@ protected:
 
 private:
     static constexpr int kTagCount = 3;
-    static constexpr int StylePageBallNum = 6;
 
     static int TypeMarkToTagId(int typeMark);
     void ResetCenter(const DRBall& ball);
