@@ -3,7 +3,6 @@
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/TimeUtils.h"
-#include "game/features/tasks/TweetForm.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/Amounts.h"
 #include "game/player/FestivalEventData.h"
@@ -40,10 +39,10 @@ std::vector<const Row*> RowsOf(TaskType taskType) {
 }
 
 // Null while it is still loading, and in a game without the merge board.
-TweetForm* Banner() {
+TaskBanner* Banner() {
     if (GameEntry::Config().IsNoSynthesis) return nullptr;
     UIExtension::OpenUIForm(UIFormId::TweetForm);
-    return UIExtension::GetUIForm<TweetForm>(UIFormId::TweetForm);
+    return dynamic_cast<TaskBanner*>(UIExtension::GetUIForm(UIFormId::TweetForm));
 }
 
 }  // namespace
@@ -94,13 +93,13 @@ void TaskManager::AchieveListen(TaskType taskType, int32_t count) {
 void TaskManager::AnnounceDailyTask(int32_t id) {
     GameEntry::Event().Fire(this, DailyTaskCompleteEventArgs{id});
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
-    if (TweetForm* banner = Banner()) banner->AddTask(id);
+    if (TaskBanner* banner = Banner()) banner->AddTask(id);
 }
 
 void TaskManager::AnnounceAchieve(int32_t id) {
     GameEntry::Event().Fire(this, AchieveCompleteEventArgs{id});
     GameEntry::Event().Fire(this, TaskHintChangeEventArgs{});
-    if (TweetForm* banner = Banner()) banner->AddAchieve(id);
+    if (TaskBanner* banner = Banner()) banner->AddAchieve(id);
 }
 
 void EventTaskManager::ListenEvent(const TaskEventArgs& event) {

@@ -7,6 +7,17 @@
 
 namespace Tarvok {
 
+// What shows a daily task or an achievement as it reaches its goal: the completion banner, a form that the task
+// manager opens by id and finds as this.
+class TaskBanner {
+public:
+    virtual void AddTask(int taskId) = 0;
+    virtual void AddAchieve(int achieveId) = 0;
+
+protected:
+    ~TaskBanner() = default;
+};
+
 // Counts task events towards the daily tasks and the achievements, once the server time is known.
 class TaskManager : public TKInstance<TaskManager> {
 public:

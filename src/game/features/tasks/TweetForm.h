@@ -6,6 +6,7 @@
 #include "engine/core/Timer.h"
 #include "engine/core/Tween.h"
 #include "game/framework_layer/UGuiForm.h"
+#include "game/player/TaskManager.h"
 
 namespace Tarvok {
 
@@ -90,10 +91,10 @@ private:
 };
 
 // Announces the daily tasks and achievements that reach their goals. It stays open for the whole run.
-class TweetForm final : public UGuiForm {
+class TweetForm final : public UGuiForm, public TaskBanner {
 public:
-    void AddTask(int taskId) { mTweetView->AddTask(taskId); }
-    void AddAchieve(int achieveId) { mTweetView->AddAchieve(achieveId); }
+    void AddTask(int taskId) override { mTweetView->AddTask(taskId); }
+    void AddAchieve(int achieveId) override { mTweetView->AddAchieve(achieveId); }
 
 private:
     void OnInit(const UserData& userData) override;
