@@ -1,5 +1,6 @@
 #include "game/player/GridDataList.h"
 
+#include "game/common/GMDebug.h"
 #include "game/player/LoadedStore.h"
 #include "game/shell/Constant.h"
 
@@ -26,6 +27,13 @@ void GridDataList::AddData(GridData data, bool isSave) {
     if (GetGridData(data.ID)) return;
     m_list.push_back(data);
     if (isSave) SaveData();
+}
+
+bool GridDataList::OpenCell() {
+    if (GetCount() >= kMostCells) return false;
+    AddData({}, true);
+    GMDebug::Log("m_cellNum{}", GetCount());
+    return true;
 }
 
 GridData* GridDataList::GetGridData(int32_t id) {

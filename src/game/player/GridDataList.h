@@ -34,6 +34,8 @@ public:
 
     // A cell with id 0 takes the next id. Does nothing when the id is taken.
     void AddData(GridData data, bool isSave);
+    // Adds an empty cell and saves, unless the board has kMostCells. Whether it added one.
+    bool OpenCell();
     int GetCount() const { return static_cast<int>(m_list.size()); }
     const std::vector<GridData>& Cells() const { return m_list; }
     // Null when there is none. Good until a cell is added.

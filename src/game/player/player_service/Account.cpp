@@ -3,11 +3,11 @@
 #include "engine/platform/Preferences.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
-#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
+#include "game/player/BoardSignals.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
@@ -29,7 +29,7 @@ void AnnounceLogin(const Object* sender, const char* outcome) {
 
 void SkipTutorial() {
     Preferences().SetInt(Constant::DataKey::guideIndex, kTutorialDone);
-    SynthesisHelper::Instance().CloseGuide(kTutorialDone, true);
+    BoardSignals::Instance().TutorialSkipped.Emit(kTutorialDone);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void PlayerService::Merge(const AllUserData& copy) {
 
 void PlayerService::PlayOnMergedData() {
     GetLevelupInfo(true);
-    SynthesisHelper::Instance().UpDataGridAndBall();
+    BoardSignals::Instance().DataMerged.Emit();
     StoreLoginStatus(LoginStatus);
     resetSkillData();
     DropStrayUfoSkill();

@@ -3,11 +3,12 @@
 
 #include "game/common/MathUtils.h"
 #include "game/framework_layer/UiManager.h"
-#include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/Amounts.h"
+#include "game/player/BoardSignals.h"
 #include "game/player/CommonDao.h"
 #include "game/player/GMDictionaryData.h"
+#include "game/player/GridDataList.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
@@ -89,7 +90,7 @@ void PlayerService::SetBallLevel(int ballId) {
     if (ballId <= m_userData.BallID()) return;
     m_userData.BallLevel = ballId + 1;
     UiManager::Instance().ShowGetBallLayer(std::to_string(ballId));
-    SynthesisHelper::Instance().OpenCell();
+    if (GridDataList::Instance().OpenCell()) BoardSignals::Instance().CellOpened.Emit();
     SaveUserData();
     ReportBallCount();
     GameEntry::SDK().OnEvent(AnalyticsEvent::BallLevelReached + m_userData.BallLevel);

@@ -4,8 +4,8 @@
 #include "framework/SettingComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/TimeUtils.h"
-#include "game/merge/board/SynthesisHelper.h"
 #include "game/player/Amounts.h"
+#include "game/player/BoardSignals.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/UIData.h"
@@ -119,7 +119,7 @@ void PlayerService::SetSkillTime() {
     CountDown(SkillID::INCOME2);
     CountDown(SkillID::INCOME3);
     if (GetBaseSkillProperty(SkillID::INCOME2) != 0 || GetBaseSkillProperty(SkillID::INCOME3) != 0) return;
-    SynthesisHelper::Instance().ShowMoneyEffect(false);
+    BoardSignals::Instance().IncomeSkillsEnded.Emit();
 }
 
 void PlayerService::CountDown(SkillID sId) {

@@ -50,11 +50,7 @@ void SynthesisHelper::UpDataGridAndBall() {
 }
 
 void SynthesisHelper::OpenCell() {
-    GridDataList& stored = GridDataList::Instance();
-    if (stored.GetCount() >= GridDataList::kMostCells) return;
-    stored.AddData({}, true);
-    GMDebug::Log("m_cellNum{}", stored.GetCount());
-    if (m_HomeLayer) ShowStoredCells();
+    if (GridDataList::Instance().OpenCell() && m_HomeLayer) ShowStoredCells();
 }
 
 // Asks for an entity for every stored cell that has none yet.

@@ -13,6 +13,7 @@
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
 #include "game/merge/home/HomeLayer.h"
+#include "game/player/BoardSignals.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
 
@@ -44,6 +45,13 @@ void SynthesisHelper::InitData() {
     m_dropTime = m_dropTime2 = static_cast<double>(GMTimeUtils::RunMilliseconds());
     ReadStoredValues();
     Timer::Every(this, kUploadSeconds, [] { PlayerService::Instance().SendUpodataUserData(); });
+    BoardSignals& signals = BoardSignals::Instance();
+    signals.DataMerged.Connect(this, [this] { UpDataGridAndBall(); });
+    signals.CellOpened.Connect(this, [this] {
+        if (m_HomeLayer) ShowStoredCells();
+    });
+    signals.TutorialSkipped.Connect(this, [this](int step) { CloseGuide(step, true); });
+    signals.IncomeSkillsEnded.Connect(this, [this] { ShowMoneyEffect(false); });
 }
 
 void SynthesisHelper::Update() {
