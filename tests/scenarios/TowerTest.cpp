@@ -13,7 +13,6 @@
 #include "framework/EventComponent.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
@@ -59,7 +58,7 @@ protected:
         SceneObjectEntity::Instance()->SetActive(true);
         Road().CreateRoads();
         EntityExtension::ShowBall(std::make_shared<BallData>(Constant::EntitySerialId::Ball, 0));
-        UiManager::Instance().ShowBattleScene();
+        StageForms::ShowBattleScene();
         AwaitOpen(UIFormId::BattleSceneForm);
         Step(2);
     }

@@ -69,7 +69,7 @@ void LoadingForm::OnEventHandle(const GMEventArgs&) {
     PlayerService::Instance().CheckBestScore();
     GameHelper::Instance().PlayStage();
     UiManager::Instance().ShowHomeLayer();
-    UiManager::Instance().ShowBattleScene();
+    StageForms::ShowBattleScene();
 }
 
 void LoadingForm::OnClose(const GMEventArgs&) {

@@ -7,24 +7,12 @@
 
 namespace Tarvok {
 
-class BallData;
-class BaseHudData;
 class Entity;
 class EntityData;
-class PropData;
-class PropEntityData;
-class RoadEntityData;
-class RoadShadowEntityData;
-class SceneObjectEntityData;
-class TimeHudData;
-class UI3DBallData;
-class UIBallData;
-class UIBallShopData;
-class UICardShopData;
-class UICellData;
 class UIEffectData;
 
-// Shows the game's entities by their rows of the Entity table.
+// Shows the game's entities by their rows of the Entity table. Each kind of entity declares its own show beside it, in
+// this namespace.
 namespace EntityExtension {
 
 // -3, -4, -5 and so on for the whole run; -1 and -2 are in Constant::EntitySerialId.
@@ -37,19 +25,6 @@ int ShowEntity(std::string_view entityGroup, std::shared_ptr<EntityData> data, i
     return ShowEntity(EntityLogicType::Of<Logic>(), entityGroup, priority, std::move(data));
 }
 
-int ShowSceneObject(std::shared_ptr<SceneObjectEntityData> data, int priority = 0);
-int ShowPropCloudObject(std::shared_ptr<PropData> data, int priority = 0);
-int ShowRoad(std::shared_ptr<RoadEntityData> data, int priority = 0);
-int ShowRoadShadow(std::shared_ptr<RoadShadowEntityData> data, int priority = 0);
-int ShowProp(std::shared_ptr<PropEntityData> data, int priority = 0);
-int ShowBall(std::shared_ptr<BallData> data, int priority = 0);
-int ShowUICell(std::shared_ptr<UICellData> data, int priority = 0);
-int ShowUIBall(std::shared_ptr<UIBallData> data, int priority = 0);
-int ShowUIUserBall(std::shared_ptr<UI3DBallData> data, int priority = 0);
-int ShowUIBallShop(std::shared_ptr<UIBallShopData> data, int priority = 0);
-int ShowUICardShop(std::shared_ptr<UICardShopData> data, int priority = 0);
-int ShowTimeHud(std::shared_ptr<TimeHudData> data, int priority = 0);
-int ShowBaseHud(std::shared_ptr<BaseHudData> data, int priority = 0);
 int ShowUIEffect(std::shared_ptr<UIEffectData> data, int priority = 0);
 
 // Does nothing for null, or for an entity that is hidden already.

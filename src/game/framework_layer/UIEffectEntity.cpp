@@ -1,7 +1,10 @@
 #include "game/framework_layer/UIEffectEntity.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/framework_layer/EntityExtension.h"
 
 namespace Tarvok {
 
@@ -14,6 +17,10 @@ void UIEffectEntity::OnInit(const UserData& userData) {
 void UIEffectEntity::OnShow(const UserData& userData) {
     Entity::OnShow(userData);
     if (const auto data = DataAs<UIEffectData>()) GetNode()->SetPosition(data->Position);
+}
+
+int EntityExtension::ShowUIEffect(std::shared_ptr<UIEffectData> data, int priority) {
+    return ShowEntity<UIEffectEntity>("UIEffect", std::move(data), priority);
 }
 
 }  // namespace Tarvok

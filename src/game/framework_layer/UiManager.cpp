@@ -5,24 +5,11 @@
 #include "game/online/SDKComponent.h"
 #include "game/player/UIData.h"
 #include "game/shell/GameEntry.h"
-#include "game/tower/screens/BattleResultForm.h"
-#include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
 
 using UIExtension::HasUIForm;
 using UIExtension::OpenUIForm;
-
-void UiManager::ShowBattleScene() {
-    if (!HasUIForm(UIFormId::BattleSceneForm)) OpenUIForm(UIFormId::BattleSceneForm);
-    OpenUIForm(UIFormId::TweetForm);
-}
-
-void UiManager::ShowBattleResult(bool isPaid) {
-    if (auto* screen = UIExtension::GetUIForm<BattleSceneForm>(UIFormId::BattleSceneForm)) screen->GameFinish();
-    // The form opens in a later frame, and the prize has to be saved with the end of the stage.
-    if (OpenUIForm(UIFormId::BattleResultForm) && !isPaid) BattleResultForm::EarnPrize();
-}
 
 void UiManager::ShowHomeLayer() {
     if (HasUIForm(UIFormId::HomeLayer)) return;

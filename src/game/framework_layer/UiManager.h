@@ -10,13 +10,10 @@ namespace Tarvok {
 
 struct UIData;
 
-// Opens the forms that several parts of the game open. A form finds its user data by value, as it was given here.
+// Opens the forms that several parts of the game open; the tower's StageForms opens those of a stage. A form finds its
+// user data by value, as it was given here.
 class UiManager : public TKInstance<UiManager> {
 public:
-    // The play screen, and the completion banner with it.
-    void ShowBattleScene();
-    // Pays what the stage that has just ended earned, unless `isPaid`, and opens the result.
-    void ShowBattleResult(bool isPaid = false);
     void ShowHomeLayer();
     // The id of the new ball, as text.
     void ShowGetBallLayer(std::string userData);

@@ -8,15 +8,15 @@
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/EconomyRows.h"
-#include "game/tower/road/RoadHelper.h"
 
 namespace Tarvok {
 namespace {
 
 // An event about a stage begins with the mode and the stage's number, which endless play does not have.
-void SendStageEvent(const std::string& eventName, int stage, const SDKComponent::KeyValues& details = {}) {
-    const std::string modeName = GameService::Instance().GetModeName();
-    const bool isEndless = RoadHelper::Mode() == GameMode::Time;
+void SendStageEvent(const std::string& eventName, GameMode mode, int stage,
+                    const SDKComponent::KeyValues& details = {}) {
+    const std::string modeName = GameService::Instance().GetModeName(mode);
+    const bool isEndless = mode == GameMode::Time;
     SDKComponent::KeyValues pairs = {{"ectype_type", modeName}, {"ectype_id", std::to_string(isEndless ? 0 : stage)}};
     pairs.insert(pairs.end(), details.begin(), details.end());
     GameEntry::SDK().AppLogEvent(eventName, pairs);
@@ -28,19 +28,19 @@ void StatisticsManager::TeaLogin() {
     GameEntry::SDK().AppLogEvent("gt_log_in");
 }
 
-void StatisticsManager::TeaStartPlay(int ectype_id) {
-    SendStageEvent("gt_start_play", ectype_id);
+void StatisticsManager::TeaStartPlay(GameMode mode, int ectype_id) {
+    SendStageEvent("gt_start_play", mode, ectype_id);
 }
 
-void StatisticsManager::TeaEndPlay(int ectype_id, const std::string& result, float time) {
-    const int64_t score = PlayerService::Instance().GetCurScore(RoadHelper::Mode());
+void StatisticsManager::TeaEndPlay(GameMode mode, int ectype_id, const std::string& result, float time) {
+    const int64_t score = PlayerService::Instance().GetCurScore(mode);
     SendStageEvent(
-        "gt_end_play", ectype_id,
+        "gt_end_play", mode, ectype_id,
         {{"result", result}, {"score", std::to_string(score)}, {"time", NumberText(time)}, {"kill_num", ""}});
 }
 
-void StatisticsManager::TeaRevive(int ectype_id, bool ByAd) {
-    SendStageEvent("gt_revive", ectype_id, {{"method", ByAd ? "video" : "revive_item"}});
+void StatisticsManager::TeaRevive(GameMode mode, int ectype_id, bool ByAd) {
+    SendStageEvent("gt_revive", mode, ectype_id, {{"method", ByAd ? "video" : "revive_item"}});
 }
 
 void StatisticsManager::TeaCoin(double value, const std::string& coin_type, const std::string& coin_numm,

@@ -8,7 +8,6 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/tower/road/RoadHelper.h"
 
 namespace Tarvok {
 namespace {
@@ -41,8 +40,8 @@ void GameService::InitData() {
     m_EndlessCountTime = RefillInterval();
 }
 
-std::string GameService::GetModeName() const {
-    switch (RoadHelper::Mode()) {
+std::string GameService::GetModeName(GameMode mode) const {
+    switch (mode) {
         case GameMode::Survival:
         case GameMode::Prize: return "SurvivalGame";
         case GameMode::Time: return "TimeGame";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/framework_layer/Singletons.h"
+#include "game/tower/GameMode.h"
 
 namespace Tarvok {
 
@@ -15,8 +16,8 @@ class GameService : public TKInstance<GameService> {
 public:
     void InitData() override;
 
-    // The name that analytics knows the present mode by.
-    std::string GetModeName() const;
+    // The name that analytics knows a mode by.
+    std::string GetModeName(GameMode mode) const;
 
     // Adds or takes plays, and starts the refill clock when some are missing.
     void CalculationEndlessCount(int count);

@@ -1,5 +1,7 @@
 #include "game/tower/PropEntity.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
 #include "engine/render/Camera.h"
@@ -162,6 +164,10 @@ void PropEntity::Burst() {
     GetParticle[IndexOf(PropId)]->Play();
     GameEntry::Entity().DetachEntity(Id());
     Timer::After(this, kBurstSeconds, [this] { EntityExtension::HideEntity(this); });
+}
+
+int EntityExtension::ShowProp(std::shared_ptr<PropEntityData> data, int priority) {
+    return ShowEntity<PropEntity>("RoadEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

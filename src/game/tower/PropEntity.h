@@ -54,4 +54,9 @@ private:
     std::vector<Ref<ParticleSystem>> GetParticle;
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowProp(std::shared_ptr<PropEntityData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok

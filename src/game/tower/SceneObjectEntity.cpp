@@ -1,9 +1,12 @@
 #include "game/tower/SceneObjectEntity.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
@@ -39,6 +42,14 @@ void SceneObjectEntity::Bind(Binder& binder) {
 void SceneObjectEntity::OnShow(const UserData& userData) {
     Entity::OnShow(userData);
     SetInvincibleMask(false);
+}
+
+int EntityExtension::ShowSceneObject(std::shared_ptr<SceneObjectEntityData> data, int priority) {
+    return ShowEntity<SceneObjectEntity>("SceneObjectEntity", std::move(data), priority);
+}
+
+int EntityExtension::ShowPropCloudObject(std::shared_ptr<PropData> data, int priority) {
+    return ShowEntity<PropCloudEntity>("SceneObjectEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/framework_layer/Entity.h"
 #include "game/shell/Constant.h"
 
@@ -40,5 +42,11 @@ private:
     Ref<Node> InvincibleMask;
     Ref<Animator> Curtain;  // covers a rebuild
 };
+
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowSceneObject(std::shared_ptr<SceneObjectEntityData> data, int priority = 0);
+int ShowPropCloudObject(std::shared_ptr<PropData> data, int priority = 0);
+}  // namespace EntityExtension
 
 }  // namespace Tarvok

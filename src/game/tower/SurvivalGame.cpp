@@ -1,11 +1,11 @@
 #include "game/tower/SurvivalGame.h"
+#include "game/tower/StageForms.h"
 
 #include "engine/core/Timer.h"
 #include "game/common/GMDebug.h"
 #include "game/common/GMNotification.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundIds.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
@@ -141,7 +141,7 @@ void SurvivalGame::ResetBall() {
 
 void SurvivalGame::StartStage() {
     if (isStart) return;
-    StatisticsManager::TeaStartPlay(CurrentLevel());
+    StatisticsManager::TeaStartPlay(RoadHelper::Mode(), CurrentLevel());
     isStart = true;
 }
 
@@ -160,11 +160,11 @@ void SurvivalGame::PassStage() {
         // Paid as the time runs out; the result shows once the floors have burst.
         BattleResultForm::EarnPrize();
         Timer::After(this, kEndlessResultDelay, [] {
-            if (GameHelper::Instance().PlayState == PlayState::Success) UiManager::Instance().ShowBattleResult(true);
+            if (GameHelper::Instance().PlayState == PlayState::Success) StageForms::ShowBattleResult(true);
         });
     } else {
         AdvanceLevel();
-        UiManager::Instance().ShowBattleResult();
+        StageForms::ShowBattleResult();
     }
     if (BallEntity* ball = BallEntity::Instance()) ball->MoveUp(false);
     Vibrate(Vibration::Long);
@@ -201,7 +201,7 @@ void SurvivalGame::RecordScore() {
 }
 
 void SurvivalGame::EndPlay(const char* result) {
-    StatisticsManager::TeaEndPlay(CurrentLevel(), result, gameTime);
+    StatisticsManager::TeaEndPlay(RoadHelper::Mode(), CurrentLevel(), result, gameTime);
     gameTime = 0;
     isStart = false;
 }

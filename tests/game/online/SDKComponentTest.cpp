@@ -13,7 +13,6 @@
 #include "game/player/TaskEventArgs.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
-#include "game/tower/road/RoadHelper.h"
 #include "support/GameTest.h"
 
 namespace Tarvok {
@@ -112,7 +111,7 @@ TEST_F(SDKComponentTest, NamedEventsCarryTheirPairsInOrder) {
     StatisticsManager::TeaCoin(-10, "diamond", "5", "-10");
     StatisticsManager::TeaAdEvent("shown", "type", "position", "reason", "");
     StatisticsManager::TeaAdEvent("shown", static_cast<AdPlace>(99));
-    StatisticsManager::TeaEndPlay(7, "fail", 1.5f);
+    StatisticsManager::TeaEndPlay(GameMode::Survival, 7, "fail", 1.5f);
     EXPECT_THAT(
         TakeCalls(),
         ElementsAre("sentTeaEventUtilsAndroid gt_log_in ",
@@ -121,8 +120,7 @@ TEST_F(SDKComponentTest, NamedEventsCarryTheirPairsInOrder) {
                     "ad_type|type|ad_position|position|ad_position_type|be_null|ad_reason|reason",
                     testing::EndsWith("|ectype_id|7|result|fail|score|0|time|1.5|kill_num|be_null")));
 
-    RoadHelper::SetMode(GameMode::Time);
-    StatisticsManager::TeaRevive(7, true);
+    StatisticsManager::TeaRevive(GameMode::Time, 7, true);
     EXPECT_THAT(TakeCalls(), ElementsAre(testing::EndsWith("gt_revive ectype_type|TimeGame|ectype_id|0|method|video")));
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Layout.h"
+#include "game/features/shop/UIBallShopEntity.h"
+#include "game/features/shop/UICardShopEntity.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/shell/GameEntry.h"

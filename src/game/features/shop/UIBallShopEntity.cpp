@@ -1,5 +1,7 @@
 #include "game/features/shop/UIBallShopEntity.h"
 
+#include <utility>
+
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,6 +9,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/MathUtils.h"
 #include "game/features/shop/ShopCells.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/BallDisplay.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -119,6 +122,10 @@ void UIBallShopEntity::MakeOffer(int BallId) {
 void UIBallShopEntity::UpdatePrice(int BallId) {
     m_price->SetText(PriceText(BallId, State));
     m_price->SetFontSize(State == BuyState::Advertisement ? kFreeSize : kPriceSize);
+}
+
+int EntityExtension::ShowUIBallShop(std::shared_ptr<UIBallShopData> data, int priority) {
+    return ShowEntity<UIBallShopEntity>("UIShopItemEntity_Gacha", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "game/features/shop/ShopRowEntity.h"
 
 namespace Tarvok {
 
 class Image;
+class UIBallShopData;
 
 // What a ball's row offers. A Known ball has been merged but is not yet on sale; a Disable one is still a secret.
 enum class BuyState { None, Disable, Gem, Advertisement, Coin, Known };
@@ -34,5 +37,10 @@ private:
     Ref<Text> m_level;
     Ref<Text> m_income;
 };
+
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowUIBallShop(std::shared_ptr<UIBallShopData> data, int priority = 0);
+}  // namespace EntityExtension
 
 }  // namespace Tarvok

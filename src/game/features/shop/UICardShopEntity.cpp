@@ -1,10 +1,13 @@
 #include "game/features/shop/UICardShopEntity.h"
 
+#include <utility>
+
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/features/shop/ShopCells.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/shell/GameEntry.h"
@@ -43,6 +46,10 @@ void UICardShopEntity::InitCardShop(int CardId) {
         SynthesisHelper::Instance().BuyCard(CardId);
         SoundExtension::PlayUISound(UISoundId::Click);
     });
+}
+
+int EntityExtension::ShowUICardShop(std::shared_ptr<UICardShopData> data, int priority) {
+    return ShowEntity<UICardShopEntity>("UIShopItemEntity_Card", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "game/features/shop/ShopRowEntity.h"
 
 namespace Tarvok {
+
+class UICardShopData;
 
 // A row of the shop's card tab. Of each type of card only the next grade is on sale.
 class UICardShopEntity final : public ShopRowEntity {
@@ -17,5 +21,10 @@ private:
     Ref<Text> m_name;
     Ref<Text> m_profile;
 };
+
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowUICardShop(std::shared_ptr<UICardShopData> data, int priority = 0);
+}  // namespace EntityExtension
 
 }  // namespace Tarvok

@@ -34,4 +34,9 @@ private:
     std::shared_ptr<UI3DBallData> balldata;
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowUIUserBall(std::shared_ptr<UI3DBallData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok

@@ -1,5 +1,7 @@
 #include "game/merge/board/UIBallEntity.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Binder.h"
@@ -145,6 +147,10 @@ void UIBallEntity::OnTriggerStay2D(Collider2D& other) {
 
 void UIBallEntity::OnTriggerExit2D(Collider2D& other) {
     SynthesisHelper::Instance().OnTriggerExit2D(other);
+}
+
+int EntityExtension::ShowUIBall(std::shared_ptr<UIBallData> data, int priority) {
+    return ShowEntity<UIBallEntity>("UIBallEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -86,4 +86,9 @@ private:
     double m_output = 0;
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowUIBall(std::shared_ptr<UIBallData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/player/GridDataList.h"
@@ -210,6 +211,10 @@ void UICellEntity::CanSynthesizePrompts() {
 void UICellEntity::CancelSynthesisPrompt() {
     m_quence.Kill();
     m_tipIamge->SetActive(false);
+}
+
+int EntityExtension::ShowUICell(std::shared_ptr<UICellData> data, int priority) {
+    return ShowEntity<UICellEntity>("UICellEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -93,4 +93,9 @@ private:
     Tween m_quence;                     // the prompt's pulse
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowUICell(std::shared_ptr<UICellData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok

@@ -22,6 +22,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/tower/GameHelper.h"
 #include "game/tower/SceneObjectEntity.h"
+#include "game/tower/StageForms.h"
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadHelper.h"
 
@@ -81,7 +82,7 @@ void HomeLayer::OnPlayGame(PlayChoice mode) {
     ShowTower();
     GameEntry::SDK().OnEvent(AnalyticsEvent::PlayButton);
     OnClose(false);
-    UiManager::Instance().ShowBattleScene();
+    StageForms::ShowBattleScene();
 }
 
 void HomeLayer::OnPlayHardGame() {

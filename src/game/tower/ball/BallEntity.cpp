@@ -1,5 +1,7 @@
 #include "game/tower/ball/BallEntity.h"
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
@@ -10,9 +12,9 @@
 #include "framework/EventComponent.h"
 #include "framework/entity/EntityComponent.h"
 #include "game/common/EffectController.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/SoundIds.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/player/PlayerDataHelper.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
@@ -148,7 +150,7 @@ void BallEntity::OnDie() {
         UIExtension::OpenUIForm(UIFormId::BlackMaskForm);
     } else {
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::FailStage});
-        UiManager::Instance().ShowBattleResult();
+        StageForms::ShowBattleResult();
     }
     _moveing = false;
 }
@@ -175,6 +177,10 @@ void BallEntity::OnRevive() {
 void BallEntity::AfterLookAD() {
     _missed = _clicked = _moveing = false;
     GameHelper::Instance().ReleaseBall();
+}
+
+int EntityExtension::ShowBall(std::shared_ptr<BallData> data, int priority) {
+    return ShowEntity<BallEntity>("Ball", std::move(data), priority);
 }
 
 }  // namespace Tarvok

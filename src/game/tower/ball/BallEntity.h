@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -123,5 +125,10 @@ private:
     bool _missed = false;       // the grace time is running
     bool m_dead = false;
 };
+
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowBall(std::shared_ptr<BallData> data, int priority = 0);
+}  // namespace EntityExtension
 
 }  // namespace Tarvok

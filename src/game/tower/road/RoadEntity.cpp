@@ -1,5 +1,7 @@
 #include "game/tower/road/RoadEntity.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/physics/Rigidbody.h"
@@ -194,6 +196,10 @@ void RoadEntity::BreakRoadProcess() {
     Tween::KillAll(GetNode());
     TweenScale(GetNode(), Vec3(kDebrisScale), kShrinkSeconds);
     Timer::After(this, kFlightSeconds, [this] { EntityExtension::HideEntity(this); });
+}
+
+int EntityExtension::ShowRoad(std::shared_ptr<RoadEntityData> data, int priority) {
+    return ShowEntity<RoadEntity>("RoadEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

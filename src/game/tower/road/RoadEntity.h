@@ -65,4 +65,9 @@ private:
     bool m_IsScale = false;
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowRoad(std::shared_ptr<RoadEntityData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok

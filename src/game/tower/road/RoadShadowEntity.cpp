@@ -1,9 +1,12 @@
 #include "game/tower/road/RoadShadowEntity.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/framework_layer/EntityExtension.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/tower/GameHelper.h"
@@ -56,6 +59,10 @@ void RoadShadowEntity::Refresh(int currentLevel) {
     GetNode()->SetLocalScale({scale, kFlatness, scale});
     GetNode()->SetLocalPosition({0, roadEntity.LocalPosition().y - kDrop, 0});
     GetNode()->SetLocalRotation(roadEntity.LocalRotation());
+}
+
+int EntityExtension::ShowRoadShadow(std::shared_ptr<RoadShadowEntityData> data, int priority) {
+    return ShowEntity<RoadShadowEntity>("RoadEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/framework_layer/Entity.h"
 
 namespace Tarvok {
@@ -23,5 +25,10 @@ public:
 private:
     void OnShow(const UserData& userData) override;
 };
+
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowRoadShadow(std::shared_ptr<RoadShadowEntityData> data, int priority = 0);
+}  // namespace EntityExtension
 
 }  // namespace Tarvok

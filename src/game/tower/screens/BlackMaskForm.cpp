@@ -6,7 +6,6 @@
 #include "framework/EventComponent.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/player/ChangeDataEventArgs.h"
@@ -119,7 +118,8 @@ void BlackMaskForm::ReviveByAd() {
 }
 
 void BlackMaskForm::Resurgence(bool ByAd) {
-    StatisticsManager::TeaRevive(PlayerService::Instance().GetGameLevel(RoadHelper::Mode()), ByAd);
+    const GameMode mode = RoadHelper::Mode();
+    StatisticsManager::TeaRevive(mode, PlayerService::Instance().GetGameLevel(mode), ByAd);
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->GameResurgence();
     DataNodeHelper::Instance().ResetDataNodeBreakRoadCount();
     GameHelper::Instance().ReviveBall();
@@ -150,7 +150,7 @@ void BlackMaskForm::OnBgBtnClick() {
 void BlackMaskForm::OnBackMergeBtnClick() {
     GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::FailStage});
     if (RoadHelper::IsEndless()) {
-        UiManager::Instance().ShowBattleResult();
+        StageForms::ShowBattleResult();
         Close(true);
     } else {
         GameHelper::Instance().BackToHomeFromBattle();

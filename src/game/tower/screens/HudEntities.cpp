@@ -1,5 +1,7 @@
 #include "game/tower/screens/HudEntities.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CanvasGroup.h"
@@ -81,6 +83,14 @@ void TimeHudEntity::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 // The template anchors it to the bottom left corner.
 void TimeHudEntity::Place() {
     GetNode()->SetAnchoredPosition(Vec2(GameEntry::MainCamera()->WorldToViewportPoint(Position)) * Parent->Size());
+}
+
+int EntityExtension::ShowTimeHud(std::shared_ptr<TimeHudData> data, int priority) {
+    return ShowEntity<TimeHudEntity>("RoadEntity", std::move(data), priority);
+}
+
+int EntityExtension::ShowBaseHud(std::shared_ptr<BaseHudData> data, int priority) {
+    return ShowEntity<BaseHudEntity>("RoadEntity", std::move(data), priority);
 }
 
 }  // namespace Tarvok

@@ -73,4 +73,10 @@ private:
     Ref<CanvasGroup> canvasGroup;
 };
 
+// Shows it by its row of the Entity table, in its group; see EntityExtension::ShowEntity.
+namespace EntityExtension {
+int ShowTimeHud(std::shared_ptr<TimeHudData> data, int priority = 0);
+int ShowBaseHud(std::shared_ptr<BaseHudData> data, int priority = 0);
+}  // namespace EntityExtension
+
 }  // namespace Tarvok
