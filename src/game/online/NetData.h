@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
+#include "game/framework_layer/ClassFactory.h"
 
 namespace Tarvok {
 
@@ -37,7 +37,7 @@ public:
     template <class T>
     void DeSerialize(std::string_view text) {
         if (text.empty()) return;
-        T reply = FromJson<T>(text);
+        T reply = ClassFactory::GetClassByName<T>(text);
         if constexpr (requires { reply.RefuseUnsoundAmounts(); }) reply.RefuseUnsoundAmounts();
         ResponseData = std::move(reply);
     }
