@@ -12,6 +12,7 @@
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
 #include "support/BoardTest.h"
+#include "support/FormParts.h"
 
 namespace Tarvok {
 namespace {
@@ -24,7 +25,7 @@ protected:
     static GMUserData& Player() { return PlayerService::Instance().UserData(); }
     static BallStatus StatusIn(int tag) { return Cell(tag).BallEntity()->BallData().Status; }
     static int BuyCount() { return GMDictionaryData::Instance().GetInt(Constant::DataKey::TempBuyCount, 0); }
-    static Image& Finger() { return *UIExtension::GetUIForm(UIFormId::HomeLayer)->Get<Image>("TipFinger"); }
+    static Image& Finger() { return *PartOf<Image>(*UIExtension::GetUIForm(UIFormId::HomeLayer), "TipFinger"); }
     static bool FingerIsOn(Vec2 point) {
         return Finger().GetColor().a > 0.2f && glm::distance(Vec2(Finger().GetNode()->Position()), point) < 10;
     }

@@ -19,6 +19,7 @@
 #include "game/shell/rows/BallRows.h"
 #include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
+#include "support/FormParts.h"
 
 namespace Tarvok {
 namespace {
@@ -42,9 +43,7 @@ class LiveEventTest : public BoardTest {
 protected:
     static PlayerService& Player() { return PlayerService::Instance(); }
     static int64_t Diamonds() { return Player().UserData().Diamond; }
-    static Node* NodeOf(UIFormId form, std::string_view name) {
-        return UIExtension::GetUIForm(form)->GetGameObject(name);
-    }
+    static Node* NodeOf(UIFormId form, std::string_view name) { return PartOf(*UIExtension::GetUIForm(form), name); }
 
     void AwaitText(const std::string& text) {
         StepUntil([&] { return Shows(text); });
@@ -228,9 +227,7 @@ TEST_F(FestivalTest, QuittingDuringASpinPaysWhatTheServerDecidedAndUsesTheCharge
 }
 
 TEST_F(FestivalTest, APrizeThatAKillCutShortIsOfferedAtTheNextStart) {
-    const auto wheel = [] {
-        return UIExtension::GetUIForm(UIFormId::EventForm)->GetGameObject("Wheel")->GetComponent<EventGashaView>();
-    };
+    const auto wheel = [] { return PartOf<EventGashaView>(*UIExtension::GetUIForm(UIFormId::EventForm), "Wheel"); };
     const auto killAndTake = [this] {
         KillAndReopen();
         Start();
@@ -276,9 +273,9 @@ TEST_F(FestivalTest, TheWheelByItselfHasOneFreeSpinADay) {
     Leave();
     Open(UIFormId::EventGashaForm);
     Drive().SetAdOutcome(AdOutcome::Cancel);
-    Tap("免费抽奖");
+    Tap("GashaButton");
     TakePrize();
-    Tap("看广告抽奖");
+    Tap("GashaButton");
     Settle();
     EXPECT_FALSE(Find("ButtonMask"));
     Drive().SetAdOutcome(AdOutcome::Watch);

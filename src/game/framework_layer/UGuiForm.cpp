@@ -33,11 +33,8 @@ void Flatten(Node& node) {
 
 void UGuiForm::Bind(Binder& binder) {
     UIFormLogic::Bind(binder);
-    TARVOK_BIND(binder, gameObjects);
     binder.Handle("Close", [this] { Close(); });
     TARVOK_HANDLER(binder, OpenUIForm);
-    TARVOK_HANDLER(binder, ShowObject);
-    TARVOK_HANDLER(binder, HideObject);
 }
 
 void UGuiForm::OnInit(const UserData& /*userData*/) {
@@ -97,12 +94,6 @@ void UGuiForm::WaitClose(float waitTime, std::function<void()> action) {
 
 Routine UGuiForm::OpenWait(float waitTime, std::function<void()> action) {
     return GameUtility::WaitTimeRunAction(waitTime, std::move(action));
-}
-
-Node* UGuiForm::GetGameObject(std::string_view name) const {
-    const auto listed = gameObjects.find(name);
-    if (Node* node = listed != gameObjects.end() ? listed->second.Get() : GetNode()->FindDeep(name)) return node;
-    throw std::runtime_error(fmt::format("The form '{}' has no object '{}'.", GetNode()->Name(), name));
 }
 
 void UGuiForm::OpenUIForm(int formId) {

@@ -16,8 +16,6 @@ class Canvas;
 class CanvasGroup;
 class Font;
 
-using MyDictionary = SerializableDictionary<std::string, Ref<Node>>;
-
 // The base of every screen, dialog and pop-up: a canvas that fills its group and sorts by its place there.
 // Overrides call the base's operation first.
 class UGuiForm : public UIFormLogic {
@@ -39,40 +37,26 @@ public:
     void WaitClose(float waitTime, std::function<void()> action);
     static Routine OpenWait(float waitTime, std::function<void()> action);
 
-    // The entry of `gameObjects`, or else the nearest node of that name or path under the form. Throws when missing.
-    Node* GetGameObject(std::string_view name) const;
-    Node* GetObject(std::string_view objName) const { return GetGameObject(objName); }
-    // That object's component. Throws when it has none.
-    template <class T>
-    T* Get(std::string_view objName) const {
-        return &ComponentOf<T>(GetGameObject(objName));
-    }
-    void ShowObject(const std::string& objName) { GetGameObject(objName)->SetActive(true); }
-    void HideObject(const std::string& objName) { GetGameObject(objName)->SetActive(false); }
-
+    // These take a part that the form has bound: none looks a part up by name.
     // Shows the localized text whose key is the object's tag, "." and its name.
-    void UpdataText(std::string_view objName, const std::vector<std::string>& args = {}) const;
     static void UpdataText(Node* obj, const std::vector<std::string>& args = {});
-    // Rolls the number in a text from `start` to `end`. The caller starts the routine.
-    Routine JumpNumber(std::string textObjName, int start, int end, float time);
+    // Rolls the number in that text from `start` to `end`. The caller starts the routine.
+    static Routine JumpNumber(Node* textObj, int start, int end, float time);
 
-    // These load a picture and show it when it arrives; the first three at its own size.
-    void UpdataImage(std::string_view objName, const std::string& imagePath) const;
+    // These load a picture and show it when it arrives; the first two at its own size.
     static void UpdataImage(Node* obj, const std::string& imagePath);
     static void UpdateAtlasImage(Node* obj, const std::string& imagePath, const std::string& cellImagePath);
-    void ChangeSourceImage(std::string_view objName, const std::string& path) const;
-    void UpdateFillAmount(std::string_view objName, float value) const;
-    void UpdateColor(std::string_view objName, Color color) const;
-    void UpdateButtonInteractable(std::string_view objName, bool interactable) const;
+    static void ChangeSourceImage(Node* obj, const std::string& path);
+    static void UpdateFillAmount(Node* obj, float value);
+    static void UpdateColor(Node* obj, Color color);
+    static void UpdateButtonInteractable(Node* obj, bool interactable);
 
     // Switches the object on and plays the state from its start, unless that is a loop that is playing already.
-    void PlayAnimator(std::string_view objName, std::string_view stateName) const;
     static void PlayAnimator(Node* obj, std::string_view stateName);
-    void PlayParticleSystem(std::string_view objName) const;
     static void PlayParticleSystem(Node* obj);
     static void StopParticleSystem(Node* obj);
-    void PlayParticleSystemChilds(std::string_view objName) const;
-    void StopParticleSystemChilds(std::string_view objName) const;
+    static void PlayParticleSystemChilds(Node* obj);
+    static void StopParticleSystemChilds(Node* obj);
 
     void OpenUIForm(int formId);
     static void CloseUIForm(Node* uiFormObject);
@@ -97,7 +81,6 @@ private:
 
     Routine CloseAfterFade();
 
-    MyDictionary gameObjects;
     int m_originalDepth = 0;
 };
 

@@ -32,16 +32,12 @@ void ShowAtNativeSize(const Node& obj, std::shared_ptr<Sprite> sprite, const std
 
 }  // namespace
 
-void UGuiForm::UpdataText(std::string_view objName, const std::vector<std::string>& args) const {
-    UpdataText(GetGameObject(objName), args);
-}
-
 void UGuiForm::UpdataText(Node* obj, const std::vector<std::string>& args) {
     ComponentOf<Text>(obj).SetText(GameEntry::Localization().GetString(obj->Tag() + "." + obj->Name(), args));
 }
 
-Routine UGuiForm::JumpNumber(std::string textObjName, int start, int end, float time) {
-    const auto show = [&](int64_t number) { UpdataText(textObjName, {std::to_string(number)}); };
+Routine UGuiForm::JumpNumber(Node* textObj, int start, int end, float time) {
+    const auto show = [&](int64_t number) { UpdataText(textObj, {std::to_string(number)}); };
     const int delta = Saturate<int>(Clock::DeltaTime() * static_cast<float>(int64_t{end} - start) / time);
     int64_t result = start;
     for (float remaining = time; remaining > 0;) {
@@ -51,10 +47,6 @@ Routine UGuiForm::JumpNumber(std::string textObjName, int start, int end, float 
         co_await EndOfFrame();
     }
     show(end);
-}
-
-void UGuiForm::UpdataImage(std::string_view objName, const std::string& imagePath) const {
-    UpdataImage(GetGameObject(objName), imagePath);
 }
 
 void UGuiForm::UpdataImage(Node* obj, const std::string& imagePath) {
@@ -71,37 +63,29 @@ void UGuiForm::UpdateAtlasImage(Node* obj, const std::string& imagePath, const s
         ReportingImage(imagePath, assetName));
 }
 
-void UGuiForm::ChangeSourceImage(std::string_view objName, const std::string& path) const {
-    auto* image = Get<Image>(objName);
+void UGuiForm::ChangeSourceImage(Node* obj, const std::string& path) {
+    auto* image = &ComponentOf<Image>(obj);
     GameEntry::Resource().LoadAsset<Sprite>(image, AssetUtility::GetUISpriteAsset(path),
                                             [image](const auto& sprite) { image->SetSprite(sprite); });
 }
 
-void UGuiForm::UpdateFillAmount(std::string_view objName, float value) const {
-    Get<Image>(objName)->SetFillAmount(value);
+void UGuiForm::UpdateFillAmount(Node* obj, float value) {
+    ComponentOf<Image>(obj).SetFillAmount(value);
 }
 
-void UGuiForm::UpdateColor(std::string_view objName, Color color) const {
-    Get<Image>(objName)->SetColor(color);
+void UGuiForm::UpdateColor(Node* obj, Color color) {
+    ComponentOf<Image>(obj).SetColor(color);
 }
 
-void UGuiForm::UpdateButtonInteractable(std::string_view objName, bool interactable) const {
-    Get<Button>(objName)->Interactable = interactable;
-    Get<Image>(objName)->RaycastTarget = interactable;
-}
-
-void UGuiForm::PlayAnimator(std::string_view objName, std::string_view stateName) const {
-    PlayAnimator(GetGameObject(objName), stateName);
+void UGuiForm::UpdateButtonInteractable(Node* obj, bool interactable) {
+    ComponentOf<Button>(obj).Interactable = interactable;
+    ComponentOf<Image>(obj).RaycastTarget = interactable;
 }
 
 void UGuiForm::PlayAnimator(Node* obj, std::string_view stateName) {
     obj->SetActive(true);
     auto& animator = ComponentOf<Animator>(obj);
     if (!animator.IsLooping() || animator.CurrentName() != stateName) animator.Play(stateName);
-}
-
-void UGuiForm::PlayParticleSystem(std::string_view objName) const {
-    PlayParticleSystem(GetGameObject(objName));
 }
 
 void UGuiForm::PlayParticleSystem(Node* obj) {
@@ -112,13 +96,13 @@ void UGuiForm::StopParticleSystem(Node* obj) {
     ComponentOf<ParticleSystem>(obj).Stop();
 }
 
-void UGuiForm::PlayParticleSystemChilds(std::string_view objName) const {
-    for (auto* particles : GetGameObject(objName)->GetComponentsInChildren<ParticleSystem>(Search::ActiveOnly))
+void UGuiForm::PlayParticleSystemChilds(Node* obj) {
+    for (auto* particles : obj->GetComponentsInChildren<ParticleSystem>(Search::ActiveOnly))
         if (!particles->IsPlaying()) particles->Play(Children::Exclude);
 }
 
-void UGuiForm::StopParticleSystemChilds(std::string_view objName) const {
-    for (auto* particles : GetGameObject(objName)->GetComponentsInChildren<ParticleSystem>(Search::ActiveOnly))
+void UGuiForm::StopParticleSystemChilds(Node* obj) {
+    for (auto* particles : obj->GetComponentsInChildren<ParticleSystem>(Search::ActiveOnly))
         particles->Stop(Children::Exclude);
 }
 

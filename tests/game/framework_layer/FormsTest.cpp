@@ -14,6 +14,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/AssetRows.h"
 #include "support/BuildYaml.h"
+#include "support/FormParts.h"
 #include "support/RunTest.h"
 #include "support/TestAssets.h"
 
@@ -64,7 +65,7 @@ protected:
         for (const char* name : {"Single", "Many", "Pausing"})
             assets.WriteTemplate(AssetUtility::GetUIFormAsset(name), R"(
 name: Form
-ProbeForm: {gameObjects: {Alias: Number}}
+ProbeForm: {}
 Canvas: {sortingOrder: 3}
 Animator: {clips: {FormOut: {length: 0.5}}}
 children:
@@ -114,11 +115,11 @@ TEST_F(FormsTest, CanvasesSortByGroupAndPlace) {
     ProbeForm* lower = Open(kSingle);
     ProbeForm* upper = Open(kMany);
     EXPECT_EQ(upper->Depth(), 10203);
-    EXPECT_EQ(upper->Get<Canvas>("Nested")->SortingOrder(), 10208);
+    EXPECT_EQ(PartOf<Canvas>(*upper, "Nested")->SortingOrder(), 10208);
     GameEntry::UI().RefocusUIForm(lower);
     EXPECT_EQ(lower->Depth(), 10203);
     lower->Close(true);
-    EXPECT_EQ(upper->Get<Canvas>("Nested")->SortingOrder(), 10108);
+    EXPECT_EQ(PartOf<Canvas>(*upper, "Nested")->SortingOrder(), 10108);
     EXPECT_EQ(Open(kSingle)->Depth(), 10203);
 }
 
@@ -175,17 +176,17 @@ TEST_F(FormsTest, ANotchInsetsTheFormButNotItsBackground) {
     DataNodeHelper::Instance().SetValue("IsIphoneX", true);
     ProbeForm* form = Open(kMany);
     EXPECT_EQ(form->GetNode()->WorldRect(), (Rect{{-540, -944}, {540, 896}}));
-    EXPECT_EQ(form->GetGameObject("bgImage")->WorldRect(), (Rect{{-540, -960}, {540, 960}}));
+    EXPECT_EQ(PartOf(*form, "bgImage")->WorldRect(), (Rect{{-540, -960}, {540, 960}}));
 }
 
 TEST_F(FormsTest, ANumberRollsUpAndEndsExactly) {
     GameEntry::Localization().AddRawString("Form.Number", "x{0}");
     ProbeForm* form = Open(kSingle);
-    form->StartRoutine(form->JumpNumber("Alias", 10, 110, 0.5f));
-    EXPECT_EQ(form->Get<Text>("Number")->GetText(), "x13");
+    auto* number = PartOf<Text>(*form, "Number");
+    form->StartRoutine(UGuiForm::JumpNumber(number->GetNode(), 10, 110, 0.5f));
+    EXPECT_EQ(number->GetText(), "x13");
     Step(32);
-    EXPECT_EQ(form->Get<Text>("Number")->GetText(), "x110");
-    EXPECT_THROW(form->GetGameObject("Nothing"), std::runtime_error);
+    EXPECT_EQ(number->GetText(), "x110");
 }
 
 using FormHelpersTest = RunTest;
@@ -193,21 +194,21 @@ using FormHelpersTest = RunTest;
 TEST_F(FormHelpersTest, PicturesArriveLaterAndAFailedLoadKeepsTheOldOne) {
     const auto* form = BuildYaml("{name: Form, ProbeForm: {}, children: [{name: Icon, size: 7, Image: {}}]}")
                            ->GetComponent<UGuiForm>();
-    Image* icon = form->Get<Image>("Icon");
-    form->ChangeSourceImage("Icon", "Title/logo");
+    Image* icon = PartOf<Image>(*form, "Icon");
+    UGuiForm::ChangeSourceImage(icon->GetNode(), "Title/logo");
     EXPECT_FALSE(icon->GetSprite());
     Step();
     const auto coin = icon->GetSprite();
     EXPECT_TRUE(coin);
     EXPECT_EQ(icon->GetNode()->Size(), Vec2(7));
 
-    form->UpdataImage("Icon", "None");
+    UGuiForm::UpdataImage(icon->GetNode(), "None");
     UGuiForm::UpdateAtlasImage(icon->GetNode(), "UIBallAtlas", "None");
     Step();
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(icon->GetSprite(), coin);
 
-    form->UpdataImage("Icon", "Title/clouds");
+    UGuiForm::UpdataImage(icon->GetNode(), "Title/clouds");
     Step();
     EXPECT_NE(icon->GetSprite(), coin);
     EXPECT_EQ(icon->GetNode()->Size(), icon->NativeSize());
