@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
 #include "game/common/UIUtils.h"
 #include "game/features/Prizes.h"
@@ -95,7 +94,7 @@ void FestivalWheelForm::ShowSkinSlot() const {
 
 void EventGashaForm::Bind(Binder& binder) {
     FestivalWheelForm::Bind(binder);
-    TARVOK_BIND(binder, GashaCanvas, ParticleRoot, SpinCaption);
+    TARVOK_BIND(binder, GashaCanvas, ParticleRoot);
     TARVOK_HANDLER(binder, OnGasha);
     TARVOK_HANDLER(binder, OnTipButton);
 }
@@ -103,11 +102,6 @@ void EventGashaForm::Bind(Binder& binder) {
 void EventGashaForm::OnOpen(const UserData& userData) {
     FestivalWheelForm::OnOpen(userData);
     OpenWheel();
-}
-
-void EventGashaForm::Update() {
-    const char* caption = FestivalEventData::Instance().GetGasha < 1 ? "免费抽奖" : "看广告抽奖";
-    if (SpinCaption->GetText() != caption) SpinCaption->SetText(caption);
 }
 
 void EventGashaForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {

@@ -5,7 +5,6 @@
 namespace Tarvok {
 
 struct PrizeInfo;
-class Text;
 
 // A form with the festival's wheel, whose prizes it grants.
 class FestivalWheelForm : public WheelForm {
@@ -45,12 +44,9 @@ private:
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
     // This form sets the wheel's flag on its free spin.
     bool IsFree(bool flag) const override { return flag; }
-    // The button says whether the next spin is free.
-    void Update() override;
 
     Ref<Canvas> GashaCanvas;
     Ref<Node> ParticleRoot;
-    Ref<Text> SpinCaption;
 };
 
 // The rules of the festival.
