@@ -5,7 +5,8 @@
 namespace Tarvok {
 
 // Every form, by name and by its row of the UIForm table. A form is added here and in the table; the bake fails when
-// the two differ.
+// the two differ. A name is that of the form's class and template but for two, which keep the names they were given:
+// ShopLayer opens ShopForm and SkinRetroEventForm opens SkinRetroForm.
 #define TARVOK_UI_FORMS(X)      \
     X(Undefined, 0)             \
     X(DialogForm, 1)            \
