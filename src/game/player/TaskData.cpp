@@ -34,9 +34,10 @@ TaskData::Achieve& TaskData::AchieveOf(int32_t id) {
 void TaskData::RefreshDay() {
     if (!TimeUtils::IsNetTime()) return;
     // A day begun or signed with the clock ahead is today's.
-    const bool isPulledBack = TimeUtils::PullBack(dailyDateTime) | TimeUtils::PullBack(signTimestamp);
+    const bool isSignPulledBack = TimeUtils::PullBack(signTimestamp);
+    const bool isDayPulledBack = TimeUtils::PullBack(dailyDateTime);
     if (GMTimeUtils::IsStampedToday(dailyDateTime)) {
-        if (isPulledBack) Save();
+        if (isSignPulledBack || isDayPulledBack) Save();
         return;
     }
     for (Daily& daily : dailys) daily.Reset();

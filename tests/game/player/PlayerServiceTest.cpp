@@ -186,6 +186,26 @@ TEST_F(PlayerServiceTest, AFlyingBonusOfAnEarlierRunEndsOnTime) {
     }
 }
 
+TEST_F(PlayerServiceTest, AFlyingBonusThatTheClockWasPutBackOnLastsItsMinuteOverAnyNumberOfRuns) {
+    Player().SetSkillProperty(SkillID::INCOME2, 5);
+    GameEntry::Setting().SetBool("UFOSkill", true);
+    GameEntry::Setting().SetString("UFOSkillEndTime", "2024-11-14 12:01:00");
+    int64_t date = kFirstDate;
+    double played = 0;
+    for (int run = 0; run < 4 && Player().GetSkillProperty(SkillID::INCOME) > 1; ++run) {
+        SCOPED_TRACE(run);
+        Restart(date);
+        Player();
+        for (int second = 0; second < 20 && Player().GetSkillProperty(SkillID::INCOME) == 6; ++second) {
+            StepSeconds(1);
+            played += 1;
+        }
+        date += 20;
+    }
+    EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), 1);
+    EXPECT_LE(played, 2 + 60 + 2) << "a run that is closed on the bonus gives the next no more than is left of it";
+}
+
 TEST_F(PlayerServiceTest, EndlessPlaysRefillOneAnInterval) {
     GameEntry::Config().AbTestDic()["ui_endless_test"] = "300";
     const auto reportAfter = [](double seconds) {

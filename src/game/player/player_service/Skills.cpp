@@ -47,13 +47,19 @@ float Bounded(float value) {
     return Finite(std::max(value, 0.0f));
 }
 
-// Whole seconds that the flying bonus has left, at most its minute; none while either the server time or its end is
-// unknown.
-int UfoSecondsLeft() {
-    const std::optional<DateTime> end = DateTime::Parse(GameEntry::Setting().GetString(Constant::UI::UFOSkillEndTime));
+// Whole seconds that the flying bonus has left; none while either the server time or its end is unknown. An end more
+// than the bonus's minute ahead, as a clock put back leaves it, is brought to a minute from now and saved, so that a
+// run closed on the bonus leaves the next no more than is left of it.
+int TakeOverUfoSeconds() {
+    SettingComponent& settings = GameEntry::Setting();
+    std::optional<DateTime> end = DateTime::Parse(settings.GetString(Constant::UI::UFOSkillEndTime));
     if (!end || !TimeUtils::IsNetTime()) return 0;
-    const double toEnd = end->SecondsSince(TimeUtils::CurrentNetTime());
-    return Saturate<int>(TimeUtils::LeftOf(toEnd, PlayerService::kUfoIncomeSeconds));
+    const DateTime now = TimeUtils::CurrentNetTime();
+    if (TimeUtils::PullBack(*end, now.AddSeconds(PlayerService::kUfoIncomeSeconds))) {
+        settings.SetString(Constant::UI::UFOSkillEndTime, end->Format());
+        settings.Save();
+    }
+    return Saturate<int>(std::max(end->SecondsSince(now), 0.0));
 }
 
 }  // namespace
@@ -133,7 +139,7 @@ void PlayerService::CountDown(SkillID sId) {
 // Takes over a flying bonus that was on when the game was closed.
 void PlayerService::CheckUfoSkill() {
     if (!GameEntry::Setting().GetBool(Constant::UI::UFOSkill)) return;
-    const int secondsLeft = UfoSecondsLeft();
+    const int secondsLeft = TakeOverUfoSeconds();
     if (secondsLeft <= 0) return EndUfoSkill();
     Timer::After(this, static_cast<float>(secondsLeft), [this] { EndUfoSkill(); });
 }
