@@ -168,8 +168,8 @@ constexpr size_t kPayloadFractionsAt = 21;
 constexpr std::string_view kPayloadFractions{"\x40\x20\x20", 3};
 constexpr uint32_t kSmallestPage = 512;
 
-// SQLite takes a file that is too short for a page, whatever it holds, for a new database, and deletes the journal
-// that belongs to it as it first reads. So the header is read before SQLite does.
+// SQLite takes some files that are cut short, one of a single byte among them, for a new database, and deletes the
+// journal that belongs to it as it first reads. So the header is judged before SQLite reads the file.
 bool HasSoundHeader(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::string header(kHeaderSize, '\0');
