@@ -7,8 +7,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Font.h"
 #include "framework/data_table/DataTableComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/SoundIds.h"
+#include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/AssetRows.h"
@@ -176,9 +178,20 @@ TEST_F(NamedAssetsTest, TheClipsOfTheButtonVariantsExist) {
 
 TEST_F(NamedAssetsTest, EveryNumberedSoundAndAdvertisementPlaceHasItsRow) {
     Boot();
-    ExpectRows<DRUISound>(Enumerated("game/framework_layer/SoundIds.h", "UISoundId"));
+    std::vector<int> sounds;
+    for (UISoundId sound : kUISoundIds) sounds.push_back(static_cast<int>(sound));
+    ExpectRows<DRUISound>(sounds);
     ExpectRows<DRMusic>(Enumerated("game/framework_layer/SoundIds.h", "MusicId"));
     ExpectRows<DRAdDesInfo>(Enumerated("game/online/AdPlace.h", "AdPlace"));
+}
+
+TEST_F(NamedAssetsTest, TheSceneHasTheUIGroupsThatTheFormTableNamesInTheirOrder) {
+    Boot();
+    for (int depth = 0; depth < std::ssize(kUIGroupNames); ++depth) {
+        const UIGroup* group = GameEntry::UI().GetUIGroup(kUIGroupNames[depth]);
+        ASSERT_TRUE(group) << kUIGroupNames[depth];
+        EXPECT_EQ(group->Depth(), depth) << kUIGroupNames[depth];
+    }
 }
 
 template <class Row>

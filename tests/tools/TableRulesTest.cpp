@@ -3,8 +3,11 @@
 #include "bake/data/TableSet.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "game/framework_layer/SoundIds.h"
+#include "game/player/GridDataList.h"
 #include "game/shell/DataTableExtension.h"
 #include "game/shell/rows/BallRows.h"
+#include "game/tower/road/TowerRules.h"
 #include "support/AssetSources.h"
 
 namespace Tarvok {
@@ -12,11 +15,16 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
-// One cell of a table source replaced: in the row of that id, under that heading.
+// One cell of a table source replaced: in the row of that id, under that heading. Without a heading, the row goes.
 struct Edit {
     std::string table, id, column, value;
 };
+
+Edit Without(std::string table, int id) {
+    return {std::move(table), std::to_string(id), "", ""};
+}
 
 // Makes the edit and gives the line it is on.
 int Apply(const Edit& edit, std::string& text) {
@@ -26,8 +34,12 @@ int Apply(const Edit& edit, std::string& text) {
         std::vector<std::string> cells = Split(lines[index], '\t');
         if (lines[index].starts_with("#\tId")) column = std::ranges::find(cells, edit.column) - cells.begin();
         if (!lines[index].starts_with("\t" + edit.id + "\t")) continue;
-        cells.at(column) = edit.value;
-        lines[index] = Join(cells, "\t");
+        if (edit.column.empty()) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(index));
+        } else {
+            cells.at(column) = edit.value;
+            lines[index] = Join(cells, "\t");
+        }
         text = Join(lines, "\n");
         return static_cast<int>(index) + 1;
     }
@@ -46,6 +58,9 @@ std::vector<std::string> FaultsAfter(const Edit& edit, int& line) {
     return tables.Faults();
 }
 
+const std::string kPartNumRule =
+    fmt::format("PartNum must be {} to {}", TowerRules::kFewestPieces, TowerRules::kMostPieces);
+
 TEST(TableRules, EachFaultIsReportedAtItsLine) {
     const std::pair<Edit, const char*> cases[] = {
         {{"Level", "3", "FillMain", "many"}, "FillMain: 'many'"},
@@ -53,7 +68,7 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         {{"HardMode", "2", "MinAngleSpeed", "500"}, "MaxAngleSpeed must"},
         {{"HardMode", "2", "Level", "1"}, "the rows must be in ascending"},
         {{"Brick", "1", "BrickID", "9"}, "BrickID"},
-        {{"Brick", "1", "PartNum", "11"}, "PartNum must be 2 to 10"},
+        {{"Brick", "1", "PartNum", "11"}, kPartNumRule.c_str()},
         {{"SkinColor", "2", "ColObj1", "1|2|256"}, "'1|2|256'"},
         {{"Ball", "4", "Output_Money", "K"}, "Output_Money"},
         {{"Ball", "103", "TypeMark", "2"}, "nothing gives this skin"},
@@ -75,6 +90,30 @@ TEST(TableRules, EachFaultIsReportedAtItsLine) {
         const std::vector<std::string> faults = FaultsAfter(edit, line);
         EXPECT_THAT(faults, Contains(HasSubstr(fmt::format("{}:{}: {}", edit.table, line, fault))));
     }
+}
+
+// The game warns and goes on without these, so only the bake can insist on them.
+TEST(TableRules, ARowThatTheGamePlaysCannotBeLeftOut) {
+    const std::pair<Edit, std::string> cases[] = {
+        {Without("UISound", static_cast<int>(UISoundId::Click)), "UISound:1: row 7 is missing"},
+        {Without("UISound", static_cast<int>(UISoundId::WheelStop)), "UISound:1: row 26 is missing"},
+        {Without("UISound", static_cast<int>(CellSound(GridDataList::kMostCells))), "UISound:1: row 10012 is missing"},
+        {Without("Music", static_cast<int>(MusicId::Stage)), "Music:1: row 2 is missing"},
+        {Without("BallSound", kMergeBallCount - 1), "the ball has no BallSound row"},
+        {Without("BallSound", kFirstSkinId), "the ball has no BallSound row"},
+    };
+    for (const auto& [edit, fault] : cases) {
+        int line = 0;
+        EXPECT_THAT(FaultsAfter(edit, line), Contains(HasSubstr(fault))) << edit.table << " " << edit.id;
+    }
+}
+
+TEST(TableRules, AFloorOfAsFewPiecesAsTheTowerTakesIsAccepted) {
+    int line = 0;
+    EXPECT_THAT(FaultsAfter({"Brick", "1", "PartNum", std::to_string(TowerRules::kFewestPieces)}, line),
+                Not(Contains(HasSubstr("PartNum must"))));
+    EXPECT_THAT(FaultsAfter({"Brick", "1", "PartNum", std::to_string(TowerRules::kFewestPieces - 1)}, line),
+                Contains(HasSubstr(kPartNumRule)));
 }
 
 TEST(TableRules, AFormOfUIFormIdWithoutARowIsAFault) {

@@ -2,39 +2,54 @@
 
 namespace Tarvok {
 
+// The rows of the UISound table that the game plays by name. The bake refuses a table without one of them.
+#define TARVOK_UI_SOUNDS(X)  \
+    X(Gold, 1)               \
+    X(Diamond, 2)            \
+    X(Click, 7)              \
+    X(Purchase, 8)           \
+    X(CapsuleMachine, 9)     \
+    X(Refuse, 10)            \
+    X(SpeedUp, 11)           \
+    X(FireworkBurst, 12)     \
+    X(Countdown, 13)         \
+    X(CountdownUrgent, 14)   \
+    X(Fuse, 15)              \
+    X(TimeProp, 16)          \
+    X(GoldProp, 17)          \
+    X(DiamondProp, 18)       \
+    X(EndlessPrize, 19)      \
+    X(Prize, 20)             \
+    X(ExchangePieceProp, 21) \
+    X(GiftProp, 22)          \
+    X(PuzzlePiece, 23)       \
+    X(PuzzleComplete, 24)    \
+    X(WheelTick, 25)         \
+    X(WheelStop, 26)
+
 // Rows of the UISound table.
 enum class UISoundId {
-    Gold = 1,
-    Diamond = 2,
-    Click = 7,
-    Purchase = 8,
-    CapsuleMachine = 9,
-    Refuse = 10,
-    SpeedUp = 11,
-    FireworkBurst = 12,
-    Countdown = 13,
-    CountdownUrgent = 14,
-    Fuse = 15,
-    TimeProp = 16,
-    GoldProp = 17,
-    DiamondProp = 18,
-    EndlessPrize = 19,
-    Prize = 20,
-    ExchangePieceProp = 21,
-    GiftProp = 22,
-    PuzzlePiece = 23,
-    PuzzleComplete = 24,
-    WheelTick = 25,
-    WheelStop = 26,
+#define TARVOK_UI_SOUND_VALUE(name, id) name = (id),
+    TARVOK_UI_SOUNDS(TARVOK_UI_SOUND_VALUE)
+#undef TARVOK_UI_SOUND_VALUE
 };
 
-// The note of the board's cell with that tag, 1 to 12.
+// Every value, in the order of the list.
+inline constexpr UISoundId kUISoundIds[] = {
+#define TARVOK_UI_SOUND_ITEM(name, id) UISoundId::name,
+    TARVOK_UI_SOUNDS(TARVOK_UI_SOUND_ITEM)
+#undef TARVOK_UI_SOUND_ITEM
+};
+
+// The note of the board's cell with that tag, from 1 to GridDataList::kMostCells.
 constexpr UISoundId CellSound(int cellTag) {
     return UISoundId{10000 + cellTag};
 }
 
-// Rows of the Music table.
+// Rows of the Music table, from the first to the last.
 enum class MusicId { Home = 1, Stage = 2 };
+inline constexpr MusicId kFirstMusicId = MusicId::Home;
+inline constexpr MusicId kLastMusicId = MusicId::Stage;
 
 // Columns of the BallSound table.
 enum class BallSoundSlot {

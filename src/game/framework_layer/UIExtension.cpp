@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/AssetRows.h"
@@ -89,7 +90,7 @@ void CloseUIForm(UGuiForm* uiForm) {
 }
 
 int GetIUIGroup() {
-    return GetIUIGroup("Middle") + GetIUIGroup("Middle2");
+    return GetIUIGroup(UIGroupName::Middle) + GetIUIGroup(UIGroupName::Middle2);
 }
 
 int GetIUIGroup(std::string_view uiGroupName) {

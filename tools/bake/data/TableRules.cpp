@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <set>
@@ -8,8 +9,12 @@
 #include "engine/core/Strings.h"
 #include "game/common/MathUtils.h"
 #include "game/features/puzzle/Puzzles.h"
+#include "game/framework_layer/SoundIds.h"
+#include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/framework_layer/UIFormId.h"
 #include "game/online/AdPlace.h"
+#include "game/player/FestivalEventData.h"
+#include "game/player/GridDataList.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskEventArgs.h"
@@ -26,6 +31,7 @@
 namespace Tarvok {
 namespace {
 
+constexpr int kFewestFloorPieces = TowerRules::kFewestPieces;
 constexpr int kMaxFloorPieces = TowerRules::kMostPieces;
 constexpr float kBaseTurnRate = Constant::Player::RotateAnglePerSecond;
 constexpr float kBaseFloorRadius = TowerRules::kBallDistance;
@@ -34,7 +40,7 @@ constexpr int kAdPlaces = static_cast<int>(kLastAdPlace);
 constexpr int kLastTaskTypeId = static_cast<int>(kLastTaskType);
 constexpr int kFirstPuzzleSkin = Puzzles::SkinOf(0);
 constexpr int kLastPuzzleSkin = Puzzles::SkinOf(PieceData::kPuzzleCount - 1);
-constexpr int kWeekDays = 7;
+constexpr int kLastFestivalDay = FestivalEventData::EventDays - 1;
 
 bool Within(double value, double lowest, double highest) {
     return value >= lowest && value <= highest;
@@ -111,9 +117,12 @@ void CheckBalls(TableSet& tables) {
         tables.Require(IsAmount(ball->Output_Money) && IsAmount(ball->Recycle_Money), ball,
                        "Output_Money and Recycle_Money must be amounts");
         tables.Require(ball->GScale > 0 && ball->UScale > 0, ball, "GScale and UScale must be above 0");
-        tables.Require(Within(ball->SkillId, BallSkillId::kNone, BallSkillId::kResultDiamond) && ball->SkillValue >= 0,
-                       ball, "SkillId must be 0 to 6 and SkillValue not negative");
+        tables.Require(Within(ball->SkillId, BallSkillId::kNone, BallSkillId::kLast) && ball->SkillValue >= 0, ball,
+                       fmt::format("SkillId must be {} to {} and SkillValue not negative", BallSkillId::kNone,
+                                   BallSkillId::kLast));
         tables.Require(tables.Get<DREntity>().HasDataRow(ball->Id), ball, "the ball has no Entity row");
+        // Its sounds are played by its id, on the board and in the tower.
+        tables.Require(tables.Get<DRBallSound>().HasDataRow(ball->Id), ball, "the ball has no BallSound row");
     }
 }
 
@@ -155,8 +164,8 @@ void CheckLevels(TableSet& tables) {
 
 void CheckBricks(TableSet& tables) {
     for (const DRBrick* row : tables.Rows<DRBrick>()) {
-        tables.Require(Within(row->PartNum, 2, kMaxFloorPieces), row,
-                       fmt::format("PartNum must be 2 to {}", kMaxFloorPieces));
+        tables.Require(Within(row->PartNum, kFewestFloorPieces, kMaxFloorPieces), row,
+                       fmt::format("PartNum must be {} to {}", kFewestFloorPieces, kMaxFloorPieces));
         tables.Require(row->DecalZOffset > -kBaseFloorRadius, row,
                        fmt::format("DecalZOffset must be above {}", -kBaseFloorRadius));
         const DREntity* entity = tables.Get<DREntity>().GetDataRow(row->BrickID);
@@ -228,7 +237,8 @@ void CheckWeightedPools(TableSet& tables) {
             tables.Require(IsSkin(tables, row->ItemId), row, "ItemId must be a skin");
         else
             tables.Require(row->ItemType == WeightItemType::kPuzzlePiece && row->ItemId == 0, row,
-                           "an item must be a skin (ItemType 0) or the piece of slot 0 (ItemType 1)");
+                           fmt::format("an item must be a skin (ItemType {}) or the piece of slot 0 (ItemType {})",
+                                       WeightItemType::kSkin, WeightItemType::kPuzzlePiece));
         weightedPools.insert(row->ItemType);
     }
     tables.Require<DRWeightRandomItem>(weightedPools.contains(WeightItemType::kPuzzlePiece),
@@ -290,7 +300,8 @@ void CheckFestival(TableSet& tables) {
     RequireConsecutiveIds<DREventTask>(tables, 0);
     for (const DREventTask* row : tables.Rows<DREventTask>()) {
         CheckGoal(tables, row, TaskCumulativeType::kSet);
-        tables.Require(Within(row->DayIndex, 0, kWeekDays - 1), row, "DayIndex must be 0 to 6");
+        tables.Require(Within(row->DayIndex, 0, kLastFestivalDay), row,
+                       fmt::format("DayIndex must be 0 to {}", kLastFestivalDay));
     }
 }
 
@@ -317,9 +328,10 @@ bool IsFormWithRow(int id) {
 
 // The table and UIFormId list the same forms.
 void CheckForms(TableSet& tables) {
-    const std::set<std::string> groups = {"Base", "Middle", "Middle2", "Top"};
+    const std::set<std::string, std::less<>> groups(std::begin(kUIGroupNames), std::end(kUIGroupNames));
     for (const DRUIForm* row : tables.Rows<DRUIForm>()) {
-        tables.Require(groups.contains(row->UIGroupName), row, "UIGroupName must be Base, Middle, Middle2 or Top");
+        tables.Require(groups.contains(row->UIGroupName), row,
+                       fmt::format("UIGroupName must be one of {}", fmt::join(kUIGroupNames, ", ")));
         tables.Require(IsFormWithRow(row->Id), row, "the id must be that of a form in UIFormId");
     }
     for (UIFormId form : kUIFormIds) {
@@ -341,8 +353,10 @@ void CheckSounds(TableSet& tables) {
 void CheckNamedRows(TableSet& tables) {
     RequireIds<DRSkillInfo>(tables, kSpeedUpSkill, kSpeedUpSkill);
     RequireIds<DRAdDesInfo>(tables, 1, kAdPlaces);
-    RequireIds<DRMusic>(tables, 1, 2);
-    RequireIds<DRUISound>(tables, 10001, 10012);
+    RequireIds<DRMusic>(tables, static_cast<int>(kFirstMusicId), static_cast<int>(kLastMusicId));
+    for (UISoundId sound : kUISoundIds) RequireIds<DRUISound>(tables, static_cast<int>(sound), static_cast<int>(sound));
+    RequireIds<DRUISound>(tables, static_cast<int>(CellSound(1)),
+                          static_cast<int>(CellSound(GridDataList::kMostCells)));
     for (const char* name : DataTableExtension::kTableNames) {
         const std::string missing = tables.Get(name).MissingRow();
         tables.Require(name, missing.empty(), missing);

@@ -31,6 +31,7 @@ inline constexpr int32_t kEndlessScore = 3;
 inline constexpr int32_t kPrizeLevelGold = 4;
 inline constexpr int32_t kPrizeLevelDiamond = 5;
 inline constexpr int32_t kResultDiamond = 6;
+inline constexpr int32_t kLast = kResultDiamond;
 }  // namespace BallSkillId
 
 // A merge ball or a skin.

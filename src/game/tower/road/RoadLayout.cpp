@@ -31,7 +31,7 @@ int PlayerLevel() {
 void RoadHelper::NewLayout() {
     const DRBrick& brick = RandomBrick();
     // The floor is divided by this count.
-    RoadNeedRoadEntityCount = std::clamp(brick.PartNum, 1, TowerRules::kMostPieces);
+    RoadNeedRoadEntityCount = std::clamp(brick.PartNum, TowerRules::kFewestPieces, TowerRules::kMostPieces);
     BrickID = brick.BrickID;
     BrickAngleOffset = brick.AngleOffset;
     GameHelper::Instance().SetDecalZOffset(brick.DecalZOffset);

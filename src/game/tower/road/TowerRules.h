@@ -30,6 +30,8 @@ struct PropCahceData {
 // The rules of a tower's layout that need no scene.
 namespace TowerRules {
 
+// The pieces of a floor.
+inline constexpr int kFewestPieces = 1;
 inline constexpr int kMostPieces = 10;
 // How far in front of the axis the ball plays on a floor of scale 1.
 inline constexpr float kBallDistance = 1.2f;
