@@ -1,7 +1,6 @@
 #include "game/common/LoadingForm.h"
 
 #include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -14,8 +13,8 @@
 #include "framework/ui/UIComponent.h"
 #include "game/common/GMNotification.h"
 #include "game/common/ShowMsgForm.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/home/HomeLayer.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
@@ -68,7 +67,7 @@ void LoadingForm::OnEventHandle(const GMEventArgs&) {
     GMNotification::Instance().RmoveNotification(EventId_TowerReady, this, &LoadingForm::OnEventHandle);
     PlayerService::Instance().CheckBestScore();
     GameHelper::Instance().PlayStage();
-    UiManager::Instance().ShowHomeLayer();
+    HomeLayer::ShowHomeLayer();
     StageForms::ShowBattleScene();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIComponent.h"
-#include "game/common/GameUtility.h"
 #include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/player/DataNodeHelper.h"
@@ -93,7 +92,8 @@ void UGuiForm::WaitClose(float waitTime, std::function<void()> action) {
 }
 
 Routine UGuiForm::OpenWait(float waitTime, std::function<void()> action) {
-    return GameUtility::WaitTimeRunAction(waitTime, std::move(action));
+    co_await Seconds(waitTime);
+    if (action) action();
 }
 
 void UGuiForm::OpenUIForm(int formId) {

@@ -2,7 +2,6 @@
 
 #include "game/common/GMDebug.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/online/SDKComponent.h"
 #include "game/player/UIData.h"
 #include "game/shell/GameEntry.h"
 
@@ -10,14 +9,6 @@ namespace Tarvok {
 
 using UIExtension::HasUIForm;
 using UIExtension::OpenUIForm;
-
-void UiManager::ShowHomeLayer() {
-    if (HasUIForm(UIFormId::HomeLayer)) return;
-    OpenUIForm(UIFormId::HomeLayer);
-    GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstHome);
-    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeShown);
-    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeEntered);
-}
 
 void UiManager::ShowGetBallLayer(std::string userData) {
     OpenUIForm(UIFormId::GetBallLayer, std::move(userData));

@@ -10,11 +10,11 @@ namespace Tarvok {
 
 struct UIData;
 
-// Opens the forms that several parts of the game open; the tower's StageForms opens those of a stage. A form finds its
+// Opens the forms that several parts of the game open; the tower's StageForms opens those of a stage, and
+// HomeLayer itself the home screen. A form finds its
 // user data by value, as it was given here.
 class UiManager : public TKInstance<UiManager> {
 public:
-    void ShowHomeLayer();
     // The id of the new ball, as text.
     void ShowGetBallLayer(std::string userData);
     void ShowUFOForm();

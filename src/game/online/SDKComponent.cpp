@@ -16,6 +16,7 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/SceneComponent.h"
 
 namespace Tarvok {
 namespace {
@@ -23,6 +24,10 @@ namespace {
 constexpr int kVibrationFactor = 3;
 
 }  // namespace
+
+SDKComponent& GameEntry::SDK() {
+    return SceneComponent<SDKComponent>();
+}
 
 TARVOK_COMPONENT(SDKComponent)
 

@@ -37,7 +37,8 @@ public:
     static UIComponent& UI();
     static WebRequestComponent& WebRequest();
 
-    // These are the scene's. A run without a scene gets them with their defaults.
+    // These are the scene's. A run without a scene gets them with their defaults. The native bridge defines SDK beside
+    // itself, in online/, which the shell does not see.
     static SDKComponent& SDK();
     static ConfigComponent& Config();
 
@@ -54,6 +55,10 @@ protected:
 
 private:
     static constexpr float maxOLTime = 60;
+
+    // The scene's one T; see SceneComponent.h.
+    template <class T>
+    static T& SceneComponent();
 
     void Update() override;
     void TimeRepeat();

@@ -4,9 +4,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/Framework.h"
 #include "framework/sound/SoundComponent.h"
-#include "game/online/SDKComponent.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/SceneComponent.h"
 
 namespace Tarvok {
 namespace {
@@ -16,16 +16,6 @@ T* FindInScene(std::string_view path) {
     for (const Node* root : Scene::Current().Roots())
         if (const Node* node = root->Find(path)) return node->GetComponent<T>();
     return nullptr;
-}
-
-// The scene's one T. One that is made for want of a scene never wakes.
-template <class T>
-T& SceneComponent() {
-    Ref<T>& component = Run::Get<Ref<T>>();
-    for (const Node* root : Scene::Current().Roots())
-        if (!component) component = root->GetComponentInChildren<T>();
-    if (!component) component = Node::Create("Defaults", nullptr, false)->AddComponent<T>();
-    return *component;
 }
 
 }  // namespace
@@ -76,10 +66,6 @@ WebRequestComponent& GameEntry::WebRequest() {
 
 SoundComponent& GameEntry::Sound() {
     return Run::Get<SoundComponent>();
-}
-
-SDKComponent& GameEntry::SDK() {
-    return SceneComponent<SDKComponent>();
 }
 
 ConfigComponent& GameEntry::Config() {

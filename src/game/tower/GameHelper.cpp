@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/framework_layer/EntityExtension.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/merge/home/HomeLayer.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/tower/SceneObjectEntity.h"
@@ -14,7 +14,7 @@
 namespace Tarvok {
 
 void GameHelper::BackToHomeFromBattle() {
-    UiManager::Instance().ShowHomeLayer();
+    HomeLayer::ShowHomeLayer();
     if (RoadHelper* road = RoadHelper::Instance()) {
         road->ForgetLayout();
         road->HideAllRoadEntity();

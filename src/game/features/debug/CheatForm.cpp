@@ -1,7 +1,6 @@
 #include "game/features/debug/CheatForm.h"
 
 #include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +14,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/framework_layer/UiManager.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/home/HomeLayer.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
@@ -93,7 +93,7 @@ void CheatForm::OnSetCurrentLevel() {
     if (!stage) return;
     PlayerService::Instance().SetGameLevel(*stage, RoadHelper::Mode());
     if (UGuiForm* home = UIExtension::GetUIForm(UIFormId::HomeLayer)) home->Close(true);
-    Timer::After(this, kReopenHomeSeconds, [] { UiManager::Instance().ShowHomeLayer(); });
+    Timer::After(this, kReopenHomeSeconds, [] { HomeLayer::ShowHomeLayer(); });
 }
 
 void CheatForm::OnUnlock() {

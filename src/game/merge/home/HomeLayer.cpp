@@ -13,6 +13,7 @@
 #include "game/common/widgets/CanvasOrder.h"
 #include "game/features/settings/SetMenuView.h"
 #include "game/framework_layer/SoundExtension.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/merge/CurrencyView.h"
 #include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -26,6 +27,14 @@
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
+
+void HomeLayer::ShowHomeLayer() {
+    if (UIExtension::HasUIForm(UIFormId::HomeLayer)) return;
+    UIExtension::OpenUIForm(UIFormId::HomeLayer);
+    GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstHome);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeShown);
+    GameEntry::SDK().OnEvent(AnalyticsEvent::HomeEntered);
+}
 
 HomeLayer::HomeLayer() = default;
 HomeLayer::~HomeLayer() = default;

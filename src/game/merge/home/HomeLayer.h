@@ -37,6 +37,9 @@ public:
     // How long the player is left alone before a finger shows what to do.
     static constexpr float kIdleTipSeconds = 15;
 
+    // Opens it unless it is open, and tells analytics that it is shown, and the first time ever that it was.
+    static void ShowHomeLayer();
+
     HomeLayer();
     ~HomeLayer() override;
     void Bind(Binder& binder) override;
