@@ -1,3 +1,6 @@
+#include <cstring>
+#include <span>
+
 #include "drive/TowerPlayer.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/Preferences.h"
@@ -8,6 +11,8 @@
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMain.h"
+#include "game/shell/rows/TowerRows.h"
+#include "game/tower/road/RoadHelper.h"
 #include "support/GameTest.h"
 #include "support/TestAssets.h"
 
@@ -62,6 +67,26 @@ TEST_F(StartUpTest, ATruncatedTableKeepsStartUpWaiting) {
     Step(120);
     EXPECT_TRUE(GameEntry::Procedure().Current<ProcedurePreload>());
     EXPECT_THAT(TakeErrors(), Contains(StartsWith("Can not load data table 'Ball'")).Times(1));
+}
+
+// All but the last brick are models that no shape describes, and the last builds every tower.
+TEST_F(StartUpTest, ABrickThatCannotBeBuiltIsLeftOut) {
+    const TestAssets assets(TestAssets::Contents::Baked);
+    const std::string table = AssetUtility::GetDataTableAsset("Brick", LoadType::Bytes);
+    const std::string records = Assets::ReadBytes(table);
+    std::string changed;
+    for (size_t at = 0; at < records.size();) {
+        int32_t length = 0;
+        std::memcpy(&length, records.data() + at, sizeof length);
+        DRBrick brick;
+        brick.ParseDataRow(std::as_bytes(std::span(records.data() + at + sizeof length, length)));
+        at += sizeof length + length;
+        if (at < records.size()) brick.BrickID = 9999;
+        changed += brick.ToRecord();
+    }
+    assets.Write(table, changed);
+    Start();
+    EXPECT_EQ(RoadHelper::Instance()->BrickID, 2211);
 }
 
 TEST_F(StartUpTest, AMissingAtlasOrTemplateDoesNot) {

@@ -1,30 +1,20 @@
 #include "game/tower/ColorSkinManager.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/Random.h"
-#include "game/shell/DataTableExtension.h"
+#include "framework/data_table/DataTableComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TowerRows.h"
 
 namespace Tarvok {
-namespace {
-
-Color ParseSkinColor(std::string text) {
-    std::ranges::replace(text, '|', ',');
-    return Color(DataTableExtension::ParseVector3(text), 1) / 255.0f;
-}
-
-}  // namespace
 
 void ColorSkinManager::Init() {
     _mList.clear();
     const DataTable<DRSkinColor>& table = *GameEntry::DataTable().GetDataTable<DRSkinColor>();
     for (int id = 1; id <= table.Count(); ++id)
         if (const DRSkinColor* row = table.GetDataRow(id))
-            _mList.push_back(
-                {id, ParseSkinColor(row->ColWall), ParseSkinColor(row->ColObj1), ParseSkinColor(row->ColObj2)});
+            _mList.push_back({id, row->WallColour(), row->TopColour(), row->BottomColour()});
 }
 
 ColorSkinSetting ColorSkinManager::GetSkinRandom(int level) {

@@ -38,11 +38,20 @@ TEST_F(DataTableExtensionTest, VectorCellsTakeTheirFirstItems) {
 
 TEST(DRSkinColor, OffersItsColoursByKeyAndByIndex) {
     DRSkinColor row;
-    row.ParseDataRow("\t1\t\twall\tball\ttop\tbottom");
-    EXPECT_EQ(row.GetColObj(1), "top");
-    EXPECT_EQ(row.GetColObjAt(1), "bottom");
+    row.ParseDataRow("\t1\t\t0|0|0\tball\t255|0|0\t1|2|3");
+    EXPECT_EQ(row.GetColObj(1), "255|0|0");
+    EXPECT_EQ(row.GetColObjAt(1), "1|2|3");
     EXPECT_THROW(row.GetColObj(0), std::out_of_range);
     EXPECT_THROW(row.GetColObjAt(2), std::out_of_range);
+    EXPECT_EQ(row.TopColour(), Color(1, 0, 0, 1 / 255.0f));
+}
+
+// The tower is coloured long after loading, when the table could no longer be named.
+TEST(DRSkinColor, ARowWithoutAColourForTheTowerDoesNotParse) {
+    for (const char* colour : {"255|79", "255|79|123|4", "2a5|79|123", "256|0|0", "-1|0|0", "1.5|0|0", ""}) {
+        DRSkinColor row;
+        EXPECT_THROW(row.ParseDataRow(fmt::format("\t1\t\t0|0|0\tball\t{}\t1|2|3", colour)), DataTableError) << colour;
+    }
 }
 
 }  // namespace

@@ -54,13 +54,6 @@ bool IsAmount(const std::string& text, double lowest = 0) {
     }
 }
 
-bool IsColour(const std::string& text) {
-    const auto channels = Split(text, '|');
-    return channels.size() == 3 && std::ranges::all_of(channels, [](const auto& channel) {
-               return Within(ParseNumber<int>(channel).value_or(-1), 0, 255);
-           });
-}
-
 // The game merges up to this level, so the merge balls are as many.
 int MergeBallCount() {
     return ConfigComponent().BallCount;
@@ -196,7 +189,8 @@ void CheckSkinColors(TableSet& tables) {
     RequireConsecutiveIds<DRSkinColor>(tables, 1);
     for (const DRSkinColor* row : tables.Rows<DRSkinColor>()) {
         for (const std::string& colour : {row->ColWall, row->ColBall, row->ColObj1, row->ColObj2})
-            tables.Require(IsColour(colour), row, fmt::format("'{}' is not red|green|blue, each 0 to 255", colour));
+            tables.Require(DRSkinColor::ParseColour(colour).has_value(), row,
+                           fmt::format("'{}' is not red|green|blue, each 0 to 255", colour));
     }
 }
 

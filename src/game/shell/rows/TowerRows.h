@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/Math.h"
 #include "framework/data_table/DataRow.h"
 
 namespace Tarvok {
@@ -71,10 +74,20 @@ struct DRSkinColor : DataRow {
     const std::string& GetColObj(int id) const;
     const std::string& GetColObjAt(int index) const;
 
+    // "red|green|blue", each 0 to 255, from 0 to 1 with an alpha of 1/255; nothing when the text is no such colour.
+    static std::optional<Color> ParseColour(std::string_view text);
+    // The colours that a tower is given, read with the row: a table that holds no colour there does not load.
+    Color WallColour() const { return m_wallColour; }
+    Color TopColour() const { return m_topColour; }
+    Color BottomColour() const { return m_bottomColour; }
+
 private:
     void GeneratePropertyArray() override;
 
     std::array<std::pair<int, std::string>, 2> m_ColObj;
+    Color m_wallColour{0};
+    Color m_topColour{0};
+    Color m_bottomColour{0};
 };
 
 }  // namespace Tarvok

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/player/PlayerService.h"
@@ -52,9 +54,12 @@ void RoadHelper::NewLayout() {
     InitOriginalVisibleRoad();
 }
 
-// Start-up has made sure of a brick, and of the level rows below.
+// Start-up has made sure of a brick, and of the level rows below. A brick whose model has no shape cannot be built,
+// and the others stand in for it.
 const DRBrick& RoadHelper::RandomBrick() {
-    const std::vector<const DRBrick*> bricks = GameEntry::DataTable().GetDataTable<DRBrick>()->GetAllDataRows();
+    std::vector<const DRBrick*> bricks = GameEntry::DataTable().GetDataTable<DRBrick>()->GetAllDataRows();
+    const auto hasNoShape = [this](const DRBrick* brick) { return !RoadCurveDic.contains(brick->BrickID); };
+    if (!std::ranges::all_of(bricks, hasNoShape)) std::erase_if(bricks, hasNoShape);
     const int count = static_cast<int>(bricks.size());
     int level = PlayerLevel();
     if (Mode() == GameMode::Time) {
