@@ -332,9 +332,11 @@ void Trials::FuzzTables(Dice& dice) {
     try {
         game.Start();
         player.Play(kPlayFrames);
-    } catch (const Playthrough::DoesNotStart&) {
-        // A mutated column may name a picture, a template or a colour that is not there. Whole rows may not be.
+    } catch (const Playthrough::StopsOnFailure& failure) {
+        // A mutated column may name a template or a sound that is not there, which the loading screen names. Whole
+        // rows may not be. A game that waits without a word, or plays on, still fails.
         if (damage != Damage::Mutate) throw;
+        Narrate(failure.what());
     }
 }
 

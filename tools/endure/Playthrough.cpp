@@ -21,12 +21,20 @@ constexpr int kStartFrames = 6000;  // a login may take many tries
 constexpr int kLoginFrames = 60;
 constexpr std::string_view kAccountLogin = "OnLoginEvent";
 constexpr std::string_view kGuestLogin = "OnTouristLoginEvent";
+constexpr std::string_view kFailedNames = "LoadingForm/Failure/Names";
 
 bool IsLoading() {
     return std::ranges::any_of(Scene::Current().Roots(), [](const Node* root) {
         const auto* screen = root->GetComponentInChildren<LoadingForm>();
         return screen && screen->GetNode()->IsActive();
     });
+}
+
+// What the loading screen names as failed, if it does.
+std::optional<std::string> NamedFailure() {
+    for (const VisibleObject& object : ListVisibleObjects())
+        if (object.IsCalled(kFailedNames)) return object.text.value_or("");
+    return std::nullopt;
 }
 
 bool OffersLogin() {
@@ -72,6 +80,8 @@ void Playthrough::Start() {
     Drive().Launch();
     for (int frame = 1; IsLoading(); ++frame) {
         Check();
+        if (const std::optional<std::string> failed = NamedFailure())
+            throw StopsOnFailure(fmt::format("the loading screen names {} as failed", *failed));
         if (frame == kStartFrames) {
             Illustrate(Drive());
             throw DoesNotStart("the game does not get past its loading screen");

@@ -29,6 +29,10 @@ public:
     struct DoesNotStart : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // The loading screen names a file that failed, and start-up goes no further.
+    struct StopsOnFailure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     // Draws the settings, the date and the window, and leaves a new, a mid-game or a late save in the folder.
     explicit Playthrough(Dice& dice, bool mayLackServer = true);
@@ -36,7 +40,8 @@ public:
 
     // Begins a run, whose stores can be read and written before Start.
     void Open(int64_t secondsLater = 0);
-    // Plays until the loading screen is gone, past the login panel if there is one. Opens first when it has to.
+    // Plays until the loading screen is gone, past the login panel if there is one, or names a failure. Opens first
+    // when it has to.
     void Start();
     void Close();
     // The closed game becomes another installation, to which the server gives back what the account has uploaded.
