@@ -1,4 +1,6 @@
 #include <atomic>
+#include <map>
+#include <mutex>
 
 #include "desktop/native/DesktopNativeLayer.h"
 #include "desktop/server/HttpServer.h"
@@ -79,6 +81,40 @@ TEST_F(OnlinePlayTest, WithTheServerDownTheBoardPlaysAndIsSaved) {
     EXPECT_EQ(std::ranges::count(board, 1), 2);
     KillAndReopen();
     EXPECT_EQ(SavedBoard(), board);
+}
+
+// Answers every request with 503 and counts them by path. It comes first, so that it outlives the game's connections.
+class DownServer {
+protected:
+    std::map<std::string, int> TakeCounts() {
+        const std::scoped_lock lock(m_mutex);
+        return std::exchange(m_counts, {});
+    }
+
+    std::mutex m_mutex;
+    std::map<std::string, int> m_counts;
+    HttpServer m_down{[this](const HttpRequest& request) {
+        const std::scoped_lock lock(m_mutex);
+        ++m_counts[request.url];
+        return HttpResponse{503, "<h1>Service Unavailable</h1>", {}};
+    }};
+};
+
+class DownServerTest : protected DownServer, public OnlinePlayTest {};
+
+// Each request that asks again by itself asked every frame, or every ten seconds, before.
+TEST_F(DownServerTest, IsAskedAHandfulOfTimesAndAgainAtOnceWhenTheGameComesBack) {
+    Configure(fmt::format(R"({{"ServerUrl": "{0}", "TimeUrl": "{0}time.action"}})", m_down.Url()));
+    StartWith({0, 0, 1, kEmpty});
+    TakeCounts();
+    StepSeconds(10);
+    for (const auto& [path, count] : TakeCounts()) EXPECT_LE(count, 4) << path;
+
+    Drive().Away(30);
+    Step(3);
+    const std::map<std::string, int> asked = TakeCounts();
+    for (const char* path : {"/time.action", "/findSwitchs.action", "/findConfiguration.action"})
+        EXPECT_EQ(asked.contains(path) ? asked.at(path) : 0, 1) << path;
 }
 
 // Logs a guest in, offers a copy that no board could hold, and answers everything else with what no command answers.

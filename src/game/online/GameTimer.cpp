@@ -8,7 +8,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Timer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "game/common/GMDebug.h"
@@ -57,10 +56,7 @@ GameTimer::GameTimer() {
 }
 
 void GameTimer::Fetch() {
-    if (!Device::IsNetworkReachable()) {
-        Timer::After(this, 0, [this] { Fetch(); });
-        return;
-    }
+    if (!Device::IsNetworkReachable()) return m_retries.Retry([this] { Fetch(); });
     Http::Current().Send(this, {.url = GameEntry::Config().TimeUrl, .body = std::nullopt},
                          [this](const HttpResponse& response) { OnReply(response); });
 }
@@ -70,8 +66,7 @@ void GameTimer::OnReply(const HttpResponse& response) {
     if (!IsOnTheCalendar(seconds)) {
         if (seconds != 0 && std::exchange(m_refusedSeconds, seconds) != seconds)
             GMDebug::LogWarning("The server's time of {} seconds is refused: it is not on the calendar.", seconds);
-        Fetch();
-        return;
+        return m_retries.Retry([this] { Fetch(); });
     }
     mGameStartTimestamp = static_cast<double>(seconds) - Clock::RealTime();
     m_timeGot = true;

@@ -4,12 +4,13 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Object.h"
+#include "game/online/Backoff.h"
 
 namespace Tarvok {
 
 struct HttpResponse;
 
-// The server's clock: asked for once, on first use, and kept running on real time from then on.
+// The server's clock: asked for on first use, and again until it answers, then kept running on real time.
 class GameTimer : public Object {
 public:
     // Timestamps are seconds since then.
@@ -34,6 +35,7 @@ private:
 
     double mGameStartTimestamp = 0;
     bool m_timeGot = false;
+    Backoff m_retries;
     int64_t m_refusedSeconds = 0;  // the last time refused, so that a server that keeps sending it is logged once
 };
 

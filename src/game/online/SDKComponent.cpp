@@ -11,6 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
 #include "game/common/GMDebug.h"
+#include "game/online/Backoff.h"
 #include "game/online/sdk/JniService.h"
 #include "game/player/DataNodeHelper.h"
 #include "game/shell/ConfigComponent.h"
@@ -44,6 +45,10 @@ void SDKComponent::Bind(Binder& binder) {
 
 void SDKComponent::Start() {
     JniService::StartCrashReporter(GameEntry::Config().CrashReporterId);
+}
+
+void SDKComponent::OnApplicationPause(bool paused) {
+    if (!paused) Backoff::AskAllNow();
 }
 
 void SDKComponent::Register(const std::string& key, Owner owner, Action action) {

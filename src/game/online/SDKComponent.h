@@ -93,6 +93,8 @@ private:
     };
 
     void Start() override;
+    // Back from the background, where the network may have come and gone.
+    void OnApplicationPause(bool paused) override;
 
     void Register(const std::string& key, Owner owner, Action action);
     bool IsRegistered(const std::string& key) const;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "game/framework_layer/Singletons.h"
+#include "game/online/Backoff.h"
 #include "game/player/GMUserData.h"
 #include "game/tower/GameMode.h"
 
@@ -152,6 +153,9 @@ public:
     GMLoginStatus LoginStatus = GMLoginStatus::None;
 
 private:
+    // The switches and the configuration are asked for again after this, then less and less often.
+    static constexpr float kSettingsRetrySeconds = 10;
+
     struct Completion {
         Owner owner;
         std::function<void()> action;
@@ -198,6 +202,8 @@ private:
     int64_t m_tempTime = 0;  // device milliseconds of the last countdown step
     bool m_isGetSwitch = false;
     bool m_isGetingConfiguration = false;
+    Backoff m_switchRetries{kSettingsRetrySeconds};
+    Backoff m_configurationRetries{kSettingsRetrySeconds};
     bool m_isCheckMyScore = false;
     // The user whose copy the saves hold, while a login has changed to another whose copy has not come down yet. An
     // upload then, in this run or after a restart, would replace that copy with another's.

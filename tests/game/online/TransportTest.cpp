@@ -18,8 +18,13 @@
 namespace Tarvok {
 namespace {
 
+using testing::AllOf;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Not;
+
+constexpr int kMinuteFrames = 3600;
 
 // A server that gives every request the same answer.
 class CannedServer {
@@ -241,17 +246,28 @@ TEST_F(TransportTest, TheClockAsksUntilItHasATimeAndThenRunsOn) {
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
     EXPECT_EQ(clock.Now().Format(), "1970-01-01 08:00:01");
 
+    // At once when the network comes back, and after each answer without a time later than before, up to a minute.
+    const auto framesUntilAsked = [&] {
+        int frames = 0;
+        for (; TakeRequests().empty() && frames <= kMinuteFrames; ++frames) StepOnline();
+        StepOnline(3);
+        return frames;
+    };
     Device::SetNetworkReachable(true);
+    std::vector<int> waits;
     for (const char* body : {"", "<html>", "[]", R"({"responseMsg":{}})", R"({"responseMsg":{"data":"soon"}})",
                              R"({"responseMsg":{"data":{"value":0}}})", R"({"responseMsg":{"data":{"value":-1}}})",
                              R"({"responseMsg":{"data":{"value":-9223372036854775808}}})",
                              R"({"responseMsg":{"data":{"value":"9223372036854775807"}}})"}) {
         AnswerWith(200, body);
-        StepOnline(3);
+        waits.push_back(framesUntilAsked());
         EXPECT_FALSE(clock.timeGot()) << body;
     }
+    EXPECT_LE(waits.front(), 2);
+    for (size_t next = 1; next < waits.size(); ++next)
+        EXPECT_THAT(waits[next], AllOf(Ge(std::min(waits[next - 1] + 1, kMinuteFrames / 2)), Le(kMinuteFrames)));
     AnswerWith(200, R"({"responseMsg":{"command":"time","data":{"value":4102444800}}})");
-    StepOnline(3);
+    framesUntilAsked();
     ASSERT_TRUE(clock.timeGot());
 
     TakeRequests();

@@ -1,7 +1,10 @@
 #include "desktop/server/LocalServer.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 #include "framework/SettingComponent.h"
+#include "game/common/TimeUtils.h"
 #include "game/online/CommandHandler.h"
+#include "game/online/GameTimer.h"
 #include "game/online/UserInfoData.h"
 #include "game/player/AllUserData.h"
 #include "game/player/PlayerTest.h"
@@ -275,6 +278,51 @@ TEST_F(ServerExchangeTest, ACompletionRunsAfterEveryConfigurationReplyUpToTheFir
     StepSeconds(1);
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(Player().HasConfiguration("SkinRetro"));
+}
+
+// Asked again at once, the clock was asked 600 times in ten seconds; every ten seconds, the settings 60 times in ten
+// minutes.
+TEST_F(ServerExchangeTest, AServerThatIsDownIsAskedAgainLessAndLessOften) {
+    m_isClockDown = true;
+    Player();
+    GameTimer::Instance();
+    StepSeconds(10.1);
+    EXPECT_THAT(m_requestCounts["clock"], AllOf(Ge(3), Le(5)));
+    EXPECT_EQ(m_requestCounts["findSwitchs"], 2);
+    EXPECT_EQ(m_requestCounts["findConfiguration"], 2);
+
+    StepSeconds(590);
+    EXPECT_THAT(m_requestCounts["findSwitchs"], AllOf(Ge(12), Le(16)));
+    EXPECT_THAT(m_requestCounts["findConfiguration"], AllOf(Ge(12), Le(16)));
+    const int asked = m_requestCounts["clock"];
+    StepSeconds(180);
+    EXPECT_THAT(m_requestCounts["clock"] - asked, AllOf(Ge(3), Le(4))) << "about once a minute";
+
+    m_isClockDown = false;
+    m_replies["findSwitchs"] = R"({"value":[{"id":6,"_switch":1}]})";
+    StepSeconds(60);
+    EXPECT_TRUE(TimeUtils::IsNetTime());
+    EXPECT_EQ(Player().GetSwitch(SwitchID::SID_6), 1);
+}
+
+TEST_F(ServerExchangeTest, WithoutANetworkNothingIsAskedUntilItComesBackAndThenAtOnce) {
+    m_isClockDown = true;
+    Player();
+    GameTimer::Instance();
+    StepSeconds(20);
+    Device::SetNetworkReachable(false);
+    Step();
+    const std::map<std::string, int> asked = m_requestCounts;
+    StepSeconds(100);
+    EXPECT_EQ(m_requestCounts, asked);
+
+    m_isClockDown = false;
+    Device::SetNetworkReachable(true);
+    Step(2);
+    EXPECT_EQ(m_requestCounts["clock"], asked.at("clock") + 1);
+    EXPECT_EQ(m_requestCounts["findSwitchs"], asked.at("findSwitchs") + 1);
+    EXPECT_EQ(m_requestCounts["findConfiguration"], asked.at("findConfiguration") + 1);
+    AwaitServerTime();
 }
 
 TEST_F(ServerExchangeTest, ANewServerDayRefillsTheEndlessPlays) {

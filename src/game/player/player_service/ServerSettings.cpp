@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Timer.h"
 #include "framework/DebuggerComponent.h"
 #include "game/common/MobileLogHandler.h"
 #include "game/common/TimeUtils.h"
@@ -13,19 +12,13 @@
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {
-namespace {
-
-constexpr float kRetryDelay = 10;
-
-}  // namespace
 
 void PlayerService::initSwitchs() {
     if (!m_switchList.empty() || std::exchange(m_isGetSwitch, true)) return;
     CommandHandler::Send(this, Commands::FindSwitchs, [this](const NetArray<Switchs>* reply) {
         if (!reply || reply->value.empty()) {
             m_isGetSwitch = false;
-            Timer::After(this, kRetryDelay, [this] { initSwitchs(); });
-            return;
+            return m_switchRetries.Retry([this] { initSwitchs(); });
         }
         for (const Switchs& entry : reply->value) m_switchList.emplace(entry.id, entry._switch);
         ApplyDebugSwitch();
@@ -54,7 +47,10 @@ void PlayerService::initConfiguration(bool force, Owner owner, std::function<voi
         if (reply)
             for (const Configuration& entry : reply->value) m_configurationList.emplace(entry.mKey, entry.mValue);
         m_isGetingConfiguration = m_configurationList.empty();
-        if (m_isGetingConfiguration) Timer::After(this, kRetryDelay, [this] { initConfiguration(true); });
+        if (m_isGetingConfiguration)
+            m_configurationRetries.Retry([this] { initConfiguration(true); });
+        else
+            m_configurationRetries.Reset();
         RunConfigurationCompletions();
     });
 }
