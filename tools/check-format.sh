@@ -15,9 +15,11 @@ if [ "$version" != 14 ]; then
     exit 77
 fi
 
-# A file deleted but not yet committed is tracked still, and has no layout to check.
+# New files count before they are tracked. A file deleted but not yet committed is tracked still, and has no layout to
+# check.
 list_sources() {
-    { git ls-files -z -- '*.cpp' '*.h' 2> /dev/null || find src tests tools -name '*.cpp' -print0 -o -name '*.h' -print0; } |
+    { git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' 2> /dev/null ||
+        find src tests tools -name '*.cpp' -print0 -o -name '*.h' -print0; } |
         while IFS= read -r -d '' file; do [ ! -f "$file" ] || printf '%s\0' "$file"; done
 }
 
