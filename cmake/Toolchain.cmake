@@ -8,8 +8,9 @@ if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release)
 endif()
 
-# g++ 12 reports overlaps that cannot happen in optimised std::string code, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pthread)
+# g++ 12 reports overlaps that cannot happen in optimised std::string code, hence -Wno-restrict. A handler named like a
+# framework callback, such as OnClose(), would hide the callback: -Woverloaded-virtual says so.
+add_compile_options(-Wall -Wextra -Werror -Woverloaded-virtual -Wno-missing-field-initializers -Wno-restrict -pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)
