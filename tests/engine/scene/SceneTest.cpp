@@ -6,6 +6,7 @@
 namespace Tarvok {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -134,6 +135,15 @@ TEST_F(SceneGraph, AMistakeInATemplateIsNamedWithItsLine) {
     for (const auto& [node, reason] : cases)
         EXPECT_THAT([&node = node] { BuildYaml(fmt::format("name: Root\nchildren:\n  - {}", node)); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format("test:3: {}", reason))));
+}
+
+TEST_F(SceneGraph, AMisspeltHandlerIsNamedWhereItIsGivenAndWhereThePieceUsesIt) {
+    for (const char* node : {"{use: Kit/Button, with: {onClick: OnNothing}}",
+                             "{use: Kit/Dialog, with: {title: x, size: [800, 600], onClose: OnNothing}}"})
+        EXPECT_THAT([node] { BuildYaml(fmt::format("name: Root\nchildren:\n  - {}", node)); },
+                    ThrowsMessage<std::runtime_error>(ContainsRegex(
+                        R"(assets/pieces/Kit/\w+\.yaml:[0-9]+ \(onClick from test:3\):.*unknown handler 'OnNothing')")))
+            << node;
 }
 
 TEST_F(SceneGraph, ClipsPoseNodesFireEventsOnceAndPutThingsBack) {

@@ -11,6 +11,8 @@ namespace Tarvok {
 namespace {
 
 constexpr int kDeepestUse = 20;
+// Among a piece's values: the place where each given one was written, outside the piece.
+constexpr const char* kOriginsKey = "@from";
 
 [[noreturn]] void Reject(const Tree& written, const std::string& reason) {
     throw std::runtime_error(fmt::format("{}: {}", written.is_object() ? written.value(kPlaceKey, "?") : "?", reason));
@@ -92,8 +94,46 @@ std::vector<Tree> Repeats(const Tree& written, const Tree& values) {
         if (!each.is_array()) continue;
         if (!each[index].is_object()) Reject(written, "'each' takes a count or a list of objects");
         repeats[index].update(each[index]);
+        if (!repeats[index].contains(kOriginsKey)) continue;
+        for (const auto& [key, value] : each[index].items()) repeats[index][kOriginsKey].erase(key);
     }
     return repeats;
+}
+
+// The parameter that a text names as a whole, "$name", or nothing.
+std::string PassedParameter(const Tree& value) {
+    if (!value.is_string()) return {};
+    const std::string& text = value.get_ref<const std::string&>();
+    return text.starts_with('$') && !text.starts_with("${") ? text.substr(1) : std::string();
+}
+
+// Where each value of a `with` was written: there, or further out for one that only passes a parameter on.
+Tree OriginsOf(const Tree& with, const Tree& values) {
+    const Tree outer = values.value(kOriginsKey, Tree::object());
+    Tree origins = Tree::object();
+    for (const auto& [key, raw] : with.items()) {
+        if (key == kPlaceKey) continue;
+        const std::string passed = PassedParameter(raw);
+        if (passed.empty())
+            origins[key] = with.value(kPlaceKey, "?");
+        else if (outer.contains(passed))
+            origins[key] = outer[passed];
+    }
+    return origins;
+}
+
+// A component's place, and for each field that a parameter set, where that value was written: a misspelt handler is
+// named at the piece that uses it and at the template that gave it.
+std::string PlaceOfComponent(const Tree& written, const Tree& values) {
+    const Tree origins = values.value(kOriginsKey, Tree::object());
+    std::vector<std::string> given;
+    for (const auto& [field, raw] : written.items()) {
+        const std::string passed = PassedParameter(raw);
+        if (!passed.empty() && origins.contains(passed))
+            given.push_back(fmt::format("{} from {}", field, TextOf(origins[passed])));
+    }
+    const std::string place = written.value(kPlaceKey, "?");
+    return given.empty() ? place : fmt::format("{} ({})", place, Join(given, ", "));
 }
 
 bool IsWanted(const Tree& written, const Tree& values) {
@@ -125,10 +165,10 @@ const Tree& TemplateExpander::File(const std::filesystem::path& relative) {
 
 Tree TemplateExpander::Expand(const Tree& root, const Tree& values) {
     m_depth = 0;
-    return Finished(ExpandFile(root, values));
+    return Finished(ExpandFile(root, values, Tree::object()));
 }
 
-Tree TemplateExpander::ExpandFile(Tree root, const Tree& given) {
+Tree TemplateExpander::ExpandFile(Tree root, const Tree& given, Tree origins) {
     if (!root.is_object()) Reject(given, "a template or piece must be one node");
     Tree values = root.value("params", Tree::object());
     if (given.is_object()) values.update(given);
@@ -136,7 +176,9 @@ Tree TemplateExpander::ExpandFile(Tree root, const Tree& given) {
         const std::string kind = TextOf(values["kind"]);
         if (!root["kinds"].contains(kind)) Reject(values, fmt::format("unknown kind '{}'", kind));
         values.update(root["kinds"][kind]);
+        for (const auto& [key, value] : root["kinds"][kind].items()) origins.erase(key);
     }
+    values[kOriginsKey] = std::move(origins);
     Tree node = ExpandNode(root, values);
     if (root.contains("slot")) node["slot"] = root["slot"];
     return node;
@@ -175,7 +217,7 @@ Tree TemplateExpander::ExpandPiece(const Tree& user, const Tree& values) {
             Reject(user, fmt::format("'{}' has no parameter '{}'", name, key));
 
     if (++m_depth > kDeepestUse) Reject(user, fmt::format("'{}' uses itself", name));
-    Tree node = ExpandFile(piece, given);
+    Tree node = ExpandFile(piece, given, OriginsOf(user.value("with", Tree::object()), values));
     --m_depth;
     return node;
 }
@@ -191,9 +233,10 @@ void TemplateExpander::Apply(Tree& node, const Tree& written, const Tree& values
             node[key] = value;
         else if (value.is_null())
             node.erase(key);
-        else if (value.is_object())
+        else if (value.is_object()) {
             node[key].merge_patch(value);
-        else
+            node[key][kPlaceKey] = PlaceOfComponent(raw, values);
+        } else
             Reject(written, fmt::format("the component '{}' takes an object of fields", key));
     }
 }

@@ -19,7 +19,7 @@ public:
     Tree Expand(const Tree& root, const Tree& values = Tree::object());
 
 private:
-    Tree ExpandFile(Tree root, const Tree& given);
+    Tree ExpandFile(Tree root, const Tree& given, Tree origins);
     Tree ExpandNode(const Tree& written, const Tree& values);
     Tree ExpandChildren(const Tree& written, const Tree& values);
     Tree ExpandPiece(const Tree& user, const Tree& values);
