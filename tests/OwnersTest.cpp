@@ -11,7 +11,9 @@
 namespace Tarvok {
 namespace {
 
-// Fields that others read but only their owner changes, by the start of the owner's files below src/.
+// Fields that others read but only their owner changes, by the start of the owner's files below src/. The stage's state
+// in GameHelper and the ball's bounce are private to their classes, so the compiler holds those; these are public
+// still, or have owners of several classes.
 struct Owned {
     std::vector<std::string_view> fields;
     std::string_view owner;
@@ -19,11 +21,8 @@ struct Owned {
 
 const std::vector<Owned>& OwnedFields() {
     static const std::vector<Owned> owned = {
-        {{"PlayState", "BallBattleState", "BallMoveState", "PowerFillAmount", "DecalZOffset", "BaseFloorScale"},
-         "game/tower/GameHelper."},
         {{"ResetCurrentLevel", "RefleshEndlessLevel", "EndlessGuideState", "NeedPropCount", "PlayerTimeString"},
          "game/tower/road/"},
-        {{"LastDiePos"}, "game/tower/ball/"},
         {{"IsHomeLayer", "OpenHomeCount"}, "game/merge/board/"},
         {{"IsLoadFnishData"}, "game/player/PlayerService."},
         {{"MayBeShowTipZhiChaYiDian"}, "game/common/UIHelper."},
@@ -61,13 +60,13 @@ TEST(Owners, ASharedFieldChangesOnlyThroughItsOwner) {
 }
 
 TEST(Owners, TheCheckSeesEachWayOfWriting) {
-    const std::regex write = WriteOf("PlayState");
-    for (const char* line : {"game.PlayState = PlayState::Start;", "++road->PlayState;", "x.PlayState += 1;",
-                             "std::exchange(game.PlayState, s)", "auto& state = GameHelper::Instance().PlayState;"})
-        EXPECT_TRUE(std::regex_search(line, write)) << line;
+    const std::regex write = WriteOf("EndlessGuideState");
     for (const char* line :
-         {"if (game.PlayState == PlayState::Start)", "game.PlayState != s",
-          "Tarvok::PlayState PlayState = Tarvok::PlayState::Start;", "const PlayState state = Read();"})
+         {"road.EndlessGuideState = 0;", "++road->EndlessGuideState;", "x.EndlessGuideState += 1;",
+          "std::exchange(road.EndlessGuideState, s)", "auto& step = RoadHelper::Instance()->EndlessGuideState;"})
+        EXPECT_TRUE(std::regex_search(line, write)) << line;
+    for (const char* line : {"if (road.EndlessGuideState == 1)", "road.EndlessGuideState != s",
+                             "int EndlessGuideState = 0;", "const int step = Read();"})
         EXPECT_FALSE(std::regex_search(line, write)) << line;
 }
 

@@ -86,7 +86,7 @@ protected:
     }
 
     static std::string TextOf(std::string_view target) { return Find(target).value().text.value(); }
-    static bool IsInvincible() { return Game().BallBattleState == BallBattleState::Invincible; }
+    static bool IsInvincible() { return Game().BallBattleState() == BallBattleState::Invincible; }
     static PlayerService& Player() { return PlayerService::Instance(); }
     static ConfigComponent& Config() { return GameEntry::Config(); }
     static GameHelper& Game() { return GameHelper::Instance(); }
@@ -173,7 +173,7 @@ TEST_F(StageTest, AStagesPrizeIsKeptWhenTheGameIsKilledAfterItEnds) {
     Enter(kEndlessButton);
     Drive().TapAt(kPressPoint);
     StagePrize::Current().PrizeDiamond = 1;
-    StepUntil([] { return Game().PlayState == PlayState::Success; });
+    StepUntil([] { return Game().PlayState() == PlayState::Success; });
     StepSeconds(0.2);
     ASSERT_FALSE(IsOpen(UIFormId::BattleResultForm));
     KillAndReopen();
@@ -390,7 +390,7 @@ TEST_F(StageTest, AStageRevivedWithNoTimeLeftEnds) {
     Enter(kEndlessButton);
     Drive().TapAt(kPressPoint);
     StepUntil([] { return TextOf("LeftTimeText") == "0"; });
-    Game().PlayState = PlayState::Fail;
+    Game().FailStage();
     BallEntity::Instance()->OnDie();
     Tap("OnReviveBtnClick");
     AwaitOpen(UIFormId::BattleResultForm);
@@ -483,7 +483,7 @@ TEST_F(StageTest, AStreakFillsTheGaugeAndOneThatFallsShortIsTold) {
     Config().IsDebugNoObstacle = true;
     Enter(kLevelButton);
     Drive().Down(kPressPoint);
-    StepUntil([] { return Game().PowerFillAmount > 0.91f; });
+    StepUntil([] { return Game().PowerFillAmount() > 0.91f; });
     Step();
     Drive().Up();
     StepUntil([] { return Shows("只差一点"); });

@@ -44,7 +44,7 @@ protected:
         Preferences().SetInt(Constant::DataKey::guideIndex, kGuideOver);
         Preferences().SetInt(Constant::DataKey::EndlessGuide, 0);
         Start();
-        StepUntil([] { return Game().PlayState == PlayState::Exit; });
+        StepUntil([] { return Game().PlayState() == PlayState::Exit; });
     }
 
     void BeginStage(GameMode mode, int level) {
@@ -54,7 +54,7 @@ protected:
         PlayerService::Instance().SetGameLevel(level, mode);
         PlayerService::Instance().SetCurScore(0, mode);
         RoadHelper::SetMode(mode);
-        Game().PlayState = PlayState::Start;
+        Game().PlayStage();
         SceneObjectEntity::Instance()->SetActive(true);
         Road().CreateRoads();
         EntityExtension::ShowBall(std::make_shared<BallData>(Constant::EntitySerialId::Ball, 0));
@@ -108,7 +108,7 @@ TEST_F(TowerTest, ACarefulPlayerPassesEveryShapeAndMode) {
         player.Play(100);
         Shot("tower-" + std::to_string(level));
         ASSERT_TRUE(player.Play());
-        ASSERT_EQ(Game().PlayState, PlayState::Success);
+        ASSERT_EQ(Game().PlayState(), PlayState::Success);
         EXPECT_EQ(PlayerService::Instance().GetGameLevel(mode), level + 1);
         EXPECT_GE(PlayerService::Instance().GetBestScore(mode), Road().CurrentCount);
         EXPECT_EQ(Road().GetPropCount(PropType::Gold) > 0, mode == GameMode::Prize);
@@ -167,7 +167,7 @@ TEST_F(TowerTest, NoClickingAtAnyFrameRateSkipsAFloorOrLeavesTheBallFalling) {
             GameEntry::Config().IsDebugNoObstacle = stage < 2;
             BeginStage(stage == 4 ? GameMode::Hard : GameMode::Survival, level);
             bool held = false;
-            for (int frame = 0; frame < 6 * framesPerSecond && Game().PlayState == PlayState::Start; ++frame) {
+            for (int frame = 0; frame < 6 * framesPerSecond && Game().PlayState() == PlayState::Start; ++frame) {
                 if (chance.Value() < (frame % 40 < 20 ? 0.8f : 0.1f)) {
                     held = !held;
                     held ? Input::QueuePress(CanvasScaler::CanvasToScreen(kPressPoint)) : Input::QueueRelease();
@@ -198,7 +198,7 @@ TEST_F(TowerTest, ABlackPieceKillsAtOnceOrAfterTheGraceTime) {
     ASSERT_FALSE(Ball().Dead());
     Step(10);
     EXPECT_TRUE(Ball().Dead());
-    EXPECT_EQ(Game().PlayState, PlayState::Fail);
+    EXPECT_EQ(Game().PlayState(), PlayState::Fail);
     Drive().Up();
 
     BeginStage(GameMode::Survival, 22);
@@ -238,7 +238,7 @@ TEST_F(TowerTest, AnInvincibleBallBreaksBlackPiecesForDoubleScore) {
     FallOnToBlack();
     const int broken = Road().BreakTotalRoad;
     const int streak = DataNodeHelper::Instance().GetDataNodeBreakRoadCount();
-    Game().BallBattleState = BallBattleState::Invincible;
+    Game().StartInvincibility();
     StepUntil([&] { return Road().BreakTotalRoad > broken; }, 3);
     EXPECT_EQ(Score(), broken + 2);
     EXPECT_EQ(DataNodeHelper::Instance().GetDataNodeBreakRoadCount(), streak);
@@ -332,7 +332,7 @@ TEST_F(TowerTest, AScoreSkillAddsItsShareOnlyInEndlessPlay) {
 
 TEST_F(TowerTest, AGaugeThatIsStillLoadingAtTheFinishDoesNotStay) {
     BeginStage(GameMode::Time, 31);
-    Game().BallMoveState = BallMoveState::Move;
+    Game().PressBall();
     UIExtension::OpenUIForm(UIFormId::TimerForm);
     Road().FinishTrigger()->Finish();
     AwaitOpen(UIFormId::BattleResultForm);

@@ -163,7 +163,7 @@ Costs TimedGame::PlayStage() {
     TowerPlayer player(m_driver);
     return FramesUntil([&] {
         player.Act();
-        return GameHelper::Instance().PlayState != PlayState::Start;
+        return GameHelper::Instance().PlayState() != PlayState::Start;
     });
 }
 

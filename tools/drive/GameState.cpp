@@ -31,11 +31,12 @@ void WriteTower(JsonWriter& out) {
     const RoadHelper* road = RoadHelper::Instance();
     const BallEntity* ball = BallEntity::Instance();
     out.Key("tower").BeginObject();
-    out.Member("mode", EnumName(RoadHelper::Mode())).Member("state", EnumName(game.PlayState));
+    out.Member("mode", EnumName(RoadHelper::Mode())).Member("state", EnumName(game.PlayState()));
     out.Member("floors", road ? road->CurrentCount : 0).Member("broken", road ? road->BreakTotalRoad : 0);
     out.Member("score", PlayerService::Instance().GetCurScore(RoadHelper::Mode()))
-        .Member("gauge", game.PowerFillAmount);
-    out.Member("invincible", game.BallBattleState == BallBattleState::Invincible).Member("dead", ball && ball->Dead());
+        .Member("gauge", game.PowerFillAmount());
+    out.Member("invincible", game.BallBattleState() == BallBattleState::Invincible)
+        .Member("dead", ball && ball->Dead());
     out.Key("black").BeginArray();
     for (int floor = 0; floor < kFloorsForetold; ++floor) out.Bool(MeetsBlack(floor));
     out.EndArray().EndObject();

@@ -22,12 +22,12 @@ constexpr double kPatienceSeconds = 2;     // after which one floor at a time wi
 constexpr float kLeastSafeGauge = 0.2f;
 
 bool IsRunning() {
-    return GameHelper::Instance().PlayState == PlayState::Start;
+    return GameHelper::Instance().PlayState() == PlayState::Start;
 }
 
 bool IsSafelyInvincible() {
     const GameHelper& game = GameHelper::Instance();
-    return game.BallBattleState == BallBattleState::Invincible && game.PowerFillAmount > kLeastSafeGauge;
+    return game.BallBattleState() == BallBattleState::Invincible && game.PowerFillAmount() > kLeastSafeGauge;
 }
 
 float Margin() {
@@ -134,7 +134,7 @@ bool TowerPlayer::Play(int mostFrames) {
 bool TowerPlayer::Die(int mostFrames) {
     const RoadHelper& road = *RoadHelper::Instance();
     for (int frame = 0; frame < mostFrames && IsRunning(); ++frame) {
-        const bool isMortal = GameHelper::Instance().BallBattleState == BallBattleState::Normal;
+        const bool isMortal = GameHelper::Instance().BallBattleState() == BallBattleState::Normal;
         if (m_pressing) {
             if (m_pressedOn < road.BreakTotalRoad) Release();
         } else if (Clock::Time() >= m_readyAt && isMortal) {
@@ -143,7 +143,7 @@ bool TowerPlayer::Die(int mostFrames) {
         m_driver.Step();
     }
     LetGo();
-    return GameHelper::Instance().PlayState == PlayState::Fail;
+    return GameHelper::Instance().PlayState() == PlayState::Fail;
 }
 
 }  // namespace Tarvok

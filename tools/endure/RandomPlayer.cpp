@@ -32,7 +32,7 @@ constexpr int kPatienceFrames = 20000;
 constexpr int kSettleFrames = 45;
 
 bool IsInStage() {
-    return !UIExtension::HasUIForm(UIFormId::HomeLayer) && GameHelper::Instance().PlayState == PlayState::Start &&
+    return !UIExtension::HasUIForm(UIFormId::HomeLayer) && GameHelper::Instance().PlayState() == PlayState::Start &&
            BallEntity::Instance() && RoadHelper::Instance();
 }
 

@@ -88,7 +88,7 @@ bool FinishStageTrigger::CanFinish() const {
     const RoadHelper& road = *RoadHelper::Instance();
     if (RoadHelper::Mode() != GameMode::Time && road.BreakTotalRoad != road.CurrentCount) return false;
     const BallEntity* ball = BallEntity::Instance();
-    return GameHelper::Instance().PlayState != PlayState::Success && !(ball && ball->Dead());
+    return GameHelper::Instance().PlayState() != PlayState::Success && !(ball && ball->Dead());
 }
 
 void FinishStageTrigger::Finish() {

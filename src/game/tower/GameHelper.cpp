@@ -40,16 +40,16 @@ void GameHelper::ReviveBall() {
 }
 
 void GameHelper::AddPower(float share) {
-    SetPower(PowerFillAmount + share);
+    SetPower(m_powerFillAmount + share);
 }
 
 void GameHelper::SetPower(float share) {
-    PowerFillAmount = Clamp01(share);
+    m_powerFillAmount = Clamp01(share);
 }
 
 void GameHelper::SetDecalZOffset(float decalZOffset) {
-    DecalZOffset = decalZOffset;
-    BaseFloorScale = 1 + decalZOffset / TowerRules::kBallDistance;
+    m_decalZOffset = decalZOffset;
+    m_baseFloorScale = 1 + decalZOffset / TowerRules::kBallDistance;
 }
 
 }  // namespace Tarvok

@@ -86,7 +86,7 @@ void PropEntity::Place(float posAngel) {
     RoadHelper& road = *RoadHelper::Instance();
     GameEntry::Entity().AttachEntity(Id(), Constant::EntitySerialId::NewSceneObject, road.GetNode());
     Angle = Repeat(road.LevelToOffset(CurrentLevel) + posAngel, 360);
-    const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale;
+    const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale();
     const float distance = (road.GetPropDistance(posAngel) - kGapToFloor) * scale + kGapToFloor;
     const Quat facing = Euler({0, Angle, 0});
     GetNode()->SetLocalScale(Vec3(1));
@@ -117,7 +117,7 @@ void PropEntity::OnReachFloor() {
 
 void PropEntity::TryToGet() {
     const bool hasBurst = !MainModel->IsActiveSelf();
-    if (hasBurst || GameHelper::Instance().PlayState == PlayState::Fail) return;
+    if (hasBurst || GameHelper::Instance().PlayState() == PlayState::Fail) return;
     if (TowerRules::FacesBall(RoadHelper::Instance()->GetNode()->LocalEulerAngles().y, Angle)) OnGet();
 }
 

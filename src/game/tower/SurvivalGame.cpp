@@ -160,7 +160,7 @@ void SurvivalGame::PassStage() {
         // Paid as the time runs out; the result shows once the floors have burst.
         BattleResultForm::EarnPrize();
         Timer::After(this, kEndlessResultDelay, [] {
-            if (GameHelper::Instance().PlayState == PlayState::Success) StageForms::ShowBattleResult(true);
+            if (GameHelper::Instance().PlayState() == PlayState::Success) StageForms::ShowBattleResult(true);
         });
     } else {
         AdvanceLevel();

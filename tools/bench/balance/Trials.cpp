@@ -83,7 +83,7 @@ StageRecord PlayStage(GameMode mode, int stage, TowerSkill skill, int tries) {
         record.scoreOfTries += player.GetCurScore(mode);
         record.bestScore = std::max(record.bestScore, player.GetCurScore(mode));
         game.RequireNoErrors();
-        if (GameHelper::Instance().PlayState != PlayState::Success) continue;
+        if (GameHelper::Instance().PlayState() != PlayState::Success) continue;
         ++record.passes;
         record.secondsOfPasses += Clock::Time() - start;
     }

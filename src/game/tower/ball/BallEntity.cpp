@@ -64,7 +64,7 @@ float BallEntity::zOffset() {
 
 void BallEntity::RefreshZOffset() {
     const RoadHelper* road = RoadHelper::Instance();
-    const float scale = road ? road->GetLevelScale(road->BreakTotalRoad) : GameHelper::Instance().BaseFloorScale;
+    const float scale = road ? road->GetLevelScale(road->BreakTotalRoad) : GameHelper::Instance().BaseFloorScale();
     Run::Get<BallDepth>().z = scale * -TowerRules::kBallDistance;
     if (const BallEntity* ball = Instance())
         ball->GetNode()->SetPosition({Vec2(ball->GetNode()->Position()), zOffset()});

@@ -36,8 +36,7 @@ public:
     // A sound of the player's current ball.
     static std::optional<int> PlaySound(BallSoundSlot slot, float pitch = 1, float volume = 1, bool isLoop = false);
 
-    // The height it bounces from: that of the last broken floor.
-    float LastDiePos = 0;
+    // The height that it bounces from goes down to that of a floor that breaks.
     void LowerBounceBase(float height) { LastDiePos = std::min(LastDiePos, height); }
     int ReviveTimes = 0;
 
@@ -72,6 +71,9 @@ public:
 
 private:
     using Effects = std::vector<Ref<ParticleSystem>>;
+
+    // The height it bounces from: that of the last broken floor.
+    float LastDiePos = 0;
 
     // BallEntity.cpp
     void OnInit(const UserData& userData) override;

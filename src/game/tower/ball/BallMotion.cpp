@@ -41,7 +41,7 @@ void BallEntity::Update() {
     if (m_dead || IsHeldByGuide()) return;
     if (Clock::Time() - _obstacleTime > RoadHelper::ProtectTime()) _initBall = false;
     JumpTween();
-    if (GameHelper::Instance().PlayState == PlayState::Start) ReadPointer();
+    if (GameHelper::Instance().PlayState() == PlayState::Start) ReadPointer();
 }
 
 // The press comes as an event from the play screen's press area, but a release counts anywhere.
@@ -56,7 +56,7 @@ void BallEntity::ReadPointer() {
 }
 
 void BallEntity::JumpTween() {
-    if (GameHelper::Instance().PlayState == PlayState::Exit) return;
+    if (GameHelper::Instance().PlayState() == PlayState::Exit) return;
     if (_missed && _clicked) return WaitForRelease();
     _missed = false;
     const double time = Clock::Time() - _idleTime;
@@ -74,7 +74,7 @@ void BallEntity::JumpTween() {
 
 void BallEntity::WaitForRelease() {
     // The gauge may fill just as the ball meets a black piece, and then that piece breaks after all.
-    if (GameHelper::Instance().BallBattleState == BallBattleState::Invincible) return RenewContacts();
+    if (GameHelper::Instance().BallBattleState() == BallBattleState::Invincible) return RenewContacts();
     if (Clock::Time() - _initTime <= RoadHelper::ProtectTime() + Clock::kTolerance) return;
     GameHelper::Instance().FailStage();
     OnDie();

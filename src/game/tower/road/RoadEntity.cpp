@@ -108,7 +108,7 @@ void RoadEntity::Refresh() {
     const RoadHelper& road = *RoadHelper::Instance();
     ResetState();
     GameEntry::Entity().AttachEntity(Id(), Constant::EntitySerialId::NewSceneObject, m_CachedData->Parent);
-    const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale;
+    const float scale = road.GetLevelScale(CurrentLevel) / GameHelper::Instance().BaseFloorScale();
     m_renderer->GetNode()->SetLocalScale({scale, 1, scale});
     GetNode()->SetLocalScale(Vec3(1));
     GetNode()->SetLocalPosition(m_CachedData->Position);
@@ -138,7 +138,7 @@ void RoadEntity::OnContactBegin(Collider& other) {
     if (other.GetNode()->Name() != Constant::Player::BattleBallName) return;
     if (CurrentLevel != RoadHelper::Instance()->BreakTotalRoad) return;
     if (!m_IsObstacle) return Smash(kPlainScore);
-    if (GameHelper::Instance().BallBattleState == BallBattleState::Invincible) return Smash(kBlackScore);
+    if (GameHelper::Instance().BallBattleState() == BallBattleState::Invincible) return Smash(kBlackScore);
     if (DataNodeHelper::Instance().GetDataNodeOnceBreakRoadCount() >= Constant::Player::EnterDieDelayRoadCount)
         return BallHitObs();
     Die();
@@ -150,7 +150,7 @@ void RoadEntity::Smash(int score) {
     SetBallPos();
     RoadHelper::Instance()->BreakFloor(CurrentLevel);
     DataNodeHelper::Instance().AddDataNodeOnceBreakRoadCount();
-    if (GameHelper::Instance().BallBattleState == BallBattleState::Normal) CountTowardsGauge();
+    if (GameHelper::Instance().BallBattleState() == BallBattleState::Normal) CountTowardsGauge();
     if (BallEntity* ball = BallEntity::Instance()) ball->ResetHitState();
 }
 

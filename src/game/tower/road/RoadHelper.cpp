@@ -163,7 +163,7 @@ FinishStageTrigger* RoadHelper::FinishTrigger() const {
 void RoadHelper::FixedUpdate() {
     if (EndlessGuideState > 0) return;
     // Over a dead ball the tower stands still, with the piece that killed it under the burst.
-    if (GameHelper::Instance().PlayState != PlayState::Fail) {
+    if (GameHelper::Instance().PlayState() != PlayState::Fail) {
         const Vec3 turn = kUp * RotateAngleSpeed * Clock::kFixedStep;
         GetNode()->Rotate(turn);
         dizuo1->Rotate(turn);
@@ -206,7 +206,7 @@ void RoadHelper::ChangeColor(int id) {
 
 float RoadHelper::GetLevelScale(int level) const {
     return ChangeSizeLevel ? TowerRules::WaveScale(level + BaseFloorScaleOffset, SizeLoopLevel)
-                           : GameHelper::Instance().BaseFloorScale;
+                           : GameHelper::Instance().BaseFloorScale();
 }
 
 float RoadHelper::GetPropDistance(float angle) const {

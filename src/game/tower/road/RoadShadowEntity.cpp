@@ -54,7 +54,7 @@ void RoadShadowEntity::Refresh(int currentLevel) {
     const std::vector<RoadEntity*> pieces = road.PiecesOf(currentLevel);
     if (std::ssize(pieces) < road.RoadNeedRoadEntityCount) return;
     const Node& roadEntity = *pieces.front()->GetNode();
-    const float scale = road.GetLevelScale(currentLevel) / GameHelper::Instance().BaseFloorScale;
+    const float scale = road.GetLevelScale(currentLevel) / GameHelper::Instance().BaseFloorScale();
     GetComponent<MeshRenderer>()->mesh = ShadowMesh(road);
     GetNode()->SetLocalScale({scale, kFlatness, scale});
     GetNode()->SetLocalPosition({0, roadEntity.LocalPosition().y - kDrop, 0});

@@ -107,7 +107,7 @@ void RoadHelper::BreakFloor(int floorLevel) {
     RotateAngleSpeed = LevelToSpeed(++BreakTotalRoad);
     HollowCoveredFloors();
     BallEntity::RefreshZOffset();
-    if (GameHelper::Instance().PlayState != PlayState::Success) RewardBreak();
+    if (GameHelper::Instance().PlayState() != PlayState::Success) RewardBreak();
     RemoveShadow(floorLevel);
     if (const auto props = PropEntityIDList.find(floorLevel); props != PropEntityIDList.end())
         for (int id : *props->second)

@@ -34,12 +34,12 @@ constexpr float kTipSeconds = 0.917f;
 constexpr int kTipEffectOrder = 100;
 
 bool IsInvincible() {
-    return GameHelper::Instance().BallBattleState == BallBattleState::Invincible;
+    return GameHelper::Instance().BallBattleState() == BallBattleState::Invincible;
 }
 
 // It may end while a form is loading, and then nothing else would close that form.
 bool HasStageEnded() {
-    return GameHelper::Instance().PlayState != PlayState::Start;
+    return GameHelper::Instance().PlayState() != PlayState::Start;
 }
 
 void SetBallAflame(bool aflame) {
@@ -69,7 +69,7 @@ void TimerForm::OnOpen(const UserData& userData) {
 void TimerForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
     GameHelper& game = GameHelper::Instance();
-    SetCountDownImageFillAmount(game.PowerFillAmount);
+    SetCountDownImageFillAmount(game.PowerFillAmount());
     if (IsInvincible())
         SpendInvincibility(elapseSeconds);
     else
@@ -94,7 +94,7 @@ void TimerForm::SetCountDownImageFillAmount(float amount) {
     if (IsInvincible()) return;
 
     UIHelper& ui = UIHelper::Instance();
-    if (GameHelper::Instance().BallMoveState == BallMoveState::Move) {
+    if (GameHelper::Instance().BallMoveState() == BallMoveState::Move) {
         if (fill >= kNearlyFull) ui.NoteGaugeNearlyFull();
         return;
     }

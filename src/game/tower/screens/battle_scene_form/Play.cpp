@@ -104,13 +104,13 @@ void BattleSceneForm::DownOnClickDown() {
     const RoadHelper* road = RoadHelper::Instance();
     if (!road || (RoadHelper::IsEndless() && road->EndlessGuideState > 0)) return;
     GameHelper& game = GameHelper::Instance();
-    if (game.BallBattleState == BallBattleState::Normal) {
+    if (game.BallBattleState() == BallBattleState::Normal) {
         DataNodeHelper::Instance().ResetDataNodeOnceBreakRoadCount();
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::StartStage});
         GameStart();
     }
     game.PressBall();
-    if (game.PlayState != PlayState::Success)
+    if (game.PlayState() != PlayState::Success)
         GameEntry::Event().Fire(this, BattleEventArgs{BattleEventType::PressDown});
 }
 
