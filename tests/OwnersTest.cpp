@@ -12,8 +12,8 @@ namespace Tarvok {
 namespace {
 
 // Fields that others read but only their owner changes, by the start of the owner's files below src/. The stage's state
-// in GameHelper and the ball's bounce are private to their classes, so the compiler holds those; these are public
-// still, or have owners of several classes.
+// in GameHelper, the tower builder's and the ball's are private to their classes, so the compiler holds those; these
+// are public still, or have owners of several classes.
 struct Owned {
     std::vector<std::string_view> fields;
     std::string_view owner;
@@ -21,8 +21,6 @@ struct Owned {
 
 const std::vector<Owned>& OwnedFields() {
     static const std::vector<Owned> owned = {
-        {{"ResetCurrentLevel", "RefleshEndlessLevel", "EndlessGuideState", "NeedPropCount", "PlayerTimeString"},
-         "game/tower/road/"},
         {{"IsHomeLayer", "OpenHomeCount"}, "game/merge/board/"},
         {{"IsLoadFnishData"}, "game/player/PlayerService."},
         {{"MayBeShowTipZhiChaYiDian"}, "game/common/UIHelper."},
@@ -60,13 +58,13 @@ TEST(Owners, ASharedFieldChangesOnlyThroughItsOwner) {
 }
 
 TEST(Owners, TheCheckSeesEachWayOfWriting) {
-    const std::regex write = WriteOf("EndlessGuideState");
+    const std::regex write = WriteOf("GashaFailTimes");
     for (const char* line :
-         {"road.EndlessGuideState = 0;", "++road->EndlessGuideState;", "x.EndlessGuideState += 1;",
-          "std::exchange(road.EndlessGuideState, s)", "auto& step = RoadHelper::Instance()->EndlessGuideState;"})
+         {"skins.GashaFailTimes = 0;", "++skins->GashaFailTimes;", "x.GashaFailTimes += 1;",
+          "std::exchange(skins.GashaFailTimes, s)", "auto& fails = SkinRetroData::Instance().GashaFailTimes;"})
         EXPECT_TRUE(std::regex_search(line, write)) << line;
-    for (const char* line : {"if (road.EndlessGuideState == 1)", "road.EndlessGuideState != s",
-                             "int EndlessGuideState = 0;", "const int step = Read();"})
+    for (const char* line : {"if (skins.GashaFailTimes == 1)", "skins.GashaFailTimes != s", "int GashaFailTimes = 0;",
+                             "const int fails = Read();"})
         EXPECT_FALSE(std::regex_search(line, write)) << line;
 }
 

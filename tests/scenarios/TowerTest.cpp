@@ -257,7 +257,7 @@ TEST_F(TowerTest, ARestartShowsTheSameTowerAndOldDebrisLeavesItAlone) {
         Drive().Down(kPressPoint);
         StepUntil([] { return Road().BreakTotalRoad == 5; });
         Shot("tower-falling");
-        Road().ResetCurrentLevel = true;
+        Road().RepeatLayout();
         Fire(BattleEventType::FailStage);
         Fire(BattleEventType::RestartStage);
         Drive().Up();
@@ -284,10 +284,10 @@ TEST_F(TowerTest, PrizesThatAreStillBurstingLeaveTheNextTowersAlone) {
 TEST_F(TowerTest, AnEndlessTowerKeepsComingAndPlacesTheTimePropsItOwes) {
     GameEntry::Config().IsDebugNoObstacle = true;
     BeginStage(GameMode::Time, 31);
-    Road().NeedPropCount = 3;
+    for (int prop = 0; prop < 3; ++prop) Road().OweTimeProp();
     Drive().Down(kPressPoint);
     StepUntil([] { return Road().BreakTotalRoad == 32; });
-    EXPECT_EQ(Road().NeedPropCount, 0);
+    EXPECT_EQ(Road().NeedPropCount(), 0);
     EXPECT_TRUE(Road().PropEntityIDList.contains(32));
     StepUntil([] { return Score() == 50; });
     Step(8);
@@ -307,7 +307,7 @@ TEST_F(TowerTest, APropIsWithinReachForFiveFloorsAndGoneAfterFifteen) {
         SCOPED_TRACE(floorsPassed);
         Preferences().SetInt(Constant::DataKey::EndlessGuide, 2);  // puts a clock on floor 1, short of the ball
         BeginStage(GameMode::Time, 31);
-        Road().EndlessGuideState = 0;
+        while (Road().EndlessGuideState() > 0) Road().TakeEndlessGuideStep();
         while (Road().BreakTotalRoad < 1 + floorsPassed) Road().BreakFloor(Road().BreakTotalRoad);
         const Ref<PropEntity> clock = Road().FirstPropOf(1);
         StepSeconds(1);

@@ -68,7 +68,7 @@ void PropEntity::OnShow(const UserData& userData) {
     Place(data->PosAngel);
     MainModel->SetLocalRotation(kNoRotation);
     MainModel->SetActive(true);
-    if (RoadHelper::Instance()->EndlessGuideState <= 0)
+    if (RoadHelper::Instance()->EndlessGuideState() <= 0)
         DoRotate();
     else
         PointOutInGuide();
@@ -96,7 +96,7 @@ void PropEntity::Place(float posAngel) {
 
 void PropEntity::PointOutInGuide() const {
     const RoadHelper& road = *RoadHelper::Instance();
-    if (road.EndlessGuideState != 1 || road.FirstPropOf(1) != this || !GameEntry::MainCamera()) return;
+    if (road.EndlessGuideState() != 1 || road.FirstPropOf(1) != this || !GameEntry::MainCamera()) return;
     const Vec3 place = GameEntry::MainCamera()->WorldToViewportPoint(GetNode()->Position());
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->SetNoticeHole(place, kGuideHoleRadius);
 }

@@ -32,7 +32,7 @@ constexpr double kPauseAfterHit = 0.02;
 constexpr double kHeadStartAfterBreak = 0.01;
 
 bool IsHeldByGuide() {
-    return RoadHelper::Instance() && RoadHelper::Instance()->EndlessGuideState > 0;
+    return RoadHelper::Instance() && RoadHelper::Instance()->EndlessGuideState() > 0;
 }
 
 }  // namespace

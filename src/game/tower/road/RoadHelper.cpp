@@ -111,7 +111,7 @@ void RoadHelper::CreateRoads() {
     ClearDecal();
     HideAllRoadEntity();
     // An endless tower uses its layout up, so it cannot be shown again.
-    if (!ResetCurrentLevel || Mode() == GameMode::Time) NewLayout();
+    if (!m_resetCurrentLevel || Mode() == GameMode::Time) NewLayout();
     if (Mode() != GameMode::Prize) InitEventPropData();
 
     m_CreatedCount = 0;
@@ -129,7 +129,7 @@ void RoadHelper::StartStageState() {
     BallSkillValue = ball ? ball->SkillValue : 0;
     BonusScore = 0;
     SkinRetroData::Instance().ForgetStagePieces();
-    EndlessGuideState =
+    m_endlessGuideState =
         Mode() == GameMode::Time ? Preferences().GetInt(Constant::DataKey::EndlessGuide, kEndlessGuideSteps) : 0;
     IsChangeSpeed = Mode() == GameMode::Hard;
     GetNode()->SetLocalRotation(kNoRotation);
@@ -161,7 +161,7 @@ FinishStageTrigger* RoadHelper::FinishTrigger() const {
 }
 
 void RoadHelper::FixedUpdate() {
-    if (EndlessGuideState > 0) return;
+    if (m_endlessGuideState > 0) return;
     // Over a dead ball the tower stands still, with the piece that killed it under the burst.
     if (GameHelper::Instance().PlayState() != PlayState::Fail) {
         const Vec3 turn = kUp * RotateAngleSpeed * Clock::kFixedStep;

@@ -58,24 +58,24 @@ public:
     std::map<int, int> RoadShadowEntityIDList;
     std::map<int, std::vector<int>*> PropEntityIDList;
 
-    bool ResetCurrentLevel = false;  // builds show the last layout again
-    bool RefleshEndlessLevel = true;
-    int EndlessGuideState = 0;  // steps of the endless tutorial still to come; the tower stands still until then
-    int NeedPropCount = 0;      // time props owed to the next floors
-    std::string PlayerTimeString;
     Ref<ParticleSystem> ShockWave;
+
+    // Steps of the endless tutorial still to come; the tower stands still until then.
+    int EndlessGuideState() const { return m_endlessGuideState; }
+    // Time props owed to the next floors.
+    int NeedPropCount() const { return m_needPropCount; }
 
     // Builds a stage of Mode.
     void CreateRoads();
     // Whether the next build shows the last layout again: a restart does, the next stage and going home do not.
-    void RepeatLayout() { ResetCurrentLevel = true; }
-    void ForgetLayout() { ResetCurrentLevel = false; }
+    void RepeatLayout() { m_resetCurrentLevel = true; }
+    void ForgetLayout() { m_resetCurrentLevel = false; }
     // The next endless build draws its brick level afresh.
-    void RenewEndlessLevel() { RefleshEndlessLevel = true; }
+    void RenewEndlessLevel() { m_refleshEndlessLevel = true; }
     // One more time prop for the coming floors.
-    void OweTimeProp() { ++NeedPropCount; }
-    void TakeEndlessGuideStep() { --EndlessGuideState; }
-    void RecordPlayTime(std::string text) { PlayerTimeString = std::move(text); }
+    void OweTimeProp() { ++m_needPropCount; }
+    void TakeEndlessGuideStep() { --m_endlessGuideState; }
+    void RecordPlayTime(std::string text) { m_playerTimeString = std::move(text); }
     // The floors and props; shadows stay for the next build.
     void HideAllRoadEntity();
     void BreakFloor(int floorLevel);
@@ -179,6 +179,11 @@ private:
     float BonusScore = 0;
     float _mAudioPitch = 1;
     float _volume = 0;
+    bool m_resetCurrentLevel = false;  // builds show the last layout again
+    bool m_refleshEndlessLevel = true;
+    int m_endlessGuideState = 0;
+    int m_needPropCount = 0;
+    std::string m_playerTimeString;
 };
 
 }  // namespace Tarvok

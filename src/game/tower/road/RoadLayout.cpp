@@ -41,7 +41,7 @@ void RoadHelper::NewLayout() {
     RoadCacheDataList.clear();
     RoadCacheDataCount = 0;
     m_PropDataList.clear();
-    NeedPropCount = 0;
+    m_needPropCount = 0;
     PrizeExplodeEffectScore = GameEntry::Config().EndlessGetPrizeScore;
     ChangeSizeLevel = Random::Value() < kChangeSizeChance;
     SpeedCurve.Clear();
@@ -63,10 +63,10 @@ const DRBrick& RoadHelper::RandomBrick() {
     const int count = static_cast<int>(bricks.size());
     int level = PlayerLevel();
     if (Mode() == GameMode::Time) {
-        if (std::exchange(RefleshEndlessLevel, false))
+        if (std::exchange(m_refleshEndlessLevel, false))
             EndlessLevel = Saturate<int>(static_cast<double>(level) + Random::Range(0, count));
         else
-            RefleshEndlessLevel = Random::Value() > kKeepEndlessLevelChance;
+            m_refleshEndlessLevel = Random::Value() > kKeepEndlessLevelChance;
         level = EndlessLevel;
     }
     colorSkinSetting = ColorSkinManager::Instance().GetSkinRandom(level);
@@ -93,7 +93,7 @@ void RoadHelper::InitOriginalVisibleRoad() {
     drLevel = GameEntry::DataTable().GetDataRow<DRLevel>(TowerRules::LevelRowId(level));
     CurrentCount = TowerRules::FloorCount(Mode(), level);
 
-    CreatSector(EndlessGuideState > 0 ? kEmptyFloorsInGuide : drLevel->StartEmpty, 0, 0);
+    CreatSector(m_endlessGuideState > 0 ? kEmptyFloorsInGuide : drLevel->StartEmpty, 0, 0);
     while (RoadCacheDataCount < (Mode() == GameMode::Time ? kEndlessFloorsAhead : CurrentCount)) CreatSectorPair();
     if (Mode() == GameMode::Prize) QueuePrizes();
 

@@ -50,11 +50,11 @@ void RoadHelper::InitEventPropData() {
 }
 
 void RoadHelper::QueueEndlessProp(const FloorCache& floorData, int floorLevel) {
-    if (floorLevel == kGuidePropFloor && EndlessGuideState > 0) {
+    if (floorLevel == kGuidePropFloor && m_endlessGuideState > 0) {
         m_PropDataList.push_back({PropType::Time, kGuidePropAngle, floorLevel});
-    } else if (NeedPropCount > 0) {
+    } else if (m_needPropCount > 0) {
         QueueAtClearPlace(PropType::Time, floorData, floorLevel);
-        --NeedPropCount;
+        --m_needPropCount;
     } else if (SkinRetroData::Instance().IsRunning()) {
         SetSkinRetroPiece(floorData, floorLevel);
     }

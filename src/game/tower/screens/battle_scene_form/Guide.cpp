@@ -34,7 +34,7 @@ void BattleSceneForm::ShowFirstStageGuide() const {
 
 void BattleSceneForm::ShowEndlessGuide() {
     const RoadHelper* road = RoadHelper::Instance();
-    const int step = road ? road->EndlessGuideState : 0;
+    const int step = road ? road->EndlessGuideState() : 0;
     for (int panel = 0; panel < std::ssize(EndlessGuide); ++panel) EndlessGuide[panel]->SetActive(step == panel + 1);
     if (step <= 0) CloseNoticeHole();
     if (step == kBombStep) SetNoticeHole(EndlessGuideSight().value(), kBombHoleRadius);
@@ -42,7 +42,7 @@ void BattleSceneForm::ShowEndlessGuide() {
 
 std::optional<Vec3> BattleSceneForm::EndlessGuideSight() const {
     const RoadHelper* road = RoadHelper::Instance();
-    const int step = road ? road->EndlessGuideState : 0;
+    const int step = road ? road->EndlessGuideState() : 0;
     if (step == kBombStep) return GameEntry::UICamera()->WorldToViewportPoint(BombImg->GetNode()->Position());
     const PropEntity* prop = step == kPropStep ? road->FirstPropOf(kFloorOfGuideProp) : nullptr;
     if (!prop) return std::nullopt;
@@ -56,12 +56,12 @@ void BattleSceneForm::FollowEndlessGuide() {
 
 void BattleSceneForm::ClickGuide() {
     RoadHelper* road = RoadHelper::Instance();
-    if (!road || road->EndlessGuideState <= 0) return;
+    if (!road || road->EndlessGuideState() <= 0) return;
     road->TakeEndlessGuideStep();
     ShowEndlessGuide();
 
     PropEntity* prop = road->FirstPropOf(kFloorOfGuideProp);
-    if (road->EndlessGuideState == kPropStep) {
+    if (road->EndlessGuideState() == kPropStep) {
         if (const std::optional<Vec3> sight = EndlessGuideSight()) SetNoticeHole(*sight, kPropHoleRadius);
         return;
     }

@@ -102,7 +102,7 @@ void BattleSceneForm::SetStartGroupActive(bool active) {
 // The ball reads the release itself.
 void BattleSceneForm::DownOnClickDown() {
     const RoadHelper* road = RoadHelper::Instance();
-    if (!road || (RoadHelper::IsEndless() && road->EndlessGuideState > 0)) return;
+    if (!road || (RoadHelper::IsEndless() && road->EndlessGuideState() > 0)) return;
     GameHelper& game = GameHelper::Instance();
     if (game.BallBattleState() == BallBattleState::Normal) {
         DataNodeHelper::Instance().ResetDataNodeOnceBreakRoadCount();
