@@ -79,8 +79,8 @@ TEST(Layers, GameCodeReachesTheFrameworkThroughGameEntry) {
 // for the framework, those of the log file itself, and a message that the rules of the game give to the framework's
 // log, which says so at its end.
 TEST(Layers, GameCodeLogsThroughGMDebug) {
-    constexpr std::string_view kUntagged[] = {"game/shell/", "game/framework_layer/", "game/common/LoggerWriter.cpp",
-                                              "game/common/GMDebug.h"};
+    constexpr std::string_view kUntagged[] = {"game/shell/", "game/framework_layer/", "game/startup/",
+                                              "game/common/LoggerWriter.cpp", "game/common/GMDebug.h"};
     const std::regex engineLog(R"((^|[^\w:])Log::(Info|Warning|Error|Write)\()");
     ForEachSourceLine([&](const std::string& name, const std::string& line) {
         if (!name.starts_with("game/")) return;

@@ -11,7 +11,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Node.h"
 #include "game/shell/AssetUtility.h"
-#include "game/shell/SaveTroubleScreen.h"
+#include "game/startup/SaveTroubleScreen.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/selection/TagSelectBallForm.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/UIFormId.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
 

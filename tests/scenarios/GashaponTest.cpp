@@ -4,10 +4,10 @@
 #include "engine/platform/Preferences.h"
 #include "game/common/StringUtils.h"
 #include "game/features/gashapon/GashaponView.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/GashaponData.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/UIFormId.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/BoardTest.h"
 

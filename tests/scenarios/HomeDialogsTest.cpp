@@ -10,7 +10,6 @@
 #include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
 #include "game/common/MathUtils.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/merge/FlyEvents.h"
 #include "game/merge/PrizeInfo.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -22,6 +21,7 @@
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/UIFormId.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/BoardTest.h"
 

@@ -1,7 +1,7 @@
 #include "game/common/MathUtils.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/merge/OfflineIncome.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/UIFormId.h"
 #include "game/tower/GameHelper.h"
 #include "support/BoardTest.h"
 

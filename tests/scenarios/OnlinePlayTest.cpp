@@ -8,11 +8,11 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/AllUserData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/UIFormId.h"
 #include "support/BoardTest.h"
 
 namespace Tarvok {

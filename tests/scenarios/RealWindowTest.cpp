@@ -11,7 +11,7 @@
 #include "game/player/GMUserData.h"
 #include "game/player/GridDataList.h"
 #include "game/shell/Constant.h"
-#include "game/shell/SaveTroubleScreen.h"
+#include "game/startup/SaveTroubleScreen.h"
 #include "support/DisplayTest.h"
 
 namespace Tarvok {

@@ -6,7 +6,7 @@
 #include "bench/Meter.h"
 #include "drive/Driver.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

@@ -15,7 +15,7 @@
 #include "framework/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/shell/ProcedureMain.h"
+#include "game/startup/ProcedureMain.h"
 
 namespace Tarvok {
 namespace {

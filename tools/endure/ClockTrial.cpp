@@ -8,9 +8,8 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Application.h"
 #include "framework/SettingComponent.h"
-#include "game/common/TimeUtils.h"
 #include "game/features/tasks/SigninView.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/GashaponData.h"
 #include "game/player/PlayerService.h"
@@ -19,6 +18,7 @@
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 namespace {

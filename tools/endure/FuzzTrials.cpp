@@ -19,11 +19,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/common/MathUtils.h"
+#include "game/common/UiManager.h"
 #include "game/common/widgets/LinkImageText.h"
 #include "game/framework_layer/UGuiForm.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/framework_layer/UIFormId.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/player/BallDataList.h"
 #include "game/player/CardDataList.h"
 #include "game/player/FestivalEventData.h"
@@ -38,6 +37,7 @@
 #include "game/shell/AssetUtility.h"
 #include "game/shell/Constant.h"
 #include "game/shell/DataTableExtension.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 namespace {

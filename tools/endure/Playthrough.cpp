@@ -12,7 +12,7 @@
 #include "engine/platform/Saves.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/common/LoadingForm.h"
+#include "game/startup/LoadingForm.h"
 
 namespace Tarvok {
 namespace {

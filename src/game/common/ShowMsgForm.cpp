@@ -4,7 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIComponent.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {

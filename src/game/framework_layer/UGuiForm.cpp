@@ -5,9 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIComponent.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/UGuiGroupHelper.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Binder.h"
 #include "framework/ui/UIFormLogic.h"
-#include "game/framework_layer/Pools.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/Pools.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

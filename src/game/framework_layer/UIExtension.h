@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/framework_layer/UGuiForm.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

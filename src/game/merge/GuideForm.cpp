@@ -13,10 +13,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/common/GMNotification.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UICellEntity.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
 
 namespace Tarvok {

@@ -7,9 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
 #include "game/common/GMDebug.h"
-#include "game/common/TimeUtils.h"
 #include "game/online/CommandDelegate.h"
 #include "game/online/NetService.h"
+#include "game/online/TimeUtils.h"
 
 namespace Tarvok {
 namespace {

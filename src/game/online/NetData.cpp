@@ -3,8 +3,8 @@
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
-#include "game/common/TimeUtils.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/online/AdPlace.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 // The named analytics events. An `ectype_id` is a stage number, and `mode` the mode it is played in.
 namespace Tarvok::StatisticsManager {

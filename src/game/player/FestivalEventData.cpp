@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "framework/data_table/DataTableComponent.h"
-#include "game/common/TimeUtils.h"
 #include "game/online/GameTimer.h"
+#include "game/online/TimeUtils.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

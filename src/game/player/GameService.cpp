@@ -1,7 +1,7 @@
 #include "game/player/GameService.h"
 
-#include "game/common/TimeUtils.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/Amounts.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/NumberText.h"

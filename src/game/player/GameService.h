@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/framework_layer/Singletons.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

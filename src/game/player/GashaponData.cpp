@@ -1,6 +1,6 @@
 #include "game/player/GashaponData.h"
 
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 
 namespace Tarvok {
 

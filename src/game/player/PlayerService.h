@@ -14,7 +14,7 @@
 #include "game/framework_layer/Singletons.h"
 #include "game/online/Backoff.h"
 #include "game/player/GMUserData.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "game/common/GMDebug.h"
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"

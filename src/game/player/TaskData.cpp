@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/data_table/DataTableComponent.h"
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/TaskRows.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
-#include "game/common/TimeUtils.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/Amounts.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/HintEvents.h"

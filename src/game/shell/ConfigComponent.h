@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/framework_layer/Pools.h"
+#include "game/shell/Pools.h"
 #include "game/shell/rows/BallRows.h"
 
 namespace Tarvok {

@@ -1,9 +1,9 @@
 #include "game/tower/GameHelper.h"
 
 #include "engine/core/Math.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/merge/home/HomeLayer.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/tower/SceneObjectEntity.h"
 #include "game/tower/StageForms.h"

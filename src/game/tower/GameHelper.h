@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/framework_layer/Singletons.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

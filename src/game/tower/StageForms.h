@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

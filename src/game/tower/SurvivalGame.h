@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

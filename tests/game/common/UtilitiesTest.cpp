@@ -9,8 +9,8 @@
 #include "game/common/MathUtils.h"
 #include "game/common/PlayerPrefsExtension.h"
 #include "game/common/StringUtils.h"
-#include "game/common/TimeUtils.h"
 #include "game/common/WeightRandomUtility.h"
+#include "game/online/TimeUtils.h"
 #include "support/RunTest.h"
 
 namespace Tarvok {

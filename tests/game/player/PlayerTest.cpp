@@ -8,7 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "game/common/GMNotification.h"
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/AssetSources.h"

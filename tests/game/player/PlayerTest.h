@@ -13,9 +13,9 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
-#include "game/framework_layer/UIFormId.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

@@ -2,7 +2,7 @@
 #include <list>
 
 #include "engine/core/Clock.h"
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/GameService.h"

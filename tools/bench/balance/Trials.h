@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drive/TowerPlayer.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 // Measurements in the real game on the stepped clock. Each begins a run of its own, on a new save.
 namespace Tarvok::Trials {

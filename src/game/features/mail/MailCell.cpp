@@ -3,11 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
-#include "game/common/TimeUtils.h"
+#include "game/common/UiManager.h"
 #include "game/features/mail/ServerClaims.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/online/CommandHandler.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {

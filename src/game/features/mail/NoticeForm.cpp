@@ -7,10 +7,10 @@
 #include "game/common/MathUtils.h"
 #include "game/common/StringUtils.h"
 #include "game/common/UIUtils.h"
+#include "game/common/UiManager.h"
 #include "game/common/widgets/LinkImageText.h"
 #include "game/features/mail/ServerClaims.h"
 #include "game/framework_layer/SoundExtension.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/shell/GameEntry.h"
 

@@ -3,8 +3,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Image.h"
+#include "game/common/UiManager.h"
 #include "game/framework_layer/SoundExtension.h"
-#include "game/framework_layer/UiManager.h"
 
 namespace Tarvok {
 

@@ -4,12 +4,12 @@
 #include "engine/core/Timer.h"
 #include "engine/ui/Image.h"
 #include "game/common/GMDebug.h"
-#include "game/common/TimeUtils.h"
 #include "game/common/WeightRandomUtility.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/features/wheel/WheelRules.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/online/CommandHandler.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 
 namespace Tarvok {

@@ -2,11 +2,11 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "game/common/UiManager.h"
 #include "game/features/OwedPrizes.h"
 #include "game/features/Prizes.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/framework_layer/SoundExtension.h"
-#include "game/framework_layer/UiManager.h"
 #include "game/merge/dialogs/GetPrizeForm.h"
 
 namespace Tarvok {

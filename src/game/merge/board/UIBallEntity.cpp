@@ -8,11 +8,11 @@
 #include "engine/scene/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "game/common/MathUtils.h"
-#include "game/common/TimeUtils.h"
 #include "game/common/UIUtils.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UICellEntity.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
 

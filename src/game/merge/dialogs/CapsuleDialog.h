@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/framework_layer/UIData.h"
 #include "game/merge/board/BallStatus.h"
 #include "game/merge/dialogs/OfferDialog.h"
-#include "game/player/UIData.h"
 
 namespace Tarvok {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/framework_layer/UIData.h"
 #include "game/merge/dialogs/OfferDialog.h"
-#include "game/player/UIData.h"
 
 namespace Tarvok {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/framework_layer/UIData.h"
 #include "game/merge/dialogs/OfferDialog.h"
-#include "game/player/UIData.h"
 
 namespace Tarvok {
 

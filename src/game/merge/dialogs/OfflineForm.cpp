@@ -2,9 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
-#include "game/common/TimeUtils.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 #include "game/merge/OfflineIncome.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"

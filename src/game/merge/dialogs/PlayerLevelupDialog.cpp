@@ -6,7 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"

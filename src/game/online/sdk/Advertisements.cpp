@@ -1,7 +1,7 @@
 #include "engine/core/Strings.h"
 #include "framework/EventComponent.h"
 #include "game/common/GMDebug.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
 #include "game/online/sdk/JniService.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "game/common/PlayerPrefsExtension.h"
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/Amounts.h"
 #include "game/player/BallDataList.h"
 #include "game/player/CardDataList.h"

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "game/common/MathUtils.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/Amounts.h"
 #include "game/player/BoardSignals.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/data_table/DataRow.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

@@ -11,7 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Binder.h"
 #include "framework/data_table/DataTableComponent.h"
-#include "game/player/DataNodeHelper.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
 #include "game/shell/ConfigComponent.h"

@@ -10,8 +10,8 @@
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
+#include "game/player/GameMode.h"
 #include "game/tower/ColorSkinManager.h"
-#include "game/tower/GameMode.h"
 #include "game/tower/road/FloorSpeedCurve.h"
 #include "game/tower/road/TowerRules.h"
 

@@ -1,10 +1,10 @@
 #include "engine/core/Random.h"
 #include "game/framework_layer/EntityExtension.h"
-#include "game/framework_layer/Pools.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/SkinRetroData.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/Pools.h"
 #include "game/tower/PropEntity.h"
 #include "game/tower/road/RoadHelper.h"
 

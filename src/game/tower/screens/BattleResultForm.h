@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/framework_layer/UGuiForm.h"
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

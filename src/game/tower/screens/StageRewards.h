@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/tower/GameMode.h"
+#include "game/player/GameMode.h"
 
 namespace Tarvok {
 

@@ -4,8 +4,9 @@
 #include "engine/render/Camera.h"
 #include "framework/EventComponent.h"
 #include "framework/entity/EntityComponent.h"
+#include "game/common/UiManager.h"
 #include "game/framework_layer/SoundExtension.h"
-#include "game/framework_layer/UiManager.h"
+#include "game/framework_layer/UIData.h"
 #include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
@@ -14,7 +15,6 @@
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
 #include "game/player/TaskManager.h"
-#include "game/player/UIData.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Timer.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/EntityExtension.h"
 #include "game/framework_layer/UIEffectEntity.h"
 #include "game/framework_layer/UIExtension.h"
@@ -10,7 +11,6 @@
 #include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
 
 namespace Tarvok {

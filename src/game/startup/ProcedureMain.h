@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "game/shell/Procedures.h"
+#include "game/startup/Procedures.h"
 #include "game/tower/SurvivalGame.h"
 
 namespace Tarvok {

@@ -1,4 +1,4 @@
-#include "game/common/TimeUtils.h"
+#include "game/online/TimeUtils.h"
 
 #include <fmt/core.h>
 

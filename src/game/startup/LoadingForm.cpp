@@ -1,4 +1,4 @@
-#include "game/common/LoadingForm.h"
+#include "game/startup/LoadingForm.h"
 
 #include <fmt/format.h>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/shell/ProcedureMain.h"
+#include "game/startup/ProcedureMain.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #include "framework/UserData.h"
 #include "game/framework_layer/Singletons.h"
-#include "game/framework_layer/UIFormId.h"
+#include "game/shell/UIFormId.h"
 
 namespace Tarvok {
 

@@ -1,8 +1,8 @@
-#include "game/framework_layer/UiManager.h"
+#include "game/common/UiManager.h"
 
 #include "game/common/GMDebug.h"
+#include "game/framework_layer/UIData.h"
 #include "game/framework_layer/UIExtension.h"
-#include "game/player/UIData.h"
 #include "game/shell/GameEntry.h"
 
 namespace Tarvok {

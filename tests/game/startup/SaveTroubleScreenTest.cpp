@@ -1,4 +1,4 @@
-#include "game/shell/SaveTroubleScreen.h"
+#include "game/startup/SaveTroubleScreen.h"
 
 #include <gmock/gmock.h>
 

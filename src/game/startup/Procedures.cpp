@@ -1,17 +1,17 @@
-#include "game/shell/Procedures.h"
+#include "game/startup/Procedures.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "framework/LocalizationComponent.h"
 #include "framework/ResourceComponent.h"
 #include "framework/SettingComponent.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/ProcedureMain.h"
+#include "game/startup/ProcedureMain.h"
 
 namespace Tarvok {
 namespace {

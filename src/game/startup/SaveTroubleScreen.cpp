@@ -1,4 +1,4 @@
-#include "game/shell/SaveTroubleScreen.h"
+#include "game/startup/SaveTroubleScreen.h"
 
 #include "engine/platform/Application.h"
 #include "engine/scene/Binder.h"

@@ -11,8 +11,8 @@
 #include "game/shell/AssetUtility.h"
 #include "game/shell/DataTableExtension.h"
 #include "game/shell/GameEntry.h"
-#include "game/shell/ProcedureMain.h"
-#include "game/shell/Procedures.h"
+#include "game/startup/ProcedureMain.h"
+#include "game/startup/Procedures.h"
 
 namespace Tarvok {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/player/DataNodeHelper.h"
+#include "game/framework_layer/DataNodeHelper.h"
 
 #include "framework/DataNodeComponent.h"
 #include "game/shell/GameEntry.h"

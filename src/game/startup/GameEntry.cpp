@@ -8,10 +8,10 @@
 #include "engine/scene/Binder.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/common/UIUtils.h"
+#include "game/framework_layer/DataNodeHelper.h"
 #include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
-#include "game/player/DataNodeHelper.h"
 #include "game/shell/Constant.h"
 
 namespace Tarvok {
