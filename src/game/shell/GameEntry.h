@@ -22,6 +22,8 @@ class UIComponent;
 class WebRequestComponent;
 
 // The scene's entry: the way to every shared component, the one-second tick and the merge board's share of each frame.
+// The accessors are defined beside it, in GameEntryAccess.cpp; its life in the scene, which knows the board, in
+// startup/GameEntry.cpp.
 class GameEntry : public Component {
 public:
     static DataNodeComponent& DataNode();
