@@ -23,7 +23,7 @@ class WebRequestComponent;
 
 // The scene's entry: the way to every shared component, the one-second tick and the merge board's share of each frame.
 // The accessors are defined beside it, in GameEntryAccess.cpp; its life in the scene, which knows the board, in
-// startup/GameEntry.cpp.
+// startup/GameEntryTick.cpp.
 class GameEntry : public Component {
 public:
     static DataNodeComponent& DataNode();
