@@ -47,7 +47,7 @@ const std::vector<Wrapped>& WrappedLibraries() {
 // those on its own floor and below. Two floors hold more than one folder, which use one another: the player's
 // services and the online services, whose callbacks from the server and the native layer reach the services; and the
 // merge board, the tower and the other features, which the home screen binds together. The start-up, alone on top,
-// is the one room that knows every form and entity.
+// is the one room that may use all the others.
 const std::vector<std::vector<std::string_view>>& GameFloors() {
     static const std::vector<std::vector<std::string_view>> floors = {
         {"game/shell/"},
