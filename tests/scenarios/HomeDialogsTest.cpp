@@ -285,14 +285,19 @@ TEST_F(HomeDialogsTest, ANewBallIsRevealedAndBecomesTheBallToPlayWith) {
     EXPECT_EQ(Player().GetCurrentBallId(), 3);
 }
 
-TEST_F(HomeDialogsTest, ALevelUpWaitsUnderTheNewBallOfTheSameMerge) {
+TEST_F(HomeDialogsTest, ALevelUpWaitsUnseenUnderTheNewBallOfTheSameMerge) {
     StartWith({2, 2, kEmpty, kEmpty});
     SetDiamonds(0);
     Player().UserData().Level = 2;
     Player().UserData().Experience = Player().GetLevelupInfo(true)->TargerExp - 1;
     DragBall(1, 2);
     ASSERT_TRUE(IsOpen(UIFormId::PlayerLevelupDialog));
+    // Its panel would show through the veil of the new ball, whose reveal has none.
+    Await(UIFormId::GetBallLayer, "new-ball-over-level-up");
+    EXPECT_FALSE(Shows("升级啦"));
     Choose("OnReceive", UIFormId::GetBallLayer);
+    Step(30);
+    EXPECT_TRUE(Shows("升级啦"));
     Choose("OnTeceive", UIFormId::PlayerLevelupDialog);
     EXPECT_GT(Diamonds(), 0);
     EXPECT_EQ(Player().ShownDiamonds(), Diamonds());

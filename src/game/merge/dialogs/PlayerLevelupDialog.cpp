@@ -4,9 +4,12 @@
 
 #include <optional>
 
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/common/MathUtils.h"
 #include "game/common/UiManager.h"
+#include "game/framework_layer/UIExtension.h"
 #include "game/online/SDKComponent.h"
 #include "game/player/CommonDao.h"
 #include "game/player/PlayerService.h"
@@ -41,6 +44,7 @@ void PlayerLevelupDialog::OnOpen(const UserData& userData) {
     DiamondText->SetText(std::to_string(m_info->RewardDiamond));
     AnimateRewards();
     OfferAd(AdPlace::LevelUp);
+    WaitUnseenUnderANewBall();
 }
 
 void PlayerLevelupDialog::AnimateRewards() const {
@@ -53,7 +57,21 @@ void PlayerLevelupDialog::AnimateRewards() const {
 // A download that replaced the record took the level back, and with it the reward that the dialog offers.
 void PlayerLevelupDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     OfferDialog::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (m_info && !IsLeave && PlayerService::Instance().CelebratedLevel() != m_info->Id) Close(true);
+    if (m_info && !IsLeave && PlayerService::Instance().CelebratedLevel() != m_info->Id) return Close(true);
+    WaitUnseenUnderANewBall();
+}
+
+// The new ball of the merge that raised the level shows first, and its reveal has no panel to hide this one's.
+void PlayerLevelupDialog::WaitUnseenUnderANewBall() {
+    const bool covered = m_info && UIExtension::HasUIForm(UIFormId::GetBallLayer);
+    if (covered) {
+        if (auto* animator = GetNode()->GetComponent<Animator>()) animator->Stop();
+        m_CanvasGroup->SetAlpha(0);
+    } else if (m_isCovered) {
+        PlayAnimator(GetNode(), "FormIn");
+        AnimateRewards();
+    }
+    m_isCovered = covered;
 }
 
 void PlayerLevelupDialog::OnClose(const UserData& userData) {
@@ -61,6 +79,7 @@ void PlayerLevelupDialog::OnClose(const UserData& userData) {
     PlayerService& player = PlayerService::Instance();
     if (m_info) player.ShowLevelupReward(m_info->Id, 1);
     m_info = nullptr;
+    m_isCovered = false;
     if (player.CelebratedLevel()) UiManager::Instance().ShowPlayerLevelupDialog();
 }
 

@@ -26,9 +26,12 @@ protected:
 
 private:
     void AnimateRewards() const;
+    // Hidden while the new ball's dialog is up, it pops in once that closes.
+    void WaitUnseenUnderANewBall();
 
     // The row of the level shown.
     const DRPlayerLevelupInfo* m_info = nullptr;
+    bool m_isCovered = false;
     Ref<Text> CrossText;  // the new level
     Ref<Text> GoldText;
     Ref<Text> DiamondText;
