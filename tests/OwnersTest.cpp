@@ -11,9 +11,9 @@
 namespace Tarvok {
 namespace {
 
-// Fields that others read but only their owner changes, by the start of the owner's files below src/. The stage's state
-// in GameHelper, the tower builder's and the ball's are private to their classes, so the compiler holds those; these
-// are public still, or have owners of several classes.
+// Fields that others read but only their owner changes, by the start of the owner's files below src/. The singletons'
+// shared fields are private and read through accessors, so the compiler holds those; these are the fields of saved
+// records, whose names are the keys of the documents they are saved in.
 struct Owned {
     std::vector<std::string_view> fields;
     std::string_view owner;
@@ -21,12 +21,8 @@ struct Owned {
 
 const std::vector<Owned>& OwnedFields() {
     static const std::vector<Owned> owned = {
-        {{"IsHomeLayer", "OpenHomeCount"}, "game/merge/board/"},
-        {{"IsLoadFnishData"}, "game/player/PlayerService."},
-        {{"MayBeShowTipZhiChaYiDian"}, "game/common/UIHelper."},
         {{"TempPiece", "GashaFailTimes"}, "game/player/SkinRetroData."},
-        {{"ExistPuzzle", "GetPuzzleProp", "GetExchangePieceProp", "GetGasha", "GashaTimeStamp", "AdSign"},
-         "game/player/FestivalEventData."},
+        {{"GetGasha", "GashaTimeStamp", "AdSign"}, "game/player/FestivalEventData."},
         {{"diamondTimestamp"}, "game/player/GashaponData."},
         {{"signProgress", "signTimestamp"}, "game/player/TaskData."},
         {{"FirstShow"}, "game/player/"},

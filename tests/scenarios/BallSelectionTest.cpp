@@ -148,7 +148,7 @@ TEST_F(BallSelectionTest, ALockedSkinIsOnlyPreviewed) {
     AwaitClosed(UIFormId::TagSelectBallForm);
     EXPECT_EQ(Model(), 2);
     EXPECT_EQ(Player().GetCurrentBallId(), 2);
-    StepUntil([] { return SynthesisHelper::Instance().IsHomeLayer; });
+    StepUntil([] { return SynthesisHelper::Instance().IsHomeLayer(); });
 }
 
 TEST_F(BallSelectionTest, SkinsAreUnlockedWithGoldDiamondsOrAdvertisements) {

@@ -226,7 +226,7 @@ TEST_F(HomeScreenTest, TestGroupAClosesTheFirstHomeScreenAndStillGetsItsBoard) {
     Configure(R"({"m_AbTestDic": {"dovrin_ab_test": "A"}})");
     Start();
     Step(30);
-    EXPECT_EQ(SynthesisHelper::Instance().OpenHomeCount, 2);
+    EXPECT_EQ(SynthesisHelper::Instance().OpenHomeCount(), 2);
     AwaitOpen(UIFormId::GuideForm);
     EXPECT_EQ(Board().size(), 4u);
 }

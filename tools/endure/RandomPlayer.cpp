@@ -48,7 +48,7 @@ std::vector<Vec2> DropPoints() {
 }  // namespace
 
 bool IsAtHome() {
-    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
+    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer() &&
            UIExtension::GetIUIGroup() == 0;
 }
 
@@ -169,7 +169,7 @@ void RandomPlayer::Restart() {
 }
 
 bool RandomPlayer::IsAtHome() {
-    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer &&
+    return UIExtension::HasUIForm(UIFormId::HomeLayer) && SynthesisHelper::Instance().IsHomeLayer() &&
            UIExtension::GetIUIGroup() == 0;
 }
 

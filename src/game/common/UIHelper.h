@@ -14,7 +14,6 @@ class UGuiForm;
 class UIHelper : public Singleton<UIHelper> {
 public:
     // The power gauge has nearly filled during a press, so a tip follows if it falls back.
-    bool MayBeShowTipZhiChaYiDian = false;
     void NoteGaugeNearlyFull() { MayBeShowTipZhiChaYiDian = true; }
     void ForgetGaugeNearlyFull() { MayBeShowTipZhiChaYiDian = false; }
     // Whether the tip is owed; it is then owed no longer.
@@ -26,6 +25,9 @@ public:
     // Plays the state "11" from its start.
     void PlayAnimation222(Animator* animator);
     void OnCollisionEnter(const Node* other);
+
+private:
+    bool MayBeShowTipZhiChaYiDian = false;
 };
 
 }  // namespace Tarvok

@@ -78,11 +78,9 @@ public:
 
     // Props of this run; not saved. Puzzle props wait on the tower's floors, a few at a time, and those picked up wait
     // for the prize pop-up to draw their pieces.
-    int32_t ExistPuzzle = 0;
-    int32_t GetPuzzleProp = 0;
-    int32_t GetExchangePieceProp = 0;
-    void PlacePuzzle() { ++ExistPuzzle; }
-    void PassPuzzle() { --ExistPuzzle; }
+    int32_t ExistPuzzle() const { return m_existPuzzle; }
+    void PlacePuzzle() { ++m_existPuzzle; }
+    void PassPuzzle() { --m_existPuzzle; }
     void PickUpPuzzle() { ++GetPuzzleProp; }
     void PickUpExchangePiece() { ++GetExchangePieceProp; }
     void ForgetPuzzlesPickedUp() { GetPuzzleProp = 0; }
@@ -94,6 +92,9 @@ private:
     int64_t m_timestamp = 0;  // server seconds of the last day refresh
     std::vector<Daily> m_dailies;
     std::vector<Task> m_tasks;
+    int32_t m_existPuzzle = 0;
+    int32_t GetPuzzleProp = 0;
+    int32_t GetExchangePieceProp = 0;
 };
 
 }  // namespace Tarvok

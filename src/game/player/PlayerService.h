@@ -52,7 +52,8 @@ public:
     void SaveUserData() const;
     // Brings every number of a record that was read or downloaded within what can be played. Needs the tables.
     void MendUserData();
-    void LoadLocalInfoData() { IsLoadFnishData = true; }
+    void LoadLocalInfoData() { m_isLoadFnishData = true; }
+    bool IsLoadFnishData() const { return m_isLoadFnishData; }
 
     // A negative amount is a cost, which the caller has checked. Given as text, it also plays the sound of gold.
     void AddGold(double value);
@@ -149,10 +150,11 @@ public:
     // A new server day refills the endless plays.
     void SendTimeRequeset();
 
-    bool IsLoadFnishData = false;
     GMLoginStatus LoginStatus = GMLoginStatus::None;
 
 private:
+    bool m_isLoadFnishData = false;
+
     // The switches and the configuration are asked for again after this, then less and less often.
     static constexpr float kSettingsRetrySeconds = 10;
 

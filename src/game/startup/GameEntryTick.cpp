@@ -21,7 +21,7 @@ constexpr int kFrameRate = 60;
 constexpr float kTickSeconds = 1;
 
 void ReportMinutePlayed() {
-    const bool isHome = SynthesisHelper::Instance().IsHomeLayer;
+    const bool isHome = SynthesisHelper::Instance().IsHomeLayer();
     GameEntry::SDK().OnEvent(AnalyticsEvent::MinutePlayed, isHome ? "Dovrin" : "Keslin");
     if (DataNodeHelper::Instance().GetValue(Constant::DataKey::LoginGame, false)) return;
     GameEntry::SDK().AppLogEvent("play_session");

@@ -113,7 +113,7 @@ public:
     void OnHomeLayerOpen();
     // Whether the home screen is open and usable: not while it is closed, nor while the loading screen asks for a
     // login over it.
-    void SetHomeLayerUsable(bool usable) { IsHomeLayer = usable; }
+    void SetHomeLayerUsable(bool usable) { m_isHomeLayer = usable; }
     void ShowHomeLayerButton(bool show);
     void SwitchHomeLayerDetectTouch(bool detect);
     void CheckOffline();
@@ -127,13 +127,17 @@ public:
     void ShowUIEffect(int effectId, Vec3 position);
 
     // The home screen is open and usable.
-    bool IsHomeLayer = false;
+    bool IsHomeLayer() const { return m_isHomeLayer; }
+    // The times that the home screen has opened in this run.
+    int OpenHomeCount() const { return m_openHomeCount; }
     // The stored balls are back on the board.
     bool IsInitBallDataFnished = false;
-    int OpenHomeCount = 0;
     int Display3DBallId = 0;
 
 private:
+    bool m_isHomeLayer = false;
+    int m_openHomeCount = 0;
+
     enum class TipKind { None, Synthesize, QuickBuy };
 
     bool IsHomeActive() const;

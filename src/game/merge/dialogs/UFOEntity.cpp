@@ -50,7 +50,7 @@ void UFOEntity::OnInit(const UserData& userData) {
 
 void UFOEntity::OnOpen(const UserData& userData) {
     UGuiForm::OnOpen(userData);
-    if (!SynthesisHelper::Instance().IsHomeLayer) return Close(true);
+    if (!SynthesisHelper::Instance().IsHomeLayer()) return Close(true);
     Fly();
 }
 

@@ -40,7 +40,7 @@ void HomeLayer::Update() {
     m_moreCellsNote->SetActive(m_cellParent->ChildCount() == kFirstCellCount);
 
     const bool isCovered = UIExtension::GetIUIGroup() > (isGuiding ? 1 : 0);
-    if (isCovered || !board.IsHomeLayer) return;
+    if (isCovered || !board.IsHomeLayer()) return;
     UpdateEndlessClock();
     if (Clock::Time() > ShowTipTime && !board.PlayTip()) ResetTipTime(kTipRetrySeconds);
     if (DetectTouch) HandOverTouch();

@@ -133,7 +133,7 @@ void HomeLayer::OnOpen(const UserData& userData) {
 // For test group A the first opening of a run ends at once, and leaves the screen to the play screen. In the game
 // without a board nothing would open it again, and loading waits for it, so there the loading screen closes it.
 void HomeLayer::CloseOrReportFirstOpen() {
-    const bool isFirst = SynthesisHelper::Instance().OpenHomeCount == 1;
+    const bool isFirst = SynthesisHelper::Instance().OpenHomeCount() == 1;
     if (isFirst && GameEntry::SDK().GetABValue(Constant::DataKey::MegerOrBallABTest) == "A") {
         GMDebug::Log("Close HomeLayer1");
         if (!GameEntry::Config().IsNoSynthesis) OnClose(false);

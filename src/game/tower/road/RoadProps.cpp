@@ -71,7 +71,7 @@ void RoadHelper::SetEventPiece(const FloorCache& floorData, int floorLevel) {
     FestivalEventData& festival = FestivalEventData::Instance();
     if (Random::Value() < kExchangePieceChance * boost) {
         QueueAtClearPlace(PropType::ExchangePiece, floorData, floorLevel);
-    } else if (Random::Value() < kPuzzleChance * boost && festival.ExistPuzzle < kMostPuzzleProps) {
+    } else if (Random::Value() < kPuzzleChance * boost && festival.ExistPuzzle() < kMostPuzzleProps) {
         QueueAtClearPlace(PropType::Puzzle, floorData, floorLevel);
         festival.PlacePuzzle();
     }

@@ -58,7 +58,7 @@ void SynthesisHelper::Update() {
     CheckPressCutOff();
     if (IsHomeActive()) m_HomeLayer->CheckDoubleTime();
     PlayerService& player = PlayerService::Instance();
-    if (m_HomeLayer && player.IsLoadFnishData) {
+    if (m_HomeLayer && player.IsLoadFnishData()) {
         CheckBallOutput();
         CheckDropTime();
     }
@@ -81,7 +81,7 @@ void SynthesisHelper::RecountIncome() const {
 
 void SynthesisHelper::CheckBallOutput() {
     PlayerService& player = PlayerService::Instance();
-    const bool isSeen = IsHomeLayer && IsHomeActive();
+    const bool isSeen = m_isHomeLayer && IsHomeActive();
     for (const UICellEntity* cell : Cells()) {
         UIBallEntity* ball = cell->BallEntity();
         if (!ball || !ball->BallData().IsValidState() || !ball->CheckTimeAddGold()) continue;
@@ -143,7 +143,7 @@ void SynthesisHelper::DropBallAction(int ballId, BallStatus status) {
 }
 
 void SynthesisHelper::UfoCheckShow() {
-    if (!IsHomeLayer || !IsHomeActive() || ++curUFOTime < maxUFOTime) return;
+    if (!m_isHomeLayer || !IsHomeActive() || ++curUFOTime < maxUFOTime) return;
     curUFOTime = 0;
     if (PlayerService::Instance().UserData().BallLevel >= kFirstUfoBallLevel)
         UIExtension::OpenUIForm(UIFormId::UFOEntity);

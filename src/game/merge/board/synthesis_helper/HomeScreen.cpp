@@ -25,8 +25,8 @@ void SynthesisHelper::SetHomeLayer(HomeLayer* homeLayer) {
 }
 
 void SynthesisHelper::OnHomeLayerOpen() {
-    IsHomeLayer = true;
-    ++OpenHomeCount;
+    m_isHomeLayer = true;
+    ++m_openHomeCount;
 }
 
 bool SynthesisHelper::IsHomeActive() const {
@@ -38,9 +38,9 @@ void SynthesisHelper::ShowHomeLayerButton(bool show) {
     m_HomeLayer->Anim->Play(show ? "Show" : "Hide");
     m_buttonsReturn.Cancel();
     if (show)
-        m_buttonsReturn = Timer::After(this, kButtonsReturnSeconds, [this] { IsHomeLayer = IsHomeActive(); });
+        m_buttonsReturn = Timer::After(this, kButtonsReturnSeconds, [this] { m_isHomeLayer = IsHomeActive(); });
     else
-        IsHomeLayer = false;
+        m_isHomeLayer = false;
 }
 
 void SynthesisHelper::SwitchHomeLayerDetectTouch(bool detect) {
