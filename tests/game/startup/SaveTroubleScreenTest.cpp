@@ -7,6 +7,7 @@
 #include "drive/VisibleObjects.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace Tarvok {
 namespace {
@@ -32,6 +33,29 @@ TEST(SaveTroubleScreenTest, SaysWhyAndWhereForEachCause) {
         screens.insert(texts);
     }
     EXPECT_EQ(screens.size(), 3) << "each cause has a reason of its own";
+}
+
+// A folder deep in a home of a long name, as a packaged game is given, still reads at the game's smallest text size.
+TEST(SaveTroubleScreenTest, ALongFolderWrapsAtAReadableSize) {
+    const std::string folder = "/home/firstname.lastname/.var/app/org.example.Tarvok/data/tarvok/" +
+                               std::string(60, 'x') + "/saves-of-the-second-player";
+    ASSERT_GE(folder.size(), 150);
+    Application application({});
+    application.LoadScene(
+        [&folder](Node& root) {
+            root.GetComponent<SaveTroubleScreen>()->Show({folder, SaveFolderError::Cause::InUse, "in use"});
+        },
+        SaveTroubleScreen::kScene);
+    application.Step();
+    std::optional<float> shownSize;
+    for (const VisibleObject& object : ListVisibleObjects())
+        if (object.text == folder) {
+            Text& text = *object.node->GetComponent<Text>();
+            shownSize = text.FontSize() * text.Layout().scale;
+        }
+    ASSERT_TRUE(shownSize);
+    EXPECT_GE(*shownSize, 28);
+    EXPECT_TRUE(CanPress("OnQuit"));
 }
 
 }  // namespace
