@@ -1,5 +1,8 @@
 #include "game/player/TaskManager.h"
 
+#include <utility>
+
+#include "engine/core/Frame.h"
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/framework_layer/UIExtension.h"
@@ -48,13 +51,31 @@ TaskBanner* Banner() {
 }  // namespace
 
 void TaskManager::Count(const Object* sender, TaskEventArgs event) {
+    TaskManager* tasks = Run::Find<TaskManager>();
+    if (!tasks) return GameEntry::Event().Fire(sender, event);
+    if (!TimeUtils::IsNetTime()) return tasks->m_held.push_back(event);
+    // The time can come in this frame before the frame's own turn to count what was held, which comes first.
+    tasks->CountHeld();
+    CountNow(sender, event);
+}
+
+void TaskManager::CountNow(const Object* sender, const TaskEventArgs& event) {
     if (TaskManager* tasks = Run::Find<TaskManager>()) tasks->ListenEvent(event);
     if (EventTaskManager* festival = Run::Find<EventTaskManager>()) festival->ListenEvent(event);
     GameEntry::Event().Fire(sender, event);
 }
 
+void TaskManager::InitData() {
+    Frame::On(Phase::Loads, this, [this] { CountHeld(); });
+}
+
+// Each is taken off the list before it counts, so that none counts twice.
+void TaskManager::CountHeld() {
+    if (m_held.empty() || !TimeUtils::IsNetTime()) return;
+    for (const TaskEventArgs& event : std::exchange(m_held, {})) CountNow(this, event);
+}
+
 void TaskManager::ListenEvent(const TaskEventArgs& event) {
-    if (!TimeUtils::IsNetTime()) return;
     DailyListen(event.TaskEventType, event.Count);
     AchieveListen(event.TaskEventType, event.Count);
 }
@@ -103,7 +124,7 @@ void TaskManager::AnnounceAchieve(int32_t id) {
 }
 
 void EventTaskManager::ListenEvent(const TaskEventArgs& event) {
-    if (TimeUtils::IsNetTime()) EventTaskListen(event.TaskEventType, event.Count);
+    EventTaskListen(event.TaskEventType, event.Count);
 }
 
 void EventTaskManager::EventTaskListen(TaskType taskType, int32_t count) {
