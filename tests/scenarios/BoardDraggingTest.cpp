@@ -1,10 +1,6 @@
-#include <fmt/format.h>
-
-#include <atomic>
 #include <cmath>
 #include <random>
 
-#include "desktop/server/HttpServer.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "framework/entity/EntityComponent.h"
@@ -22,6 +18,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -96,23 +93,11 @@ TEST_F(BoardDraggingTest, AMergesExperienceAndCountsAreSavedWithTheMergedBall) {
     }
 }
 
-// A time server that refuses its first three requests and then answers the date that the test last gave it. It comes
-// first, so that it outlives the game's connections.
-class LateClock {
-protected:
-    std::atomic<int> m_refusals = 3;
-    std::atomic<int64_t> m_now = 0;
-    HttpServer m_clock{[this](const HttpRequest&) {
-        if (m_refusals > 0 && m_refusals-- > 0) return HttpResponse{503, "Service Unavailable", {}};
-        return HttpResponse{200, fmt::format(R"({{"responseMsg":{{"data":{{"value":{}}}}}}})", m_now.load()), {}};
-    }};
-};
-
 class LateClockTest : protected LateClock, public BoardDraggingTest {};
 
 // The merges are counted in the first frame that knows the time, and saved there: a kill after it finds them once.
 TEST_F(LateClockTest, MergesMadeBeforeTheServersTimeCountOnceItComes) {
-    Configure(fmt::format(R"({{"TimeUrl": "{}time.action"}})", m_clock.Url()));
+    Configure("{" + TimeSettings() + "}");
     m_now = Clock::UnixMilliseconds() / 1000;
     StartWith({0, 0, 0, 0, 0, 0});
     const auto counts = [] {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/Frame.h"
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/framework_layer/UIExtension.h"
@@ -53,8 +52,11 @@ TaskBanner* Banner() {
 void TaskManager::Count(const Object* sender, TaskEventArgs event) {
     TaskManager* tasks = Run::Find<TaskManager>();
     if (!tasks) return GameEntry::Event().Fire(sender, event);
-    if (!TimeUtils::IsNetTime()) return tasks->m_held.push_back(event);
-    // The time can come in this frame before the frame's own turn to count what was held, which comes first.
+    if (!TimeUtils::IsNetTime()) {
+        if (tasks->m_held.empty()) TimeUtils::WhenKnown([] { TaskManager::Instance().CountHeld(); });
+        return tasks->m_held.push_back(event);
+    }
+    // The time can come earlier in the frame than its turn to count what was held, which counts first.
     tasks->CountHeld();
     CountNow(sender, event);
 }
@@ -65,13 +67,8 @@ void TaskManager::CountNow(const Object* sender, const TaskEventArgs& event) {
     GameEntry::Event().Fire(sender, event);
 }
 
-void TaskManager::InitData() {
-    Frame::On(Phase::Loads, this, [this] { CountHeld(); });
-}
-
 // Each is taken off the list before it counts, so that none counts twice.
 void TaskManager::CountHeld() {
-    if (m_held.empty() || !TimeUtils::IsNetTime()) return;
     for (const TaskEventArgs& event : std::exchange(m_held, {})) CountNow(this, event);
 }
 

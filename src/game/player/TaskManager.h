@@ -29,7 +29,6 @@ public:
     // then, with the counter as their sender. A run that ends first loses what it held.
     static void Count(const Object* sender, TaskEventArgs event);
 
-    void InitData() override;
     // The server's time is known.
     void ListenEvent(const TaskEventArgs& event);
     void DailyListen(TaskType taskType, int32_t count);
