@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "drive/TowerPlayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/BallDisplay.h"
 #include "game/online/CommandHandler.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/PieceData.h"
@@ -20,6 +22,7 @@
 #include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
 #include "support/FormParts.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -377,6 +380,56 @@ TEST_F(FestivalTest, SurplusPiecesAreLoggedAndAWonPuzzleIsNeverPaidTwice) {
         EXPECT_FALSE(IsOpen(UIFormId::GetPrizeForm));
         EXPECT_FALSE(Find("AdGetButton")->enabled.value_or(true));
         EXPECT_EQ(std::ssize(*Saved<PieceData>()->GetUniquePieceList(puzzle)), 12);
+    }
+}
+
+class LateClockFestivalTest : protected LateClock, public FestivalTest {
+protected:
+    // Day 2 of the festival, with a charge of the wheel that is not spent yet.
+    void StartWithACharge() {
+        m_refusals = 0;
+        m_now = Clock::UnixMilliseconds() / 1000;
+        Configure(fmt::format(R"({{"IsInEventTest": true, "TestEventDayIndex": 2, {}, "LocalServer": {{"notices": [],
+            "switches": [{{"id": 6, "_switch": 1}}], "lottery": [{{"value": 6, "weight": 1}}]}}}})",
+                              TimeSettings()));
+        StartWith({0, 0, 0, 0});
+        AwaitOpen(UIFormId::EventForm);
+        ASSERT_EQ(Saved<FestivalEventData>()->CanGasha, 1);
+        Leave();
+    }
+    static int ChargesGranted() {
+        FestivalEventData::Instance().RefreshCanGasha();
+        return FestivalEventData::Instance().CanGasha;
+    }
+};
+
+// The next charge is six hours from the spin, whether the time comes in the run or only in the next one.
+TEST_F(LateClockFestivalTest, ASpinBeforeTheServersTimeStartsTheNextChargesSixHours) {
+    StartWithACharge();
+    m_refusals = 1000;
+    Restart();
+    AwaitOpen(UIFormId::EventForm);
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    Tap("GashaButton");
+    TakePrize();
+    const auto killed = CopyHome();
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    StepUntil(TimeUtils::IsNetTime, 4000);
+    const int64_t spun = FestivalEventData::Instance().GashaTimeStamp;
+    EXPECT_LE(spun, TimeUtils::CurrentNetTimeLong());
+    EXPECT_GE(spun, TimeUtils::CurrentNetTimeLong() - 120);
+    EXPECT_EQ(ChargesGranted(), 1);
+    EXPECT_EQ(Saved<FestivalEventData>()->GashaTimeStamp, spun);
+
+    ReopenOn(*killed);
+    for (const auto& [later, charges] : {std::pair(0, 1), {kSixHours - 60, 1}, {120, 2}}) {
+        SCOPED_TRACE(later);
+        Reopen(later);
+        m_now = Clock::UnixMilliseconds() / 1000;
+        Start();
+        StepUntil(TimeUtils::IsNetTime);
+        EXPECT_EQ(ChargesGranted(), charges);
     }
 }
 
