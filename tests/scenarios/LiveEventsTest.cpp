@@ -32,6 +32,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kSixHours = FestivalEventData::kSecondsPerCharge;
+constexpr int64_t kDay = 86400;
 
 // The record as the next run would find it, should this one crash now.
 template <class Record>
@@ -553,6 +554,48 @@ TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {
     EXPECT_EQ(Weights()[7], 0) << "no skin is left to win";
     TakePrize();
     EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 0);
+}
+
+class LateClockLotteryTest : protected LateClock, public SkinLotteryTest {};
+
+// The misses of a new day count from none, and those made before the server's time tells the day are of the new one.
+TEST_F(LateClockLotteryTest, MissesBeforeTheServersTimeCountIntoTheDayItSays) {
+    m_refusals = 0;
+    m_now = Clock::UnixMilliseconds() / 1000;
+    Configure(fmt::format(R"({{"SkinRetroPercent": 0.6, {}, "LocalServer": {{"notices": [],
+        "configuration": [{{"mKey": "SkinRetro", "mValue": "118"}}]}}}})",
+                          TimeSettings()));
+    StartWith({0, 0, 0, 0});
+    StepUntil(TimeUtils::IsNetTime);
+    Enter();
+    Tap("BackButton");
+    AwaitClosed(UIFormId::SkinRetroEventForm);
+    SkinRetroData::Instance().SetMisses(7);
+
+    m_refusals = 1000;
+    Reopen(kDay);
+    Start();
+    Settle();
+    Pieces() = 1000;
+    Enter();
+    for (int spin = 0; spin < 3; ++spin) {
+        Tap("GashaButton");
+        TakePrize();
+    }
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    ASSERT_FALSE(Player().HasSkin(118));
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 10);
+
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    Drive().Away(0);
+    StepUntil(TimeUtils::IsNetTime);
+    StepSeconds(1);
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 3);
+    Tap("BackButton");
+    AwaitClosed(UIFormId::SkinRetroEventForm);
+    Enter();
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 3);
 }
 
 TEST_F(SkinLotteryTest, ASpinPaysOnceWheneverTheGameQuits) {
