@@ -1,6 +1,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "framework/entity/EntityComponent.h"
 #include "framework/sound/SoundComponent.h"
@@ -17,6 +18,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -88,6 +90,37 @@ TEST_F(BoardDraggingTest, AMergesExperienceAndCountsAreSavedWithTheMergedBall) {
         EXPECT_THAT(Board(), ElementsAre(kEmpty, 1, kEmpty, kEmpty));
         EXPECT_EQ(Player().Experience, experience + 2);
         EXPECT_EQ(counts(), std::pair(daily + 1, achieved + 1));
+    }
+}
+
+class LateClockTest : protected LateClock, public BoardDraggingTest {};
+
+// The merges are counted in the first frame that knows the time, and saved there: a kill after it finds them once.
+TEST_F(LateClockTest, MergesMadeBeforeTheServersTimeCountOnceItComes) {
+    Configure("{" + TimeSettings() + "}");
+    m_now = Clock::UnixMilliseconds() / 1000;
+    StartWith({0, 0, 0, 0, 0, 0});
+    const auto counts = [] {
+        return std::pair(TaskData::Instance().DailyOf(1).count, TaskData::Instance().AchieveOf(6).count);
+    };
+    const auto before = counts();
+    for (const int cell : {1, 3, 5}) DragBall(cell, cell + 1);
+    EXPECT_THAT(Board(), ElementsAre(kEmpty, 1, kEmpty, 1, kEmpty, 1));
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    EXPECT_EQ(counts(), before);
+
+    StepUntil(TimeUtils::IsNetTime);
+    std::vector<std::unique_ptr<HomeCopy>> kills;
+    kills.push_back(CopyHome());
+    for (auto& copy : StepKeepingSaves(30)) kills.push_back(std::move(copy));
+    EXPECT_EQ(counts(), std::pair(before.first + 3, before.second + 3));
+    for (size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(kill);
+        ReopenOn(*kills[kill]);
+        Start();
+        StepUntil(TimeUtils::IsNetTime);
+        Settle();
+        EXPECT_EQ(counts(), std::pair(before.first + 3, before.second + 3));
     }
 }
 

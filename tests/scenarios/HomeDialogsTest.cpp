@@ -6,6 +6,7 @@
 #include <set>
 
 #include "desktop/server/LocalServer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
@@ -15,6 +16,7 @@
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/AllUserData.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/PieceData.h"
@@ -24,6 +26,7 @@
 #include "game/shell/UIFormId.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/BoardTest.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -546,6 +549,37 @@ TEST_F(HomeDialogsTest, TheSaucerRaisesTheIncomeForAMinuteAndMeanwhileOffersCaps
     EXPECT_EQ(GMDictionaryData::Instance().GetValue("cacheBall", ""), "2,2,2,2");
 
     StepSeconds(56);
+    EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 0);
+    EXPECT_FALSE(GameEntry::Setting().GetBool(Constant::UI::UFOSkill));
+}
+
+class LateClockDialogsTest : protected LateClock, public HomeDialogsTest {};
+
+// Its end is written again once the time is known, so a run that is closed on it gives the next what is left.
+TEST_F(LateClockDialogsTest, ASaucersBonusTakenBeforeTheServersTimeKeepsItsMinuteOverARestart) {
+    m_refusals = 1000;
+    Configure("{" + TimeSettings() + "}");
+    StartWith({0, 1, 2, 3}, 6);
+    SetDiamonds(10);
+    CatchSaucer("saucer-income");
+    while (!Shows("金币收益5倍")) {
+        Choose("OnCloseClick", UIFormId::UFOForm);
+        CatchSaucer("saucer-income");
+    }
+    Choose("OnDiamondRewardClick", UIFormId::UFOForm);
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    Drive().Away(0);
+    StepUntil(TimeUtils::IsNetTime);
+    StepSeconds(20);
+
+    Reopen(10);
+    m_now = Clock::UnixMilliseconds() / 1000;
+    Start();
+    StepSeconds(3);
+    EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 5);
+    StepSeconds(30);
     EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 0);
     EXPECT_FALSE(GameEntry::Setting().GetBool(Constant::UI::UFOSkill));
 }

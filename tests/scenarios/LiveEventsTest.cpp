@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "drive/TowerPlayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/BallDisplay.h"
 #include "game/online/CommandHandler.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/PieceData.h"
@@ -20,6 +22,7 @@
 #include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
 #include "support/FormParts.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -29,6 +32,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kSixHours = FestivalEventData::kSecondsPerCharge;
+constexpr int64_t kDay = 86400;
 
 // The record as the next run would find it, should this one crash now.
 template <class Record>
@@ -380,6 +384,56 @@ TEST_F(FestivalTest, SurplusPiecesAreLoggedAndAWonPuzzleIsNeverPaidTwice) {
     }
 }
 
+class LateClockFestivalTest : protected LateClock, public FestivalTest {
+protected:
+    // Day 2 of the festival, with a charge of the wheel that is not spent yet.
+    void StartWithACharge() {
+        m_refusals = 0;
+        m_now = Clock::UnixMilliseconds() / 1000;
+        Configure(fmt::format(R"({{"IsInEventTest": true, "TestEventDayIndex": 2, {}, "LocalServer": {{"notices": [],
+            "switches": [{{"id": 6, "_switch": 1}}], "lottery": [{{"value": 6, "weight": 1}}]}}}})",
+                              TimeSettings()));
+        StartWith({0, 0, 0, 0});
+        AwaitOpen(UIFormId::EventForm);
+        ASSERT_EQ(Saved<FestivalEventData>()->CanGasha, 1);
+        Leave();
+    }
+    static int ChargesGranted() {
+        FestivalEventData::Instance().RefreshCanGasha();
+        return FestivalEventData::Instance().CanGasha;
+    }
+};
+
+// The next charge is six hours from the spin, whether the time comes in the run or only in the next one.
+TEST_F(LateClockFestivalTest, ASpinBeforeTheServersTimeStartsTheNextChargesSixHours) {
+    StartWithACharge();
+    m_refusals = 1000;
+    Restart();
+    AwaitOpen(UIFormId::EventForm);
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    Tap("GashaButton");
+    TakePrize();
+    const auto killed = CopyHome();
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    StepUntil(TimeUtils::IsNetTime, 4000);
+    const int64_t spun = FestivalEventData::Instance().GashaTimeStamp;
+    EXPECT_LE(spun, TimeUtils::CurrentNetTimeLong());
+    EXPECT_GE(spun, TimeUtils::CurrentNetTimeLong() - 120);
+    EXPECT_EQ(ChargesGranted(), 1);
+    EXPECT_EQ(Saved<FestivalEventData>()->GashaTimeStamp, spun);
+
+    ReopenOn(*killed);
+    for (const auto& [later, charges] : {std::pair(0, 1), {kSixHours - 60, 1}, {120, 2}}) {
+        SCOPED_TRACE(later);
+        Reopen(later);
+        m_now = Clock::UnixMilliseconds() / 1000;
+        Start();
+        StepUntil(TimeUtils::IsNetTime);
+        EXPECT_EQ(ChargesGranted(), charges);
+    }
+}
+
 struct WheelCase {
     int serverValue;
     const char* slot;
@@ -500,6 +554,48 @@ TEST_F(SkinLotteryTest, MissesMakeTheSkinLikelierUntilItIsWon) {
     EXPECT_EQ(Weights()[7], 0) << "no skin is left to win";
     TakePrize();
     EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 0);
+}
+
+class LateClockLotteryTest : protected LateClock, public SkinLotteryTest {};
+
+// The misses of a new day count from none, and those made before the server's time tells the day are of the new one.
+TEST_F(LateClockLotteryTest, MissesBeforeTheServersTimeCountIntoTheDayItSays) {
+    m_refusals = 0;
+    m_now = Clock::UnixMilliseconds() / 1000;
+    Configure(fmt::format(R"({{"SkinRetroPercent": 0.6, {}, "LocalServer": {{"notices": [],
+        "configuration": [{{"mKey": "SkinRetro", "mValue": "118"}}]}}}})",
+                          TimeSettings()));
+    StartWith({0, 0, 0, 0});
+    StepUntil(TimeUtils::IsNetTime);
+    Enter();
+    Tap("BackButton");
+    AwaitClosed(UIFormId::SkinRetroEventForm);
+    SkinRetroData::Instance().SetMisses(7);
+
+    m_refusals = 1000;
+    Reopen(kDay);
+    Start();
+    Settle();
+    Pieces() = 1000;
+    Enter();
+    for (int spin = 0; spin < 3; ++spin) {
+        Tap("GashaButton");
+        TakePrize();
+    }
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    ASSERT_FALSE(Player().HasSkin(118));
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 10);
+
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    Drive().Away(0);
+    StepUntil(TimeUtils::IsNetTime);
+    StepSeconds(1);
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 3);
+    Tap("BackButton");
+    AwaitClosed(UIFormId::SkinRetroEventForm);
+    Enter();
+    EXPECT_EQ(Saved<SkinRetroData>()->GashaFailTimes, 3);
 }
 
 TEST_F(SkinLotteryTest, ASpinPaysOnceWheneverTheGameQuits) {

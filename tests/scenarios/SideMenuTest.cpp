@@ -1,4 +1,5 @@
 #include "desktop/native/DesktopNativeLayer.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
@@ -12,12 +13,14 @@
 #include "game/framework_layer/UIExtension.h"
 #include "game/online/NetValues.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -269,6 +272,26 @@ TEST_F(SuggestionTest, ARefusalPaysNothingAndALateAnswerLeavesALaterOpeningAlone
     EXPECT_EQ(User().Diamond, 10);
     EXPECT_EQ(StoredSettings().GetInt("ProposalTime20231115"), 1);
     EXPECT_TRUE(Shows("还有一件事"));
+}
+
+class LateClockSuggestionTest : protected LateClock, public SuggestionTest {};
+
+// Only the server's time tells whether the day has had its reward, so one earned before it waits for it.
+TEST_F(LateClockSuggestionTest, TheRewardOfASuggestionSentBeforeTheServersTimeIsPaidOnceItComes) {
+    m_refusals = 1000;
+    m_now = Clock::UnixMilliseconds() / 1000;
+    StartAtHome(R"({"LocalServer": {"notices": []}, )" + TimeSettings() + "}");
+    Suggest("请多出一些皮肤");
+    Suggest("还要更多关卡");
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    EXPECT_EQ(User().Diamond, 0);
+
+    m_refusals = 0;
+    StepUntil(TimeUtils::IsNetTime, 4000);
+    Step(2);
+    EXPECT_EQ(User().Diamond, 10);
+    Suggest("再来一条");
+    EXPECT_EQ(User().Diamond, 10);
 }
 
 TEST_F(SuggestionTest, APostedSuggestionCanNotChangeTheAddress) {

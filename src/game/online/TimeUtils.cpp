@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Math.h"
 #include "engine/core/Run.h"
 #include "engine/core/Strings.h"
@@ -20,6 +23,23 @@ struct ServerTimeSnapshot {
     DateTime m_currentNetTime;
 };
 
+// What waits for the server's time, in the order it came.
+class WaitsForTime : public Object {
+public:
+    WaitsForTime() {
+        Frame::On(Phase::Loads, this, [this] { DoAll(); });
+    }
+    void Add(std::function<void()> work) { m_work.push_back(std::move(work)); }
+
+private:
+    void DoAll() {
+        if (m_work.empty() || !TimeUtils::IsNetTime()) return;
+        for (const std::function<void()>& work : std::exchange(m_work, {})) work();
+    }
+
+    std::vector<std::function<void()>> m_work;
+};
+
 DateTime RequireDate(std::string_view text) {
     const std::optional<DateTime> date = DateTime::Parse(text);
     if (!date) throw std::invalid_argument(fmt::format("'{}' is not a date.", text));
@@ -30,6 +50,11 @@ DateTime RequireDate(std::string_view text) {
 
 bool TimeUtils::IsNetTime() {
     return GameTimer::Instance().timeGot();
+}
+
+void TimeUtils::WhenKnown(std::function<void()> work) {
+    if (IsNetTime()) return work();
+    Run::Get<WaitsForTime>().Add(std::move(work));
 }
 
 DateTime TimeUtils::CurrentNetTime() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace Tarvok {
 namespace TimeUtils {
 
 bool IsNetTime();
+// Does `work` in the first frame that knows the server's time, before that frame's events, procedure and forms, and
+// at once when it is known already. What waits is in the run alone: a run that ends first drops it.
+void WhenKnown(std::function<void()> work);
 DateTime CurrentNetTime();
 int64_t CurrentNetTimeLong();
 // The local time of the device.

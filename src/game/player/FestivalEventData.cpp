@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/core/Clock.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/online/GameTimer.h"
 #include "game/online/TimeUtils.h"
@@ -14,6 +16,7 @@ namespace Tarvok {
 namespace {
 
 constexpr double kSecondsPerHour = 3600;
+constexpr int64_t kChargeClockWaits = std::numeric_limits<int64_t>::max();
 constexpr double kSecondsPerDay = 86400;
 
 // In the test mode it is always an hour into the configured day, counted from 1.
@@ -53,6 +56,16 @@ void FestivalEventData::RefreshList() {
     const DataTable<DREventTask>* table = GameEntry::DataTable().GetDataTable<DREventTask>();
     if (!m_tasks.empty() || !table) return;
     for (const DREventTask* row : table->GetAllDataRows()) m_tasks.push_back({row->Id, row->DayIndex});
+}
+
+void FestivalEventData::StartChargeClock() {
+    if (TimeUtils::IsNetTime()) return StartChargeClock(TimeUtils::CurrentNetTimeLong());
+    StartChargeClock(kChargeClockWaits);
+    TimeUtils::WhenKnown([startedAt = Clock::RealTime()] {
+        FestivalEventData& festival = Instance();
+        if (festival.GashaTimeStamp != kChargeClockWaits) return;
+        festival.StartChargeClock(TimeUtils::CurrentNetTimeLong() - Saturate<int64_t>(Clock::RealTime() - startedAt));
+    });
 }
 
 void FestivalEventData::RefreshDay() {

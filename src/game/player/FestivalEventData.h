@@ -62,6 +62,9 @@ public:
         GashaTimeStamp = now;
         Save();
     }
+    // The next charge is counted from now. Until the server's time is known the clock stands at its end, where the
+    // time puts it back to the moment it was started; the next run puts a clock that it finds there at its own now.
+    void StartChargeClock();
     // The caller saves with the rest of the sign-in.
     void AdSignDay(int dayIndex) {
         int32_t& count = GetDaily(dayIndex)->AdSign;

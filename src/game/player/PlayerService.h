@@ -182,6 +182,7 @@ private:
     void StoreSkillTime(SkillID sId, int seconds);
     void CountDown(SkillID sId);
     void CheckUfoSkill();
+    void ResumeUfoSkill(const std::string& end);
     void DropStrayUfoSkill();
 
     void OnDownload(const AllUserData* reply);

@@ -1,5 +1,7 @@
 #include "game/player/SkinRetroData.h"
 
+#include <utility>
+
 #include "engine/core/Strings.h"
 #include "game/common/GMDebug.h"
 #include "game/online/TimeUtils.h"
@@ -18,7 +20,10 @@ bool IsConfigured() {
 }  // namespace
 
 void SkinRetroData::RefreshDay() {
-    if (!TimeUtils::IsNetTime()) return;
+    if (!TimeUtils::IsNetTime()) {
+        if (!std::exchange(m_awaitsTheTime, true)) TimeUtils::WhenKnown([] { Instance().RefreshDay(); });
+        return;
+    }
     if (GameEntry::Config().IsInSkinRetroEventTest) {
         m_timestamp = 0;
         EventState = LiveEventState::Running;
@@ -26,19 +31,34 @@ void SkinRetroData::RefreshDay() {
     }
     // A day begun with the clock ahead is today's, and keeps its misses.
     if (TimeUtils::PullBack(m_timestamp)) Save();
-    if (IsRunning() == IsConfigured() && GMTimeUtils::IsStampedToday(m_timestamp)) return;
+    if (IsOfToday()) m_unsettledMisses = 0;
+    if (IsRunning() == IsConfigured() && IsOfToday()) return;
     PlayerService::Instance().RereshConfiguration(this, [this] { OnGetConfigurationComplete(); });
 }
 
 void SkinRetroData::OnGetConfigurationComplete() {
     EventState = IsConfigured() ? LiveEventState::Running : LiveEventState::Ended;
     TimeUtils::PullBack(m_timestamp);
-    if (!GMTimeUtils::IsStampedToday(m_timestamp)) {
-        GashaFailTimes = 0;
+    if (!IsOfToday()) {
+        GashaFailTimes = m_unsettledMisses;
         FirstShow = false;
     }
+    m_unsettledMisses = 0;
     m_timestamp = TimeUtils::CurrentNetTimeLong();
     Save();
+}
+
+void SkinRetroData::SetMisses(int misses) {
+    if (misses == 0)
+        m_unsettledMisses = 0;
+    else if (!IsOfToday())
+        m_unsettledMisses = SaturatingAdd(m_unsettledMisses, 1);
+    GashaFailTimes = misses;
+    Save();
+}
+
+bool SkinRetroData::IsOfToday() const {
+    return TimeUtils::IsNetTime() && GMTimeUtils::IsStampedToday(m_timestamp);
 }
 
 std::vector<int> SkinRetroData::ConfiguredBallIds() {

@@ -22,6 +22,7 @@ public:
 
     bool IsRunning() const { return EventState == LiveEventState::Running; }
     // Asks the server whether the lottery is on: once a day, and whenever the record and the configuration disagree.
+    // Before the server's time is known it does so once the time comes.
     void RefreshDay();
     void OnGetConfigurationComplete();
     // The balls that the server has put on offer. What names no ball is logged and skipped.
@@ -35,10 +36,8 @@ public:
         FirstShow = true;
         Save();
     }
-    void SetMisses(int misses) {
-        GashaFailTimes = misses;
-        Save();
-    }
+    // Misses made while the record's day may not be today's are kept for the day that the server's time then says.
+    void SetMisses(int misses);
 
     bool FirstShow = true;  // the form has been shown today
     LiveEventState EventState = LiveEventState::NotStarted;
@@ -46,6 +45,12 @@ public:
     int32_t GashaFailTimes = 0;  // spins since the skin was last won
     int64_t m_timestamp = 0;     // server seconds of the last answer
     TARVOK_FIELDS(FirstShow, EventState, TempPiece, GashaFailTimes, m_timestamp)
+
+private:
+    bool IsOfToday() const;
+
+    int32_t m_unsettledMisses = 0;  // of this run, since the record was last known to be of today
+    bool m_awaitsTheTime = false;   // a refresh waits for the server's time
 };
 
 }  // namespace Tarvok

@@ -1,5 +1,7 @@
 #include "game/player/TaskManager.h"
 
+#include <utility>
+
 #include "framework/EventComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/framework_layer/UIExtension.h"
@@ -48,13 +50,29 @@ TaskBanner* Banner() {
 }  // namespace
 
 void TaskManager::Count(const Object* sender, TaskEventArgs event) {
+    TaskManager* tasks = Run::Find<TaskManager>();
+    if (!tasks) return GameEntry::Event().Fire(sender, event);
+    if (!TimeUtils::IsNetTime()) {
+        if (tasks->m_held.empty()) TimeUtils::WhenKnown([] { TaskManager::Instance().CountHeld(); });
+        return tasks->m_held.push_back(event);
+    }
+    // The time can come earlier in the frame than its turn to count what was held, which counts first.
+    tasks->CountHeld();
+    CountNow(sender, event);
+}
+
+void TaskManager::CountNow(const Object* sender, const TaskEventArgs& event) {
     if (TaskManager* tasks = Run::Find<TaskManager>()) tasks->ListenEvent(event);
     if (EventTaskManager* festival = Run::Find<EventTaskManager>()) festival->ListenEvent(event);
     GameEntry::Event().Fire(sender, event);
 }
 
+// Each is taken off the list before it counts, so that none counts twice.
+void TaskManager::CountHeld() {
+    for (const TaskEventArgs& event : std::exchange(m_held, {})) CountNow(this, event);
+}
+
 void TaskManager::ListenEvent(const TaskEventArgs& event) {
-    if (!TimeUtils::IsNetTime()) return;
     DailyListen(event.TaskEventType, event.Count);
     AchieveListen(event.TaskEventType, event.Count);
 }
@@ -103,7 +121,7 @@ void TaskManager::AnnounceAchieve(int32_t id) {
 }
 
 void EventTaskManager::ListenEvent(const TaskEventArgs& event) {
-    if (TimeUtils::IsNetTime()) EventTaskListen(event.TaskEventType, event.Count);
+    EventTaskListen(event.TaskEventType, event.Count);
 }
 
 void EventTaskManager::EventTaskListen(TaskType taskType, int32_t count) {

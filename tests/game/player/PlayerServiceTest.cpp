@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "framework/SettingComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/ChangeDataEventArgs.h"
 #include "game/player/GMDictionaryData.h"
 #include "game/player/GameService.h"
@@ -180,6 +181,32 @@ TEST_F(PlayerServiceTest, AFlyingBonusOfAnEarlierRunEndsOnTime) {
         Player();
         StepSeconds(test.lasts - 1);
         EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), 6);
+        StepSeconds(2);
+        EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), 1);
+        EXPECT_FALSE(GameEntry::Setting().GetBool("UFOSkill"));
+    }
+}
+
+// The check comes before the time, which the clock refuses three times: the bonus is off until it comes.
+TEST_F(PlayerServiceTest, AFlyingBonusOfAnEarlierRunHasWhatIsLeftOfItOnceTheServersTimeComes) {
+    for (const char* end : {"2023-11-15 12:00:40", "2023-11-15 12:00:05"}) {
+        SCOPED_TRACE(end);
+        Player().SetSkillProperty(SkillID::INCOME2, 5);
+        GameEntry::Setting().SetBool("UFOSkill", true);
+        GameEntry::Setting().SetString("UFOSkillEndTime", end);
+        m_clockRefusals = 3;
+        Restart();
+        Player();
+        StepSeconds(2.5);
+        ASSERT_FALSE(TimeUtils::IsNetTime());
+        EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), 1);
+        StepSeconds(7.5);
+        ASSERT_TRUE(TimeUtils::IsNetTime());
+        const bool isLeft = std::string_view(end) == "2023-11-15 12:00:40";
+        EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), isLeft ? 6 : 1);
+        EXPECT_EQ(GameEntry::Setting().GetBool("UFOSkill"), isLeft);
+        StepSeconds(29);
+        EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), isLeft ? 6 : 1);
         StepSeconds(2);
         EXPECT_EQ(Player().GetSkillProperty(SkillID::INCOME), 1);
         EXPECT_FALSE(GameEntry::Setting().GetBool("UFOSkill"));

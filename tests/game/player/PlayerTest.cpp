@@ -33,11 +33,12 @@ public:
 private:
     HttpResponse Answer(const std::string& command) const {
         if (command == kClockAddress)
-            return m_test.m_isClockDown ? HttpResponse{503, "Service Unavailable", ""}
-                                        : HttpResponse{200,
-                                                       fmt::format(R"({{"responseMsg":{{"data":{{"value":{}}}}}}})",
-                                                                   Clock::UnixMilliseconds() / 1000),
-                                                       ""};
+            return m_test.m_isClockDown || (m_test.m_clockRefusals > 0 && m_test.m_clockRefusals--)
+                       ? HttpResponse{503, "Service Unavailable", ""}
+                       : HttpResponse{200,
+                                      fmt::format(R"({{"responseMsg":{{"data":{{"value":{}}}}}}})",
+                                                  Clock::UnixMilliseconds() / 1000),
+                                      ""};
         const auto reply = m_test.m_replies.find(command);
         return reply == m_test.m_replies.end() ? HttpResponse{0, "", "down"} : HttpResponse{200, reply->second, ""};
     }

@@ -59,9 +59,11 @@ protected:
     std::vector<std::string> TakeWarnings() { return std::exchange(m_warnings, {}); }
     int TakeOpenings(UIFormId form);
 
-    // The data that each command answers; one without an entry fails. The server clock answers unless it is down.
+    // The data that each command answers; one without an entry fails. The server clock answers unless it is down, or
+    // refuses as many more requests as m_clockRefusals says.
     std::map<std::string, std::string> m_replies;
     bool m_isClockDown = false;
+    int m_clockRefusals = 0;
     std::map<std::string, int> m_requestCounts;
     NativeRecord m_native;
 

@@ -36,7 +36,7 @@ protected:
         AddTable<DREventTask>({"|0|1|2|5|today|0", "|1|1|4|5|never|0", "|2|1|2|5|tomorrow|1"});
         TaskManager::Instance();
         EventTaskManager::Instance();
-        if (!m_isClockDown) AwaitServerTime();
+        if (!m_isClockDown && m_clockRefusals == 0) AwaitServerTime();
     }
 
     void Report(TaskType type, int count) {
@@ -65,16 +65,54 @@ TEST_F(TaskProgressTest, ADailyTaskCompletesOnceADay) {
     EXPECT_THAT(TaskData::Instance().dailys, ElementsAre(FieldsAre(1, 0, false), FieldsAre(2, 0, false)));
 }
 
-TEST_F(TaskProgressTest, EventsAreDroppedUntilTheServerTimeIsKnown) {
-    StartAt(kFirstDate);
+// What is held waits in the run alone, so a clock that never answers leaves the saves as they were, and one that
+// answers late has it counted then, in order, into the day that it says, once.
+TEST_F(TaskProgressTest, EventsBeforeTheServerTimeCountOnceItIsKnown) {
+    StartAt(kFestivalStart + 60);
     Report(TaskType::Dovrin, 2);
     const KeyValueStore::Entries before = Preferences().All();
     m_isClockDown = true;
-    StartAt(kFirstDate);
+    StartAt(kFestivalStart + 60);
     StepSeconds(2);
     Report(TaskType::Dovrin, 1);
     Report(TaskType::BreakBrick, 1);
     EXPECT_EQ(Preferences().All(), before);
+
+    m_isClockDown = false;
+    m_clockRefusals = 3;
+    m_requestCounts.clear();
+    constexpr int64_t kNextDay = kFestivalStart + kDay + 60;
+    StartAt(kNextDay);
+    const auto& reported = Collect<TaskEventArgs>();
+    const auto& completed = Collect<DailyTaskCompleteEventArgs>();
+    const auto& reached = Collect<AchieveCompleteEventArgs>();
+    for (int merge = 0; merge < 3; ++merge) Report(TaskType::Dovrin, 1);
+    Report(TaskType::HighestScore, 90);
+    Report(TaskType::HighestScore, 80);
+    Report(TaskType::EndlessHighScore, 60);
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    EXPECT_THAT(reported, IsEmpty());
+    EXPECT_EQ(Preferences().All(), before);
+
+    StepSeconds(10);
+    ASSERT_TRUE(TimeUtils::IsNetTime());
+    const int64_t known = TimeUtils::CurrentNetTimeLong();
+    EXPECT_EQ(m_requestCounts["clock"], 4);
+    const auto report = [](int count, TaskType type) { return FieldsAre(count, type); };
+    EXPECT_THAT(reported, ElementsAre(report(1, TaskType::Dovrin), report(1, TaskType::Dovrin),
+                                      report(1, TaskType::Dovrin), report(90, TaskType::HighestScore),
+                                      report(80, TaskType::HighestScore), report(60, TaskType::EndlessHighScore)));
+    EXPECT_THAT(completed, ElementsAre(FieldsAre(1)));
+    EXPECT_THAT(reached, ElementsAre(FieldsAre(7)));
+    Report(TaskType::Dovrin, 1);
+    StepSeconds(2);
+
+    Restart(kNextDay + 20);
+    EXPECT_THAT(TaskData::Instance().dailys, ElementsAre(FieldsAre(1, 3, false), FieldsAre(2, 80, false)));
+    EXPECT_THAT(TaskData::Instance().achieves,
+                ElementsAre(FieldsAre(7, 50, AllOf(Gt(kNextDay), Le(known)), 0), FieldsAre(8, 60, 0, 0)));
+    EXPECT_THAT(Festival().Tasks(),
+                ElementsAre(FieldsAre(0, 0, 2, false), FieldsAre(1, 0, 0, false), FieldsAre(2, 1, 4, false)));
 }
 
 TEST_F(TaskProgressTest, AChainPassesOnTheSurplusOrTheScore) {

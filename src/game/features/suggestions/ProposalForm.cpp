@@ -38,6 +38,15 @@ bool IsRewardedToday() {
     return date && TimeUtils::TimeIsToday(*date);
 }
 
+void PayTodaysReward(const Object* sender, Vec3 from) {
+    if (IsRewardedToday()) return;
+    GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstSuggestionSent);
+    SettingComponent& settings = GameEntry::Setting();
+    settings.SetString(kRewardDateKey, TimeUtils::CurrentNetTime().Date().Format());
+    settings.Save();
+    Rewards::PayDiamonds(sender, kRewardDiamonds, from);
+}
+
 std::string ServiceUrl() {
     const auto& configs = GameEntry::Config().NetConfigs;
     const auto found = configs.find(kServiceUrlKey);
@@ -92,11 +101,11 @@ void ProposalForm::OnSendClick() {
 
 void ProposalForm::CountAccepted(int sentBefore) {
     SettingComponent& settings = GameEntry::Setting();
-    if (!IsRewardedToday()) {
-        GameEntry::SDK().OnEventOnce(AnalyticsEvent::FirstSuggestionSent);
-        settings.SetString(kRewardDateKey, TimeUtils::CurrentNetTime().Date().Format());
-        Rewards::PayDiamonds(this, kRewardDiamonds, sendButton->GetNode()->Position());
-    }
+    // Only the server's time tells whether today has had its reward, so it waits for the time, in this run.
+    if (TimeUtils::IsNetTime())
+        PayTodaysReward(this, sendButton->GetNode()->Position());
+    else
+        TimeUtils::WhenKnown([] { PayTodaysReward(nullptr, {}); });
     settings.SetInt(TodaysCountKey(), sentBefore + 1);
     settings.Save();
 }

@@ -9,7 +9,6 @@
 #include "game/features/wheel/WheelRules.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/online/CommandHandler.h"
-#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 
 namespace Tarvok {
@@ -47,7 +46,7 @@ void EventGashaView::FinishRolling() {
 
 Routine EventGashaView::StartRolling(bool IsAd) {
     if (!IsAd && GashaMode == EventGashaMode::Time) {
-        FestivalEventData::Instance().StartChargeClock(TimeUtils::CurrentNetTimeLong());
+        FestivalEventData::Instance().StartChargeClock();
     }
     SetButtonEnable(false);
     ActiveId = kNone;

@@ -1,7 +1,9 @@
 #include "game/merge/dialogs/UFOForm.h"
 
 #include <array>
+#include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/ui/Image.h"
@@ -26,16 +28,30 @@ constexpr int kCapsules = 4;
 constexpr std::array rewardBallId = {-1, -1, -1, 2, 2, 3, 3, 4, 4, 4, 5, 5};
 constexpr int kLevelsBehind = 8;
 
-// The end is stored for the player service, which finishes a bonus that the game was closed on.
+std::string UfoEndAfter(double seconds) {
+    return TimeUtils::CurrentNetTime().AddSeconds(seconds).Format();
+}
+
+// The end is stored for the player service, which finishes a bonus that the game was closed on. One that is written
+// before the server's time is known is written again once it is, as far from then as the bonus has left.
 void StartIncomeBonus() {
     PlayerService& player = PlayerService::Instance();
     player.SetSkillProperty(SkillID::INCOME2, PlayerService::kUfoIncomeBonus);
     SettingComponent& settings = GameEntry::Setting();
-    settings.SetString(Constant::UI::UFOSkillEndTime,
-                       TimeUtils::CurrentNetTime().AddSeconds(PlayerService::kUfoIncomeSeconds).Format());
+    const std::string end = UfoEndAfter(PlayerService::kUfoIncomeSeconds);
+    settings.SetString(Constant::UI::UFOSkillEndTime, end);
     settings.SetBool(Constant::UI::UFOSkill, true);
     settings.Save();
     Timer::After(&player, PlayerService::kUfoIncomeSeconds, [&player] { player.EndUfoSkill(); });
+    if (TimeUtils::IsNetTime()) return;
+    TimeUtils::WhenKnown([end, startedAt = Clock::RealTime()] {
+        SettingComponent& settings = GameEntry::Setting();
+        if (!settings.GetBool(Constant::UI::UFOSkill) || settings.GetString(Constant::UI::UFOSkillEndTime) != end)
+            return;
+        settings.SetString(Constant::UI::UFOSkillEndTime,
+                           UfoEndAfter(PlayerService::kUfoIncomeSeconds - (Clock::RealTime() - startedAt)));
+        settings.Save();
+    });
 }
 
 }  // namespace

@@ -136,11 +136,32 @@ void PlayerService::CountDown(SkillID sId) {
     Notify(Constant::Notification::UpdateAttributes);
 }
 
-// Takes over a flying bonus that was on when the game was closed.
+// Takes over a flying bonus that was on when the game was closed. Only the server's time tells what is left of it, so
+// until the time is known the bonus is off, and what is left of it then comes back.
 void PlayerService::CheckUfoSkill() {
-    if (!GameEntry::Setting().GetBool(Constant::UI::UFOSkill)) return;
+    SettingComponent& settings = GameEntry::Setting();
+    if (!settings.GetBool(Constant::UI::UFOSkill)) return;
+    if (!TimeUtils::IsNetTime()) {
+        EndUfoSkill();
+        return TimeUtils::WhenKnown([end = settings.GetString(Constant::UI::UFOSkillEndTime)] {
+            PlayerService::Instance().ResumeUfoSkill(end);
+        });
+    }
     const int secondsLeft = TakeOverUfoSeconds();
     if (secondsLeft <= 0) return EndUfoSkill();
+    Timer::After(this, static_cast<float>(secondsLeft), [this] { EndUfoSkill(); });
+}
+
+// A bonus that this run has flown in meanwhile has the minute of its own.
+void PlayerService::ResumeUfoSkill(const std::string& end) {
+    SettingComponent& settings = GameEntry::Setting();
+    if (settings.GetBool(Constant::UI::UFOSkill)) return;
+    settings.SetString(Constant::UI::UFOSkillEndTime, end);
+    const int secondsLeft = TakeOverUfoSeconds();
+    if (secondsLeft <= 0) return settings.Save();
+    SetSkillProperty(SkillID::INCOME2, kUfoIncomeBonus);
+    settings.SetBool(Constant::UI::UFOSkill, true);
+    settings.Save();
     Timer::After(this, static_cast<float>(secondsLeft), [this] { EndUfoSkill(); });
 }
 
