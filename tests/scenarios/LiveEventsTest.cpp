@@ -434,6 +434,32 @@ TEST_F(LateClockFestivalTest, ASpinBeforeTheServersTimeStartsTheNextChargesSixHo
     }
 }
 
+// Until the server's time tells the day, the saved day may be yesterday's, whose free sign-in would be a make-up that
+// needs no advertisement.
+TEST_F(LateClockFestivalTest, TodaysSignInWaitsForTheServersTime) {
+    StartWithACharge();
+    const int64_t before = Diamonds();
+    m_refusals = 1000;
+    Restart();
+    GameEntry::Config().TestEventDayIndex = 3;
+    AwaitOpen(UIFormId::EventForm);
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    Tap("OnSign");
+    AwaitText("请检查您的网络...");
+    EXPECT_FALSE(Saved<FestivalEventData>()->GetDaily(1)->SingIn);
+
+    m_now = Clock::UnixMilliseconds() / 1000;
+    m_refusals = 0;
+    StepUntil(TimeUtils::IsNetTime, 4000);
+    Leave();
+    Enter();
+    Tap("OnSign");
+    AwaitText("已签到");
+    EXPECT_TRUE(Saved<FestivalEventData>()->GetDaily(2)->SingIn);
+    EXPECT_FALSE(Saved<FestivalEventData>()->GetDaily(1)->SingIn);
+    EXPECT_EQ(Diamonds() - before, 30);
+}
+
 struct WheelCase {
     int serverValue;
     const char* slot;

@@ -20,6 +20,7 @@
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/online/SDKComponent.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/HintEvents.h"
 #include "game/player/TaskEventArgs.h"
@@ -172,7 +173,11 @@ void EventForm::OnSign() {
     if (!CanSign(day)) return;
     if (SigninData.at(day)->RewardType == TaskRewardType::kSkin && !AreSignedBefore(day))
         return UiManager::Instance().ShowMsgForm("领取失败，请完成之前天数的补签");
-    if (SignStateOf(day) == SignState::Today) return doSign(day, false);
+    if (SignStateOf(day) == SignState::Today) {
+        // Until the server's time tells the day, the saved day may be yesterday's.
+        if (!TimeUtils::IsNetTime()) return UiManager::Instance().ShowMsgForm("请检查您的网络...");
+        return doSign(day, false);
+    }
     GameEntry::SDK().ShowAD(this, AdPlace::FestivalSignIn, [this, day] { doSign(day, true); });
 }
 
