@@ -17,6 +17,9 @@ namespace TimeUtils {
 bool IsNetTime();
 DateTime CurrentNetTime();
 int64_t CurrentNetTimeLong();
+// The server's time at an earlier moment of this run, given by its Clock::RealTime: once IsNetTime, a moment before
+// the time came is dated too.
+DateTime NetTimeAt(double realTime);
 // The local time of the device.
 DateTime CurrentSysTime();
 
