@@ -1,6 +1,16 @@
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <thread>
+
+#include "desktop/server/HttpServer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/platform/Preferences.h"
 #include "game/common/MathUtils.h"
 #include "game/merge/OfflineIncome.h"
 #include "game/player/PlayerService.h"
+#include "game/shell/Constant.h"
 #include "game/shell/UIFormId.h"
 #include "game/tower/GameHelper.h"
 #include "support/BoardTest.h"
@@ -138,6 +148,182 @@ TEST_F(OfflineIncomeTest, AKillAtAnyFrameFromTheStartToThePaymentPaysTheTimeAway
             if (Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, 120)) Take();
             // Beside what the board earns in the few minutes that the two runs play.
             const double earned = Earned(8 * 60) + (copy < beforeAway ? 0 : Earned(minutesInBackground));
+            EXPECT_NEAR(Gold() - GoldAtClose(), earned, Rate() * 300);
+        }
+    }
+}
+
+// The time endpoint, on the game's date. It refuses the first requests (503), or answers each of them once the run
+// has played that long since it was asked. It comes first, so that it outlives the game's connections.
+class TimeServer {
+protected:
+    static constexpr int kEveryRequest = std::numeric_limits<int>::max();
+
+    // From now on.
+    void Refuse(int requests, double lateSeconds = 0) {
+        m_refusals = requests;
+        m_lateSeconds = lateSeconds;
+    }
+    std::string Url() const { return m_time.Url() + "time.action"; }
+    // The endpoint reads the run's clocks in every frame, as the game server does.
+    void FollowTheRun() {
+        Follow();
+        Frame::On(Phase::Input, &m_follower, [this] { Follow(); });
+    }
+
+private:
+    // A run that ends, or stops playing, is not waited for.
+    static constexpr std::chrono::seconds kLongestHold{5};
+
+    void Follow() {
+        m_date = Clock::UnixMilliseconds() / 1000;
+        m_runSeconds = Clock::RealTime();
+    }
+
+    HttpResponse Answer() {
+        const double asked = m_runSeconds;
+        const auto held = std::chrono::steady_clock::now();
+        while (m_runSeconds < asked + m_lateSeconds && m_runSeconds >= asked &&
+               std::chrono::steady_clock::now() - held < kLongestHold)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (m_refusals > 0) {
+            --m_refusals;
+            return {503, "<h1>Service Unavailable</h1>", {}};
+        }
+        return {200, fmt::format(R"({{"responseMsg":{{"command":"time","data":{{"value":{}}}}}}})", m_date.load()), {}};
+    }
+
+    Object m_follower;
+    std::atomic<int> m_refusals = 0;
+    std::atomic<double> m_lateSeconds = 0;
+    std::atomic<int64_t> m_date = 0;
+    std::atomic<double> m_runSeconds = 0;
+    HttpServer m_time{[this](const HttpRequest&) { return Answer(); }};
+};
+
+// The time away that ends before the server's time is known is measured when it comes.
+class LateTimeTest : protected TimeServer, public OfflineIncomeTest {
+protected:
+    // The server refuses as many requests, until the return from the background when there is one, or answers late.
+    struct Case {
+        const char* server;
+        int refusals;
+        double lateSeconds;
+        int minutesInBackground;
+    };
+    // Otherwise the time comes in the next run.
+    static bool HearsTheTime(const Case& c) { return c.refusals != kEveryRequest || c.minutesInBackground > 0; }
+
+    // No notice waits ahead of the dialog.
+    LateTimeTest() { Configure(fmt::format(R"({{"TimeUrl": "{}", "LocalServer": {{"notices": []}}}})", Url())); }
+
+    void Start() override {
+        FollowTheRun();
+        OfflineIncomeTest::Start();
+    }
+    // Steps until something is owed, as the time has come; false when the server has not answered.
+    bool AwaitOwed() {
+        return Drive().StepUntil([] { return OfflineIncome::Owed() > 0; }, kLongestWait);
+    }
+    static std::string Stamp() { return StoredSettings().GetString(Constant::DataKey::OfflineTime); }
+    // What is earned from the stamp to that date.
+    double EarnedSince(const std::string& stamp, int64_t date) const {
+        return Earned(static_cast<int>(std::min<int64_t>((date - std::stoll(stamp)) / 60, kMostOfflineMinutes)));
+    }
+
+    // Four refusals wait 1 + 2 + 4 + 8 s; a return from the background asks once more, and may wait a minute.
+    static constexpr int kLongestWait = 90 * 60;
+};
+
+// The first start after eight hours asks for the time while the server refuses it or is slow to answer; the dialog
+// offers the whole time away once the time comes, or in the next start when it never does.
+TEST_F(LateTimeTest, ATimeAwayIsOfferedOnceTheServersTimeComesHoweverLate) {
+    const Case cases[] = {
+        {"refused once", 1, 0, 0},
+        {"refused twice", 2, 0, 0},
+        {"refused four times", 4, 0, 0},
+        {"late", 0, 1.5, 0},
+        {"never in that run", kEveryRequest, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        Refuse(0);
+        Reopen();
+        LeaveABoard(kEightHours);
+        const std::string stamp = Stamp();
+        Refuse(c.refusals, c.lateSeconds);
+        Start();
+        int64_t paidUpTo = Clock::UnixMilliseconds() / 1000;
+        if (!HearsTheTime(c)) {
+            StepSeconds(130);
+            EXPECT_FALSE(IsOpen(UIFormId::OfflineForm));
+            EXPECT_EQ(Stamp(), stamp) << "without the server's time the stamp stays";
+            Refuse(0);
+            Reopen(kThreeMinutes);
+            paidUpTo = Clock::UnixMilliseconds() / 1000;
+            Start();
+        }
+        if (!Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, kLongestWait)) {
+            ADD_FAILURE() << "nothing is offered";
+            continue;
+        }
+        EXPECT_NEAR(Take(), EarnedSince(stamp, paidUpTo), Tolerance());
+        ExpectPaidOnce();
+    }
+}
+
+// Each copy is what a kill after that frame leaves, and the next start has a prompt server. Until the time away is
+// measured the stamp stays where it began, so the next start pays it from there; after, what is owed is kept.
+TEST_F(LateTimeTest, AKillAtAnyFrameBeforeOrAfterTheTimeComesPaysTheTimeAwayOnce) {
+    const Case cases[] = {
+        {"refused twice", 2, 0, 0},
+        {"late", 0, 1.5, 0},
+        {"never in that run", kEveryRequest, 0, 0},
+        {"refused until after two hours in the background", kEveryRequest, 0, 2 * 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        Refuse(0);
+        Reopen();
+        LeaveABoard(kEightHours);
+        const std::string stamp = Stamp();
+        Refuse(c.refusals, c.lateSeconds);
+        std::vector<std::unique_ptr<HomeCopy>> copies;
+        KeepSaves(copies);
+        Start();
+        // Each time away on its own: both begin at the highest share.
+        const double owed = Earned(8 * 60) + Earned(c.minutesInBackground);
+        if (c.minutesInBackground > 0) {
+            StepSeconds(5);
+            Drive().Away(c.minutesInBackground * 60);
+            StepSeconds(5);
+            EXPECT_EQ(Stamp(), stamp);
+            Refuse(0);
+        }
+        // The copy of the frame that measured the time away; those before it still have the stamp where it began.
+        size_t measured = std::numeric_limits<size_t>::max();
+        if (!HearsTheTime(c)) {
+            StepSeconds(130);
+            EXPECT_EQ(OfflineIncome::Owed(), 0);
+        } else {
+            if (!AwaitOwed()) {
+                ADD_FAILURE() << "nothing is owed";
+                continue;
+            }
+            measured = copies.size() - 1;
+            AwaitOpen(UIFormId::OfflineForm);
+            EXPECT_NEAR(Take(), owed, Tolerance());
+            StepSeconds(1);
+        }
+        ASSERT_FALSE(copies.empty());
+        Refuse(0);
+        for (size_t copy = 0; copy < copies.size(); ++copy) {
+            SCOPED_TRACE(copy);
+            ReopenOn(*copies[copy], kThreeMinutes);
+            Start();
+            if (Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, 120)) Take();
+            const double earned = copy < measured ? EarnedSince(stamp, copies[copy]->date + kThreeMinutes) : owed;
+            // Beside what the board earns in the few minutes that the runs play.
             EXPECT_NEAR(Gold() - GoldAtClose(), earned, Rate() * 300);
         }
     }

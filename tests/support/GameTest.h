@@ -27,7 +27,8 @@ protected:
     // Before Start: the settings file's text, and the seed. Both hold for restarts too.
     void Configure(std::string_view settingsJson);
     void Seed(uint64_t seed);
-    void Start() { Drive().Start(); }
+    // A fixture may prepare each run as it starts.
+    virtual void Start() { Drive().Start(); }
     // See Driver::Boot.
     void Boot() { Drive().Boot(); }
     // Quits, lets time pass and begins a new run on the same saves; Restart also starts it.

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Math.h"
+#include "engine/core/Run.h"
 #include "framework/SettingComponent.h"
 #include "game/common/GMDebug.h"
-#include "game/framework_layer/DataNodeHelper.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/TimeUtils.h"
 #include "game/player/OwedData.h"
@@ -26,32 +29,53 @@ constexpr float kSecondsInMinute = 60;
 // Time away up to this earns nothing.
 constexpr int kUnpaidOfflineMinutes = 5;
 
+// A time away that has ended, by the run's real time, on which the server's clock runs once it is known. It lasts
+// until the board has its balls, as the game shows nothing before, or until the game leaves again.
+struct TimeAway {
+    std::optional<double> leftAt;  // none for the time away before the start, which runs from the stamp
+    std::optional<double> returnedAt;
+};
+
+struct Unmeasured {
+    std::vector<TimeAway> timesAway;
+    std::optional<double> leftAt;  // when the game last went to the background
+};
+
+Unmeasured& Pending() {
+    return Run::Get<Unmeasured>();
+}
+
+void EndTimesAway() {
+    for (TimeAway& away : Pending().timesAway)
+        if (!away.returnedAt) away.returnedAt = Clock::RealTime();
+}
+
 std::string StoredStamp() {
     return GameEntry::Setting().GetString(Constant::DataKey::OfflineTime);
 }
 
-// The device's clock is the player's to set, so without server time there is no stamp.
+// The device's clock is the player's to set, so only the server's time is stamped; without it the stamp stays.
 void WriteStamp() {
-    const std::string stamp = TimeUtils::IsNetTime() ? std::to_string(TimeUtils::CurrentNetTimeLong()) : "";
-    GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, stamp);
+    if (TimeUtils::IsNetTime())
+        GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, std::to_string(TimeUtils::CurrentNetTimeLong()));
 }
 
-// A stamp that does not read counts as none, so that the tick and the pause that stamp go on.
-int MinutesAway() try {
-    const std::string lastSeen = StoredStamp();
-    if (!TimeUtils::IsNetTime() || lastSeen.empty()) return 0;
-    const DateTime now = TimeUtils::CurrentNetTime();
-    DateTime seen = TimeUtils::GetTime(lastSeen);
-    TimeUtils::PullBack(seen, now);  // seen with the clock ahead: just now
-    const double seconds = now.SecondsSince(seen);
-    return std::min(Saturate<int>(seconds / 60), kMostOfflineMinutes);
+// A stamp that does not read counts as none, so that the stamp moves on.
+int MinutesAway(const TimeAway& away) try {
+    const DateTime returned = TimeUtils::NetTimeAt(away.returnedAt.value());
+    DateTime left = returned;
+    if (away.leftAt) {
+        left = TimeUtils::NetTimeAt(*away.leftAt);
+    } else {
+        const std::string lastSeen = StoredStamp();
+        if (lastSeen.empty()) return 0;
+        left = TimeUtils::GetTime(lastSeen);
+        TimeUtils::PullBack(left, returned);  // seen with the clock ahead: just now
+    }
+    return std::min(Saturate<int>(returned.SecondsSince(left) / 60), kMostOfflineMinutes);
 } catch (const std::invalid_argument& error) {
     GMDebug::LogError("The time last seen does not read: {}", error.what());
     return 0;
-}
-
-bool IsDue() {
-    return DataNodeHelper::Instance().GetValue(Constant::DataKey::NeedOffLine, false);
 }
 
 }  // namespace
@@ -68,25 +92,38 @@ double OfflineGold(double goldPerSecond, int minutes) {
 namespace OfflineIncome {
 
 void Return() {
-    DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, true);
+    Unmeasured& pending = Pending();
+    pending.timesAway.push_back({std::exchange(pending.leftAt, std::nullopt), std::nullopt});
 }
 
-void Measure() {
-    if (!IsDue() || !SynthesisHelper::Instance().IsInitBallDataFnished) return;
-    DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, false);
-    const int minutes = MinutesAway();
+void Leave() {
+    EndTimesAway();
+    Pending().leftAt = Clock::RealTime();
+    Stamp();
+}
+
+// Each time away on its own, as it would be with the time known: a second one begins again at the highest share.
+bool Measure() {
+    Unmeasured& pending = Pending();
+    if (pending.timesAway.empty() || !SynthesisHelper::Instance().IsInitBallDataFnished) return false;
+    EndTimesAway();
+    if (!TimeUtils::IsNetTime()) return false;
     const double rate = PlayerService::Instance().CurrentGoldIncome();
-    if (minutes > kUnpaidOfflineMinutes && rate > 0) {
+    double gold = 0;
+    for (const TimeAway& away : std::exchange(pending.timesAway, {}))
+        if (const int minutes = MinutesAway(away); minutes > kUnpaidOfflineMinutes && rate > 0)
+            gold += OfflineGold(rate, minutes);
+    if (gold > 0) {
         OwedData& owed = OwedData::Instance();
-        owed.OfflineGold += OfflineGold(rate, minutes);
+        owed.OfflineGold += gold;
         owed.Save();
     }
     WriteStamp();
+    return gold > 0;
 }
 
 void Stamp() {
-    Measure();
-    if (!IsDue() || StoredStamp().empty()) WriteStamp();
+    if (Pending().timesAway.empty() || StoredStamp().empty()) WriteStamp();
 }
 
 double Owed() {

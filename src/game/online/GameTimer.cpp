@@ -73,7 +73,11 @@ void GameTimer::OnReply(const HttpResponse& response) {
 }
 
 double GameTimer::timestamp() const {
-    return mGameStartTimestamp + Clock::RealTime();
+    return TimestampAt(Clock::RealTime());
+}
+
+double GameTimer::TimestampAt(double realTime) const {
+    return mGameStartTimestamp + realTime;
 }
 
 DateTime GameTimer::Now() const {

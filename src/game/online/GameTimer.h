@@ -23,6 +23,8 @@ public:
     // Until timeGot, only the seconds since the run began.
     double timestamp() const;
     DateTime Now() const;
+    // When the run's real time stood at `realTime`; once timeGot, also for a moment before it came.
+    double TimestampAt(double realTime) const;
 
     static int64_t DateTime2Timestamp(DateTime dateTime);
     static DateTime Timestamp2DateTime(double seconds);

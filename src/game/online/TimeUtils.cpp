@@ -65,6 +65,10 @@ int64_t TimeUtils::CurrentNetTimeLong() {
     return Saturate<int64_t>(GameTimer::Instance().timestamp());
 }
 
+DateTime TimeUtils::NetTimeAt(double realTime) {
+    return GameTimer::Timestamp2DateTime(GameTimer::Instance().TimestampAt(realTime));
+}
+
 DateTime TimeUtils::CurrentSysTime() {
     return Clock::Now();
 }

@@ -21,6 +21,9 @@ bool IsNetTime();
 void WhenKnown(std::function<void()> work);
 DateTime CurrentNetTime();
 int64_t CurrentNetTimeLong();
+// The server's time at an earlier moment of this run, given by its Clock::RealTime: once IsNetTime, a moment before
+// the time came is dated too.
+DateTime NetTimeAt(double realTime);
 // The local time of the device.
 DateTime CurrentSysTime();
 

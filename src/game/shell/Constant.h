@@ -53,7 +53,6 @@ inline constexpr const char* guideIndex = "guideIndex";
 inline constexpr const char* EndlessGuide = "endlessGuide";
 inline constexpr const char* ResurgenceCount = "play.resurgence";
 inline constexpr const char* OfflineTime = "play.offlineTime";
-inline constexpr const char* NeedOffLine = "play.needOffLine";
 inline constexpr const char* LoginGame = "play.loginGame";
 inline constexpr const char* MegerOrBallABTest = "dovrin_ab_test";
 inline constexpr const char* PlayBackMergeABTest = "play_ball_back_merge";

@@ -67,7 +67,7 @@ void GameEntry::TimeRepeat() {
 
 void GameEntry::OnApplicationPause(bool paused) {
     if (paused)
-        OfflineIncome::Stamp();
+        OfflineIncome::Leave();
     else
         SynthesisHelper::Instance().CheckOffline();
 }

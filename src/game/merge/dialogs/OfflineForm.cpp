@@ -16,10 +16,6 @@ constexpr int kDiamondPrice = 10;
 constexpr int kDiamondMultiple = 2;
 constexpr int kAdMultiple = 3;
 
-std::string TimeStamp() {
-    return TimeUtils::IsNetTime() ? std::to_string(TimeUtils::CurrentNetTimeLong()) : "";
-}
-
 }  // namespace
 
 TARVOK_COMPONENT(OfflineForm)
@@ -35,7 +31,10 @@ void OfflineForm::Bind(Binder& binder) {
 void OfflineForm::OnOpen(const UserData& userData) {
     OfferDialog::OnOpen(userData);
     ShowAmount();
-    GMDictionaryData::Instance().SetValue(Constant::DataKey::OfflineTime, TimeStamp());
+    // Only the server's time: what is owed from an earlier run may show before it comes.
+    if (TimeUtils::IsNetTime())
+        GMDictionaryData::Instance().SetValue(Constant::DataKey::OfflineTime,
+                                              std::to_string(TimeUtils::CurrentNetTimeLong()));
     Report(AnalyticsEvent::OfflineDialogOpened);
     OfferAd(AdPlace::OfflineIncome);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/common/MathUtils.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/board/BoardRules.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/board/UIBallEntity.h"
@@ -56,6 +57,9 @@ void SynthesisHelper::InitData() {
 
 void SynthesisHelper::Update() {
     CheckPressCutOff();
+    // A time away is measured in the first frame that has the server's time, however late. During a stage the home
+    // screen offers it as it opens again.
+    if (OfflineIncome::Measure() && IsHomeActive()) m_HomeLayer->SetPopOfflineIncome(true);
     if (IsHomeActive()) m_HomeLayer->CheckDoubleTime();
     PlayerService& player = PlayerService::Instance();
     if (m_HomeLayer && player.IsLoadFnishData()) {

@@ -49,9 +49,7 @@ void SynthesisHelper::SwitchHomeLayerDetectTouch(bool detect) {
 
 void SynthesisHelper::CheckOffline() {
     Log::Warning("离线收益!");  // the framework's log, untagged
-    OfflineIncome::Return();
-    Timer::After(this, 0, [] { OfflineIncome::Measure(); });
-    if (IsHomeActive()) m_HomeLayer->SetPopOfflineIncome(true);
+    OfflineIncome::Return();    // Update measures it and offers it
 }
 
 void SynthesisHelper::CheckPopMsg(const std::string& text) {
