@@ -72,7 +72,7 @@ void Return() {
 }
 
 void Measure() {
-    if (!IsDue() || !SynthesisHelper::Instance().IsInitBallDataFnished) return;
+    if (!IsDue() || !SynthesisHelper::Instance().IsInitBallDataFnished()) return;
     DataNodeHelper::Instance().SetValue(Constant::DataKey::NeedOffLine, false);
     const int minutes = MinutesAway();
     const double rate = PlayerService::Instance().CurrentGoldIncome();
