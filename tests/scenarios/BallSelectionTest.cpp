@@ -14,7 +14,7 @@ using testing::ElementsAre;
 class BallSelectionTest : public BoardTest {
 protected:
     static PlayerService& Player() { return PlayerService::Instance(); }
-    static int Model() { return SynthesisHelper::Instance().Display3DBallId; }
+    static int Model() { return SynthesisHelper::Instance().Display3DBallId(); }
 
     void StartAt(int ballLevel) { StartWith({kEmpty, kEmpty, kEmpty, kEmpty}, ballLevel); }
 

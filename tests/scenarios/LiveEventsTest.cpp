@@ -484,8 +484,9 @@ constexpr WheelCase kWheelCases[] = {
     {8, "碎片×5", "碎片+5"},          {0, "钻石×10", "钻石+10", true},   {9, "钻石×10", "钻石+10", true},
     {77, "钻石×10", "钻石+10", true},
 };
-INSTANTIATE_TEST_SUITE_P(, FestivalWheelTest, testing::ValuesIn(kWheelCases),
-                         [](const auto& info) { return std::to_string(info.param.serverValue); });
+INSTANTIATE_TEST_SUITE_P(, FestivalWheelTest, testing::ValuesIn(kWheelCases), [](const auto& info) {
+    return fmt::format("ServerSays{}{}", info.param.serverValue, info.param.isNonsense ? "Nonsense" : "");
+});
 
 class SkinLotteryTest : public LiveEventTest {
 protected:

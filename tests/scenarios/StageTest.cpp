@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "framework/EventComponent.h"
+#include "framework/entity/EntityComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/common/MathUtils.h"
 #include "game/features/tasks/TweetForm.h"
@@ -106,8 +107,8 @@ TEST_F(StageTest, TheWornSkinsSkillsReachTheScoreAndTheResult) {
     Player().SetCurrentBallId(kQuarterMoreEndlessScore);
     Enter(kEndlessButton);
     TowerPlayer(Drive()).Play(200);
-    ASSERT_GT(Road().BreakTotalRoad, 20);
-    EXPECT_EQ(Player().GetCurScore(GameMode::Time), Road().BreakTotalRoad * 5 / 4);
+    ASSERT_GT(Road().BreakTotalRoad(), 20);
+    EXPECT_EQ(Player().GetCurScore(GameMode::Time), Road().BreakTotalRoad() * 5 / 4);
 }
 
 TEST_F(StageTest, LevelsAndHardStagesPayDiamondsPlainlyOrFivefold) {
@@ -231,8 +232,15 @@ TEST_F(StageTest, APrizeLevelPaysForItsPropsPlainlyOrTwice) {
 TEST_F(StageTest, APrizeLevelWithNothingFoundOnlyLeadsHome) {
     StartAt(5);
     Enter(kLevelButton);
-    Road().HideAllRoadEntity();
-    Road().BreakTotalRoad = Road().CurrentCount;
+    // Each floor breaks as it shows, its props hidden first, so that none is found.
+    while (Road().BreakTotalRoad() < Road().CurrentCount()) {
+        const int top = Road().BreakTotalRoad();
+        const auto isShown = [top] { return std::ssize(Road().PiecesOf(top)) == Road().RoadNeedRoadEntityCount(); };
+        StepUntil(isShown);
+        if (const auto props = Road().PropEntityIDList().find(top); props != Road().PropEntityIDList().end())
+            for (const int id : *props->second) GameEntry::Entity().HideEntity(id);
+        Road().BreakFloor(top);
+    }
     Road().FinishTrigger()->Finish();
     StepSeconds(1);
     Shot("prize-empty");
@@ -279,13 +287,13 @@ TEST_F(StageTest, AnEndlessStageRunsFromItsTutorialToItsResult) {
         }
         EXPECT_FALSE(Find("NoticeHole"));
         EXPECT_EQ(Preferences().GetInt(Constant::DataKey::EndlessGuide, -1), 0);
-        EXPECT_EQ(Road().BreakTotalRoad, 0);
+        EXPECT_EQ(Road().BreakTotalRoad(), 0);
         EXPECT_EQ(TextOf("LeftTimeText"), "12");
         EXPECT_EQ(TextOf("Score"), "0");
 
         PlayToResult();
         Shot("result-endless");
-        EXPECT_THAT(Road().RoadEntityIDList, IsEmpty());
+        EXPECT_THAT(Road().RoadEntityIDList(), IsEmpty());
         const StagePrize prize = StagePrize::Current();
         ASSERT_GT(prize.PrizeGold, 0);
         ASSERT_GT(prize.PrizeDiamond, 0);
@@ -433,7 +441,7 @@ TEST_F(StageTest, APropOrAnAdvertisementRevivesTheBallInvincible) {
         EXPECT_EQ(yaw(), yawAtDeath);
         EXPECT_EQ(Find("VideoIcon").has_value(), byAd);
         EXPECT_EQ(Find("PropIcon").has_value(), !byAd);
-        const int broken = Road().BreakTotalRoad;
+        const int broken = Road().BreakTotalRoad();
         Tap("OnReviveBtnClick");
         AwaitOpen(UIFormId::InvincibleForm);
         EXPECT_FALSE(IsOpen(UIFormId::BlackMaskForm) || BallEntity::Instance()->Dead());
@@ -444,7 +452,7 @@ TEST_F(StageTest, APropOrAnAdvertisementRevivesTheBallInvincible) {
 
         Drive().TapAt(kPressPoint);
         StepSeconds(1.7);
-        EXPECT_GT(Road().BreakTotalRoad, broken);
+        EXPECT_GT(Road().BreakTotalRoad(), broken);
         EXPECT_TRUE(IsInvincible() && Find("Warning"));
         StepSeconds(0.4);
         EXPECT_FALSE(IsInvincible() || IsOpen(UIFormId::InvincibleForm) || IsOpen(UIFormId::TimerForm));
@@ -455,7 +463,7 @@ TEST_F(StageTest, AnOfferThatRunsOutRestartsTheSameTowerButAFailedAdvertisementW
     StartAt(12);
     Player().SetResurgenceCount(0, true);
     Enter(kLevelButton);
-    const auto layout = [] { return std::tuple(Road().BrickID, Road().CurrentCount, Road().GetColor(0).r); };
+    const auto layout = [] { return std::tuple(Road().BrickID(), Road().CurrentCount(), Road().GetColor(0).r); };
     const auto first = layout();
     Player().SetCurScore(12'345'678, GameMode::Survival);
     Die();
@@ -465,7 +473,7 @@ TEST_F(StageTest, AnOfferThatRunsOutRestartsTheSameTowerButAFailedAdvertisementW
     StepSeconds(0.5);
     EXPECT_FALSE(IsOpen(UIFormId::BlackMaskForm));
     EXPECT_EQ(layout(), first);
-    EXPECT_EQ(Road().BreakTotalRoad, 0);
+    EXPECT_EQ(Road().BreakTotalRoad(), 0);
     EXPECT_EQ(TextOf("Score"), "0");
     EXPECT_EQ(TextOf("Best/Number"), std::to_string(score));
 
@@ -509,7 +517,7 @@ TEST_F(StageTest, BeforeTheFirstPressThePlayerCanBuyPropsRecolourOrLeave) {
         Tap(swatch);
         const Vec3 chosen = Find(swatch)->node->GetComponent<Image>()->GetColor();
         EXPECT_LT(glm::distance(Vec3(Road().GetColor(0)), chosen), 0.01f);
-        EXPECT_EQ(Road().BreakTotalRoad, 0);
+        EXPECT_EQ(Road().BreakTotalRoad(), 0);
         EXPECT_EQ(Collect("OnBackBtnClick"), 0);
     }
 }

@@ -86,7 +86,7 @@ TEST_F(StartUpTest, ABrickThatCannotBeBuiltIsLeftOut) {
     }
     assets.Write(table, changed);
     Start();
-    EXPECT_EQ(RoadHelper::Instance()->BrickID, 2211);
+    EXPECT_EQ(RoadHelper::Instance()->BrickID(), 2211);
 }
 
 TEST_F(StartUpTest, AMissingAtlasOrTemplateDoesNot) {

@@ -103,19 +103,19 @@ TEST_F(TowerTest, ACarefulPlayerPassesEveryShapeAndMode) {
         SCOPED_TRACE(level);
         const GameMode mode = level == 35 ? GameMode::Prize : level % 4 == 0 ? GameMode::Hard : GameMode::Survival;
         BeginStage(mode, level);
-        shapes.insert(Road().BrickID);
+        shapes.insert(Road().BrickID());
         TowerPlayer player(Drive());
         player.Play(100);
         Shot("tower-" + std::to_string(level));
         ASSERT_TRUE(player.Play());
         ASSERT_EQ(Game().PlayState(), PlayState::Success);
         EXPECT_EQ(PlayerService::Instance().GetGameLevel(mode), level + 1);
-        EXPECT_GE(PlayerService::Instance().GetBestScore(mode), Road().CurrentCount);
+        EXPECT_GE(PlayerService::Instance().GetBestScore(mode), Road().CurrentCount());
         EXPECT_EQ(Road().GetPropCount(PropType::Gold) > 0, mode == GameMode::Prize);
         StepSeconds(1.6);
         Shot("tower-finish");
         EXPECT_EQ(Shown<RoadEntity>() + Shown<PropEntity>(), 0);
-        EXPECT_THAT(Road().RoadShadowEntityIDList, testing::IsEmpty());
+        EXPECT_THAT(Road().RoadShadowEntityIDList(), testing::IsEmpty());
     }
     EXPECT_EQ(shapes.size(), 10);
 }
@@ -152,7 +152,7 @@ TEST_F(TowerTest, TheBallDropsWithinTwoFramesAndATapBreaksOneFloor) {
         Drive().Up();
         EXPECT_LT(Height(), height);
         Step(10);
-        ASSERT_EQ(Road().BreakTotalRoad, wait + 1);
+        ASSERT_EQ(Road().BreakTotalRoad(), wait + 1);
     }
     EXPECT_EQ(Score(), 16);
 }
@@ -173,15 +173,15 @@ TEST_F(TowerTest, NoClickingAtAnyFrameRateSkipsAFloorOrLeavesTheBallFalling) {
                     held ? Input::QueuePress(CanvasScaler::CanvasToScreen(kPressPoint)) : Input::QueueRelease();
                 }
                 Frame::Advance(1 / framesPerSecond);
-                ASSERT_GE(Height(), TowerRules::FloorHeight(Road().BreakTotalRoad) - kOneStep);
+                ASSERT_GE(Height(), TowerRules::FloorHeight(Road().BreakTotalRoad()) - kOneStep);
             }
             Drive().Up();
             Step(10);
-            const int broken = Road().BreakTotalRoad;
+            const int broken = Road().BreakTotalRoad();
             EXPECT_GT(broken, 0);
             EXPECT_THAT(Score(), testing::AllOf(testing::Ge(broken), testing::Le(stage < 2 ? broken : 2 * broken)));
             Step(40);
-            EXPECT_EQ(Road().BreakTotalRoad, broken);
+            EXPECT_EQ(Road().BreakTotalRoad(), broken);
         }
     }
 }
@@ -236,10 +236,10 @@ TEST_F(TowerTest, PressingAgainOnABlackPieceDoesNotSinkThroughIt) {
 TEST_F(TowerTest, AnInvincibleBallBreaksBlackPiecesForDoubleScore) {
     BeginStage(GameMode::Survival, 21);
     FallOnToBlack();
-    const int broken = Road().BreakTotalRoad;
+    const int broken = Road().BreakTotalRoad();
     const int streak = DataNodeHelper::Instance().GetDataNodeBreakRoadCount();
     Game().StartInvincibility();
-    StepUntil([&] { return Road().BreakTotalRoad > broken; }, 3);
+    StepUntil([&] { return Road().BreakTotalRoad() > broken; }, 3);
     EXPECT_EQ(Score(), broken + 2);
     EXPECT_EQ(DataNodeHelper::Instance().GetDataNodeBreakRoadCount(), streak);
     Step(30);
@@ -255,7 +255,7 @@ TEST_F(TowerTest, ARestartShowsTheSameTowerAndOldDebrisLeavesItAlone) {
         Shot("tower-rest");
         ASSERT_THAT(DecalController::DecalControllerList(), testing::Not(testing::IsEmpty()));
         Drive().Down(kPressPoint);
-        StepUntil([] { return Road().BreakTotalRoad == 5; });
+        StepUntil([] { return Road().BreakTotalRoad() == 5; });
         Shot("tower-falling");
         Road().RepeatLayout();
         Fire(BattleEventType::FailStage);
@@ -265,7 +265,7 @@ TEST_F(TowerTest, ARestartShowsTheSameTowerAndOldDebrisLeavesItAlone) {
         StepSeconds(2);
         EXPECT_EQ(Layout(), layout);
         EXPECT_EQ(Shown<RoadEntity>(), std::ssize(layout));
-        EXPECT_EQ(Shown<RoadShadowEntity>(), std::ssize(Road().RoadShadowEntityIDList));
+        EXPECT_EQ(Shown<RoadShadowEntity>(), std::ssize(Road().RoadShadowEntityIDList()));
         EXPECT_EQ(Score(), 0);
     }
 }
@@ -277,7 +277,7 @@ TEST_F(TowerTest, PrizesThatAreStillBurstingLeaveTheNextTowersAlone) {
     Drive().Up();
     Fire(BattleEventType::NextStage);
     StepSeconds(2);
-    EXPECT_EQ(Road().BreakTotalRoad, 0);
+    EXPECT_EQ(Road().BreakTotalRoad(), 0);
     EXPECT_EQ(Shown<PropEntity>(), RoadHelper::VisibleCount);
 }
 
@@ -286,15 +286,15 @@ TEST_F(TowerTest, AnEndlessTowerKeepsComingAndPlacesTheTimePropsItOwes) {
     BeginStage(GameMode::Time, 31);
     for (int prop = 0; prop < 3; ++prop) Road().OweTimeProp();
     Drive().Down(kPressPoint);
-    StepUntil([] { return Road().BreakTotalRoad == 32; });
+    StepUntil([] { return Road().BreakTotalRoad() == 32; });
     EXPECT_EQ(Road().NeedPropCount(), 0);
-    EXPECT_TRUE(Road().PropEntityIDList.contains(32));
+    EXPECT_TRUE(Road().PropEntityIDList().contains(32));
     StepUntil([] { return Score() == 50; });
     Step(8);
     Shot("tower-endless");
-    StepUntil([] { return Road().BreakTotalRoad == 900; }, 3000);
+    StepUntil([] { return Road().BreakTotalRoad() == 900; }, 3000);
     Shot("tower-endless-deep");
-    EXPECT_THAT(Road().RoadEntityIDList.size(), testing::AnyOf(29, 30));
+    EXPECT_THAT(Road().RoadEntityIDList().size(), testing::AnyOf(29, 30));
     EXPECT_NEAR(GameEntry::MainCamera()->GetNode()->Position().y, Height() + 3, 0.5f);
 }
 
@@ -308,7 +308,7 @@ TEST_F(TowerTest, APropIsWithinReachForFiveFloorsAndGoneAfterFifteen) {
         Preferences().SetInt(Constant::DataKey::EndlessGuide, 2);  // puts a clock on floor 1, short of the ball
         BeginStage(GameMode::Time, 31);
         while (Road().EndlessGuideState() > 0) Road().TakeEndlessGuideStep();
-        while (Road().BreakTotalRoad < 1 + floorsPassed) Road().BreakFloor(Road().BreakTotalRoad);
+        while (Road().BreakTotalRoad() < 1 + floorsPassed) Road().BreakFloor(Road().BreakTotalRoad());
         const Ref<PropEntity> clock = Road().FirstPropOf(1);
         StepSeconds(1);
         EXPECT_EQ(Road().GetPropCount(PropType::Time), collected);
@@ -317,10 +317,13 @@ TEST_F(TowerTest, APropIsWithinReachForFiveFloorsAndGoneAfterFifteen) {
 }
 
 TEST_F(TowerTest, AScoreSkillAddsItsShareOnlyInEndlessPlay) {
+    constexpr int kQuarterMoreEndlessScore = 106;
+    PlayerService::Instance().GetSkin(kQuarterMoreEndlessScore);
+    PlayerService::Instance().SetCurrentBallId(kQuarterMoreEndlessScore);
     for (const auto& [mode, score] : {std::pair{GameMode::Time, 10}, {GameMode::Survival, 8}}) {
         BeginStage(mode, 31);
-        Road().BallSkillId = BallSkillId::kEndlessScore;
-        Road().BallSkillValue = 25;
+        ASSERT_EQ(Road().BallSkillId(), BallSkillId::kEndlessScore);
+        ASSERT_EQ(Road().BallSkillValue(), 25);
         for (int floor = 0; floor < 8; ++floor) Road().AddScore(1);
         EXPECT_EQ(Score(), score);
     }
@@ -351,8 +354,8 @@ TEST_F(TowerTest, SkinsComeFromABagAndARepeatedLevelKeepsItsOwn) {
     ColorSkinManager skins;
     std::set<int> seen{skins.GetSkinRandom(0).id};
     EXPECT_TRUE(seen.contains(skins.GetSkinRandom(0).id));
-    for (int level = 1; level < std::ssize(skins._mList); ++level) seen.insert(skins.GetSkinRandom(level).id);
-    EXPECT_EQ(seen.size(), skins._mList.size());
+    for (int level = 1; level < std::ssize(skins._mList()); ++level) seen.insert(skins.GetSkinRandom(level).id);
+    EXPECT_EQ(seen.size(), skins._mList().size());
 }
 
 TEST_F(TowerTest, PropsFloatAtTheMeasuredEdgeOfTheFloor) {

@@ -92,7 +92,7 @@ TEST_F(TutorialTest, ANewPlayerLearnsPlaysAStageAndFindsItAllAfterARestart) {
     EXPECT_EQ(Board(), board);
     EXPECT_EQ(PlayerService::Instance().UserData().Gold, player.Gold);
     EXPECT_EQ(PlayerService::Instance().UserData().Diamond, player.Diamond);
-    EXPECT_EQ(SynthesisHelper::Instance().Display3DBallId, 1);
+    EXPECT_EQ(SynthesisHelper::Instance().Display3DBallId(), 1);
     ExpectInStep();
 }
 

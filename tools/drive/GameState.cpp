@@ -32,7 +32,7 @@ void WriteTower(JsonWriter& out) {
     const BallEntity* ball = BallEntity::Instance();
     out.Key("tower").BeginObject();
     out.Member("mode", EnumName(RoadHelper::Mode())).Member("state", EnumName(game.PlayState()));
-    out.Member("floors", road ? road->CurrentCount : 0).Member("broken", road ? road->BreakTotalRoad : 0);
+    out.Member("floors", road ? road->CurrentCount() : 0).Member("broken", road ? road->BreakTotalRoad() : 0);
     out.Member("score", PlayerService::Instance().GetCurScore(RoadHelper::Mode()))
         .Member("gauge", game.PowerFillAmount());
     out.Member("invincible", game.BallBattleState() == BallBattleState::Invincible)

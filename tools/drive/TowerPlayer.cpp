@@ -32,13 +32,13 @@ bool IsSafelyInvincible() {
 
 float Margin() {
     RoadHelper& road = *RoadHelper::Instance();
-    return 1 + std::abs(road.LevelToSpeed(road.BreakTotalRoad)) * kSecondsOfMargin;
+    return 1 + std::abs(road.LevelToSpeed(road.BreakTotalRoad())) * kSecondsOfMargin;
 }
 
 // The tower's yaw by the time the ball gets there.
 float YawAt(RoadHelper& road, int floor, float ballHeight) {
     float yaw = road.GetNode()->LocalEulerAngles().y;
-    for (int next = road.BreakTotalRoad; next <= floor; ++next) {
+    for (int next = road.BreakTotalRoad(); next <= floor; ++next) {
         const float drop = std::max(ballHeight - TowerRules::FloorHeight(next) - kTouchHeight, 0.0f);
         yaw += road.LevelToSpeed(next) * drop / Constant::Player::BallMoveSpeed;
         ballHeight -= drop;
@@ -56,11 +56,11 @@ bool MeetsBlack(int floorsBelowTop, float margin) {
     RoadHelper* road = RoadHelper::Instance();
     const BallEntity* ball = BallEntity::Instance();
     if (!road || !ball) return false;
-    const int floor = road->BreakTotalRoad + floorsBelowTop;
+    const int floor = road->BreakTotalRoad() + floorsBelowTop;
     const std::vector<RoadEntity*> pieces = road->PiecesOf(floor);
     if (!HasBlack(pieces)) return false;
     const float yaw = YawAt(*road, floor, ball->GetNode()->Position().y);
-    const float reach = 180.0f / road->RoadNeedRoadEntityCount + margin;
+    const float reach = 180.0f / road->RoadNeedRoadEntityCount() + margin;
     return std::ranges::any_of(pieces, [&](const RoadEntity* piece) {
         return piece->IsObstacle() &&
                std::abs(Repeat(yaw + piece->GetNode()->LocalEulerAngles().y, 360) - kBallYaw) <= reach;
@@ -88,7 +88,7 @@ void TowerPlayer::Hold() {
     if (!m_releaseAt && !IsSafelyInvincible() && SeesBlack(m_skill.floorsInSight, 1))
         m_releaseAt = Clock::Time() + DrawReaction();
     // A release before the first floor would hurry the ball on to a piece that was not aimed at.
-    if (m_pressedOn == RoadHelper::Instance()->BreakTotalRoad) return;
+    if (m_pressedOn == RoadHelper::Instance()->BreakTotalRoad()) return;
     if (m_oneFloorOnly || (m_releaseAt && Clock::Time() >= *m_releaseAt)) Release();
 }
 
@@ -106,7 +106,7 @@ bool TowerPlayer::SeesBlack(int floors, float margin) const {
 void TowerPlayer::Press() {
     Input::QueuePress(CanvasScaler::CanvasToScreen(kPressPoint));
     m_pressing = true;
-    m_pressedOn = RoadHelper::Instance()->BreakTotalRoad;
+    m_pressedOn = RoadHelper::Instance()->BreakTotalRoad();
     m_releaseAt.reset();
     m_oneFloorOnly = false;
 }
@@ -136,9 +136,9 @@ bool TowerPlayer::Die(int mostFrames) {
     for (int frame = 0; frame < mostFrames && IsRunning(); ++frame) {
         const bool isMortal = GameHelper::Instance().BallBattleState() == BallBattleState::Normal;
         if (m_pressing) {
-            if (m_pressedOn < road.BreakTotalRoad) Release();
+            if (m_pressedOn < road.BreakTotalRoad()) Release();
         } else if (Clock::Time() >= m_readyAt && isMortal) {
-            if (!HasBlack(road.PiecesOf(road.BreakTotalRoad)) || MeetsBlack(0, -Margin())) Press();
+            if (!HasBlack(road.PiecesOf(road.BreakTotalRoad())) || MeetsBlack(0, -Margin())) Press();
         }
         m_driver.Step();
     }

@@ -57,7 +57,7 @@ std::string CheckBalances() {
 
 std::string CheckBoard() {
     const SynthesisHelper& board = SynthesisHelper::Instance();
-    if (!board.IsInitBallDataFnished) return {};
+    if (!board.IsInitBallDataFnished()) return {};
     if (SavedBoard() != ToJson(GridDataList::Instance())) return "the board has changed and is not saved";
 
     double income = 0;

@@ -199,7 +199,7 @@ void RandomPlayer::ProveFree() {
     }
     Reach("a stage", IsInStage);
     Reach("a broken floor",
-          [] { return !UIExtension::HasUIForm(UIFormId::HomeLayer) && RoadHelper::Instance()->BreakTotalRoad > 0; });
+          [] { return !UIExtension::HasUIForm(UIFormId::HomeLayer) && RoadHelper::Instance()->BreakTotalRoad() > 0; });
 }
 
 void RandomPlayer::Reach(std::string_view goal, const std::function<bool()>& isThere) {

@@ -1,7 +1,10 @@
 #include "game/common/LoggerWriter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Run.h"
@@ -29,6 +32,29 @@ std::string FormatLogEntry(LogType type, std::string_view message, std::string_v
     std::string entry = fmt::format("{}：{}\n", LogTypeName(type), message);
     if (type == LogType::Log) return entry;
     return stack.empty() ? entry + CurrentCallStack() + "\n" : entry.append(stack);
+}
+
+void KeepLastLogs(const std::filesystem::path& folder, std::string_view prefix, int kept) {
+    namespace fs = std::filesystem;
+    struct Written {
+        fs::file_time_type time;
+        fs::path path;
+    };
+    std::vector<Written> logs;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || entry.path().extension() != ".txt" || !entry.is_regular_file(error)) continue;
+        logs.push_back({entry.last_write_time(error), entry.path()});
+    }
+    if (std::ssize(logs) <= kept) return;
+    // The names tell the time on a twelve-hour clock, so the order is that of the writing.
+    std::ranges::sort(logs, [](const Written& one, const Written& other) {
+        return std::tie(one.time, one.path) > std::tie(other.time, other.path);
+    });
+    for (auto old = logs.begin() + kept; old != logs.end(); ++old)
+        if (!fs::remove(old->path, error))
+            Log::Warning("The old log {} stays: {}", old->path.string(), error.message());
 }
 
 LoggerWriter& LoggerWriter::instance() {
@@ -70,7 +96,9 @@ void LoggerMono::Bind(Binder& binder) {
 void LoggerMono::Awake() {
     if (GuangBi) return;
     logName = TimeStamp();
-    LoggerWriter::instance().InitWriter("工厂" + logName);
+    LoggerWriter& writer = LoggerWriter::instance();
+    writer.InitWriter(fmt::format("{}{}", kLogPrefix, logName));
+    KeepLastLogs(std::filesystem::path(writer.logPath()).parent_path(), kLogPrefix);
 }
 
 }  // namespace Tarvok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@ namespace Tarvok {
 
 // An entry of the application log, without its time. Anything worse than a plain message shows a call stack.
 std::string FormatLogEntry(LogType type, std::string_view message, std::string_view stack = {});
+
+// A folder keeps the logs of the last runs, this one's among them; a run that starts a log removes the older ones.
+inline constexpr int kKeptRunLogs = 5;
+// Removes the ".txt" files of the folder whose names begin so, but for the `kept` that were written last.
+void KeepLastLogs(const std::filesystem::path& folder, std::string_view prefix, int kept = kKeptRunLogs);
 
 // Appends every message of the engine log to the application's log file.
 class LoggerWriter : public Object {
@@ -30,9 +36,11 @@ private:
     bool m_listening = false;
 };
 
-// Opens a log file named after the time at which the scene wakes.
+// Opens a log file named after the time at which the scene wakes, "工厂<time>.txt".
 class LoggerMono : public Component {
 public:
+    static constexpr std::string_view kLogPrefix = "工厂";
+
     void Bind(Binder& binder) override;
 
 protected:

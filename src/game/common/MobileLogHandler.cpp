@@ -24,10 +24,12 @@ size_t EndOfLine(std::string_view text, int number) {
     return end;
 }
 
-std::filesystem::path NewLogPath() {
-    const std::filesystem::path folder =
-        Device::GetPlatform() == Platform::Android ? "/storage/emulated/0" : Device::DataFolder();
-    return folder / fmt::format("{}_Log_{}.txt", Device::kProductName, Clock::Now().Format("yyyy-MM-dd-HH-mm-ss"));
+std::filesystem::path LogFolder() {
+    return Device::GetPlatform() == Platform::Android ? "/storage/emulated/0" : Device::DataFolder();
+}
+
+std::string LogPrefix() {
+    return fmt::format("{}_Log_", Device::kProductName);
 }
 
 }  // namespace
@@ -42,7 +44,9 @@ void MobileLogHandler::Install(bool logFormat, bool logException) {
     MobileLogHandler handler;
     handler.mLogFormat = logFormat;
     handler.mLogException = logException;
-    handler.mLocalWriter = std::make_shared<std::ofstream>(NewLogPath());
+    handler.mLocalWriter = std::make_shared<std::ofstream>(
+        LogFolder() / fmt::format("{}{}.txt", LogPrefix(), Clock::Now().Format("yyyy-MM-dd-HH-mm-ss")));
+    KeepLastLogs(LogFolder(), LogPrefix());
     handler.mDefaultLogHandler = Log::SetHandler({});
     Log::SetHandler(std::move(handler));
 }

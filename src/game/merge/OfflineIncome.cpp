@@ -105,7 +105,7 @@ void Leave() {
 // Each time away on its own, as it would be with the time known: a second one begins again at the highest share.
 bool Measure() {
     Unmeasured& pending = Pending();
-    if (pending.timesAway.empty() || !SynthesisHelper::Instance().IsInitBallDataFnished) return false;
+    if (pending.timesAway.empty() || !SynthesisHelper::Instance().IsInitBallDataFnished()) return false;
     EndTimesAway();
     if (!TimeUtils::IsNetTime()) return false;
     const double rate = PlayerService::Instance().CurrentGoldIncome();

@@ -27,7 +27,5 @@ private:
 
 // A body as the server expects it: even the "=" of the form is encoded.
 std::string PercentEncode(std::string_view body);
-// A reply as it may be logged: without a gift card's number and PIN.
-std::string MaskSecrets(const std::string& reply);
 
 }  // namespace Tarvok

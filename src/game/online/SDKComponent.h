@@ -84,9 +84,8 @@ public:
     void IsIphoneX();
     bool IsIpad() const;
 
-    bool adReady = false;
-
 private:
+    bool adReady = false;
     struct Callback {
         Owner owner;
         Action action;

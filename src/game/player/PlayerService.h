@@ -150,10 +150,12 @@ public:
     // A new server day refills the endless plays.
     void SendTimeRequeset();
 
-    GMLoginStatus LoginStatus = GMLoginStatus::None;
+    // How the player is logged in, once the login has answered.
+    GMLoginStatus LoginStatus() const { return m_loginStatus; }
 
 private:
     bool m_isLoadFnishData = false;
+    GMLoginStatus m_loginStatus = GMLoginStatus::None;
 
     // The switches and the configuration are asked for again after this, then less and less often.
     static constexpr float kSettingsRetrySeconds = 10;

@@ -10,18 +10,18 @@
 namespace Tarvok {
 
 void ColorSkinManager::Init() {
-    _mList.clear();
+    m_list.clear();
     const DataTable<DRSkinColor>& table = *GameEntry::DataTable().GetDataTable<DRSkinColor>();
     for (int id = 1; id <= table.Count(); ++id)
         if (const DRSkinColor* row = table.GetDataRow(id))
-            _mList.push_back({id, row->WallColour(), row->TopColour(), row->BottomColour()});
+            m_list.push_back({id, row->WallColour(), row->TopColour(), row->BottomColour()});
 }
 
 ColorSkinSetting ColorSkinManager::GetSkinRandom(int level) {
     if (level == _tempLevel && _colorSkin) return *_colorSkin;
     _tempLevel = level;
-    if (_mList.empty()) Init();
-    if (_mRandomList.empty()) _mRandomList = _mList;
+    if (m_list.empty()) Init();
+    if (_mRandomList.empty()) _mRandomList = m_list;
     const int index = Random::Range(0, static_cast<int>(_mRandomList.size()));
     _colorSkin = _mRandomList.at(index);
     _mRandomList.erase(_mRandomList.begin() + index);
@@ -29,8 +29,8 @@ ColorSkinSetting ColorSkinManager::GetSkinRandom(int level) {
 }
 
 ColorSkinSetting ColorSkinManager::GetSkin(int i) {
-    if (_mList.empty()) Init();
-    return _mList.at(i % _mList.size());
+    if (m_list.empty()) Init();
+    return m_list.at(i % m_list.size());
 }
 
 }  // namespace Tarvok

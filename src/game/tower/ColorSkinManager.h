@@ -20,7 +20,7 @@ struct ColorSkinSetting {
 class ColorSkinManager : public Singleton<ColorSkinManager> {
 public:
     // Every skin in the order of its id, from the first draw on.
-    std::vector<ColorSkinSetting> _mList;
+    const std::vector<ColorSkinSetting>& _mList() const { return m_list; }
 
     void Init();
     // A level that is played again at once keeps its skin.
@@ -28,6 +28,7 @@ public:
     ColorSkinSetting GetSkin(int i);
 
 private:
+    std::vector<ColorSkinSetting> m_list;
     std::vector<ColorSkinSetting> _mRandomList;
     int _tempLevel = -1;
     std::optional<ColorSkinSetting> _colorSkin;

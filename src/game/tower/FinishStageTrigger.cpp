@@ -86,7 +86,7 @@ void FinishStageTrigger::OnContactBegin(Collider& other) {
 
 bool FinishStageTrigger::CanFinish() const {
     const RoadHelper& road = *RoadHelper::Instance();
-    if (RoadHelper::Mode() != GameMode::Time && road.BreakTotalRoad != road.CurrentCount) return false;
+    if (RoadHelper::Mode() != GameMode::Time && road.BreakTotalRoad() != road.CurrentCount()) return false;
     const BallEntity* ball = BallEntity::Instance();
     return GameHelper::Instance().PlayState() != PlayState::Success && !(ball && ball->Dead());
 }
@@ -115,7 +115,7 @@ void FinishStageTrigger::PlayFireworks() {
 }
 
 void FinishStageTrigger::PlaceEndlessFireworks() {
-    int floor = RoadHelper::Instance()->BreakTotalRoad + kFloorsToFirstExplosion;
+    int floor = RoadHelper::Instance()->BreakTotalRoad() + kFloorsToFirstExplosion;
     MoveToFloor(*m_fireworks->GetNode(), floor);
     float delay = 0;
     for (const Ref<ParticleSystem>& explosion : Explosion) {

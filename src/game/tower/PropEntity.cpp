@@ -134,7 +134,7 @@ Routine PropEntity::Watch() {
 }
 
 int PropEntity::FloorsPassed() const {
-    return RoadHelper::Instance()->BreakTotalRoad - CurrentLevel;
+    return RoadHelper::Instance()->BreakTotalRoad() - CurrentLevel;
 }
 
 void PropEntity::OnGet() {

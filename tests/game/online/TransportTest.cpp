@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "desktop/server/HttpServer.h"
@@ -13,12 +14,14 @@
 #include "game/online/AsyncImageDownload.h"
 #include "game/online/GameTimer.h"
 #include "game/online/NetService.h"
+#include "game/player/AllUserData.h"
 #include "support/OnlineTest.h"
 
 namespace Tarvok {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
@@ -111,6 +114,21 @@ TEST_F(TransportTest, ARequestIsExactToTheByte) {
                   "%22%2c%22dataType%22%3a0%7d");
 }
 
+// An upload holds the player's whole record and the device's id, and comes every half minute.
+TEST_F(TransportTest, ARequestIsLoggedByItsCommandSizeAndAnswerAndNotByItsBody) {
+    AllUserData copy;
+    copy.mUserData.emplace().NickName = "Yarrowleaf";
+    Ask(Commands::UpdataUserData, copy, "u1");
+    const std::vector<HttpRequest> requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string& onTheWire = requests[0].body.value();
+    const auto sent = onTheWire.size() - 2 * std::ranges::count(onTheWire, '%');  // each "%xx" is one byte
+    EXPECT_THAT(m_log, HasSubstr("upDataUserData: " + std::to_string(sent) + " bytes sent\n"));
+    EXPECT_THAT(m_log, ContainsRegex("upDataUserData: answered 200 with 11 bytes in [0-9]+ ms\n"));
+    for (const std::string& written : {std::string("Yarrowleaf"), Device::UniqueIdentifier(), std::string("value")})
+        EXPECT_THAT(m_log, Not(HasSubstr(written))) << written;
+}
+
 TEST_F(TransportTest, ARequestGivenAsTextIsPostedOnlyWhenItHasABody) {
     for (const char* text : {"note#a=b", "fetch#", "none", "too#many#parts"}) {
         NetService::Instance().HttpUrl(text);
@@ -201,7 +219,7 @@ TEST_F(TransportTest, ASlowServerTimesOutAndItsLateReplyIsDropped) {
 
     port.SayAndHangUp("HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n{\"value\":1}");
     StepOnline(5);
-    EXPECT_THAT(m_log, HasSubstr("responseJson：{\"value\":1}"));
+    EXPECT_THAT(m_log, HasSubstr("checkMail: answered 200 with 11 bytes"));
     EXPECT_EQ(m_outcomes, std::vector{-1});
 }
 
@@ -220,7 +238,7 @@ TEST_F(TransportTest, AGiftCardReachesTheWinnerAndNoLog) {
     const auto prize = Ask(Commands::Lottery, 0);
     ASSERT_TRUE(prize);
     EXPECT_EQ(prize->code + prize->secretKey, "CARD77PIN88");
-    EXPECT_THAT(m_log, HasSubstr(R"(responseJson：{"value":101,"code":"***","secretKey":"***"})"));
+    EXPECT_THAT(m_log, HasSubstr("nationalDayLottery: answered 200 with 49 bytes"));
 
     for (const char* body : {
              "{ \"code\"\n:\t\"CARD77\" , \"secretKey\" : \"a\\\"PIN88\" }",

@@ -89,7 +89,7 @@ TEST_F(ServerExchangeTest, AGuestKeepsWhatWasPlayedSinceTheLastUpload) {
     EXPECT_FALSE(Player().IsCanUpData());
     Player().RequestUserLogin(PlayerService::kTouristLogin);
     Step(kExchangeFrames);
-    EXPECT_EQ(Player().LoginStatus, GMLoginStatus::GM_GUEST);
+    EXPECT_EQ(Player().LoginStatus(), GMLoginStatus::GM_GUEST);
     EXPECT_TRUE(Player().IsCanUpData());
     Player().SendUpodataUserData();
     Step(kExchangeFrames);

@@ -131,12 +131,15 @@ public:
     // The times that the home screen has opened in this run.
     int OpenHomeCount() const { return m_openHomeCount; }
     // The stored balls are back on the board.
-    bool IsInitBallDataFnished = false;
-    int Display3DBallId = 0;
+    bool IsInitBallDataFnished() const { return m_isInitBallDataFnished; }
+    // The ball that the home screen shows as its model.
+    int Display3DBallId() const { return m_display3DBallId; }
 
 private:
     bool m_isHomeLayer = false;
     int m_openHomeCount = 0;
+    bool m_isInitBallDataFnished = false;
+    int m_display3DBallId = 0;
 
     enum class TipKind { None, Synthesize, QuickBuy };
 

@@ -34,7 +34,7 @@ constexpr float kQueueStartSeconds = 0.5f;
 
 bool IsIdle() {
     const SynthesisHelper& board = SynthesisHelper::Instance();
-    return !Input::AnyKey() && board.IsInitBallDataFnished && board.IsHomeLayer() &&
+    return !Input::AnyKey() && board.IsInitBallDataFnished() && board.IsHomeLayer() &&
            GameEntry::UI().GetAllLoadingUIFormSerialIds().empty() && UIExtension::GetIUIGroup() == 0;
 }
 

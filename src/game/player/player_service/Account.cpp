@@ -50,13 +50,14 @@ void PlayerService::RequestUserLogin(int type) {
         m_userData.UserId = reply->value;
         // A returning account downloads and uploads under the saved id and does not log in again.
         SaveUserData();
-        LoginStatus = type == kTouristLogin ? GMLoginStatus::GM_GUEST : GMLoginStatus::GM_DOUYIN;
+        m_loginStatus = type == kTouristLogin ? GMLoginStatus::GM_GUEST : GMLoginStatus::GM_DOUYIN;
         RequesFindUserData();
     });
 }
 
 void PlayerService::RequesFindUserData() {
-    if (GameEntry::SDK().IsLoginStatus() && LoginStatus == GMLoginStatus::None) LoginStatus = GMLoginStatus::GM_DOUYIN;
+    if (GameEntry::SDK().IsLoginStatus() && m_loginStatus == GMLoginStatus::None)
+        m_loginStatus = GMLoginStatus::GM_DOUYIN;
     const auto onReply = [this](const AllUserData* reply) { OnDownload(reply); };
     CommandHandler::Send(this, Commands::UserData, onReply, m_userData.UserId);
 }
@@ -70,7 +71,7 @@ void PlayerService::OnDownload(const AllUserData* reply) {
     }
     if (std::exchange(m_confirmedUserId, std::nullopt)) SaveUserData();
     if (reply->dataType == AllUserData::kNothingHeld) {
-        StoreLoginStatus(LoginStatus);
+        StoreLoginStatus(m_loginStatus);
     } else {
         Merge(*reply);
         PlayOnMergedData();
@@ -99,7 +100,7 @@ void PlayerService::Merge(const AllUserData& copy) {
 void PlayerService::PlayOnMergedData() {
     GetLevelupInfo(true);
     BoardSignals::Instance().DataMerged.Emit();
-    StoreLoginStatus(LoginStatus);
+    StoreLoginStatus(m_loginStatus);
     resetSkillData();
     DropStrayUfoSkill();
     if (m_userData.Level > 0 || m_userData.GameLevel > 1 || m_userData.BallLevel > 1) SkipTutorial();

@@ -41,7 +41,7 @@ struct BallDepth {
 };
 
 ParticleSystem* ShockWave() {
-    return RoadHelper::Instance() ? RoadHelper::Instance()->ShockWave.Get() : nullptr;
+    return RoadHelper::Instance() ? RoadHelper::Instance()->ShockWave() : nullptr;
 }
 
 void ResetCamera() {
@@ -64,7 +64,7 @@ float BallEntity::zOffset() {
 
 void BallEntity::RefreshZOffset() {
     const RoadHelper* road = RoadHelper::Instance();
-    const float scale = road ? road->GetLevelScale(road->BreakTotalRoad) : GameHelper::Instance().BaseFloorScale();
+    const float scale = road ? road->GetLevelScale(road->BreakTotalRoad()) : GameHelper::Instance().BaseFloorScale();
     Run::Get<BallDepth>().z = scale * -TowerRules::kBallDistance;
     if (const BallEntity* ball = Instance())
         ball->GetNode()->SetPosition({Vec2(ball->GetNode()->Position()), zOffset()});
@@ -132,7 +132,7 @@ float BallEntity::BeadBallPosition() const {
 void BallEntity::FixedUpdate() {
     const RoadHelper* road = RoadHelper::Instance();
     if (!road || !GameEntry::MainCamera()) return;
-    if (road->CurrentCount - road->BreakTotalRoad < kFloorsLeftWhenCameraStops) return;
+    if (road->CurrentCount() - road->BreakTotalRoad() < kFloorsLeftWhenCameraStops) return;
     Node* camera = GameEntry::MainCamera()->GetNode();
     const Vec3 next = Lerp(camera->Position(), {0, BeadBallPosition() + kCameraHeight, kCameraZ}, kCameraCatchUp);
     camera->SetPosition({0, next.y, next.z});

@@ -120,7 +120,7 @@ void BallEntity::FinishTap() {
     _idleTime = Clock::Time() + kTapSeconds;
     const RoadHelper* road = RoadHelper::Instance();
     if (!road || m_MFXEffectController->HasEffects()) return;
-    const Vec3 rest{0, _minPosition, road->GetLevelScale(road->BreakTotalRoad + 1) * -TowerRules::kBallDistance};
+    const Vec3 rest{0, _minPosition, road->GetLevelScale(road->BreakTotalRoad() + 1) * -TowerRules::kBallDistance};
     m_MFXEffectController->AddEffect(std::make_unique<RigidMoveComponentControll>(rest, kTapSeconds));
 }
 

@@ -95,7 +95,7 @@ void RoadEntity::OnHide(const UserData& userData) {
 void RoadEntity::RefreshMesh(std::shared_ptr<Mesh> mesh) {
     m_renderer->mesh = mesh;
     m_MeshCollider->SetMesh(std::move(mesh));
-    m_renderer->GetNode()->SetLocalEulerAngles({0, RoadHelper::Instance()->BrickAngleOffset, 0});
+    m_renderer->GetNode()->SetLocalEulerAngles({0, RoadHelper::Instance()->BrickAngleOffset(), 0});
 }
 
 // It may have flown off another floor before.
@@ -126,17 +126,12 @@ void RoadEntity::SetColor(Color baseColor) {
 // A floor's last piece sees to the shadow. One that is still loading will place itself.
 void RoadEntity::SetRoadShadow() {
     RoadHelper& road = *RoadHelper::Instance();
-    if (road.RoadEntityIDList.at(CurrentLevel)->back() != Id()) return;
-    int& shadowId = road.RoadShadowEntityIDList[CurrentLevel];
-    if (auto* shadow = GameEntry::Entity().GetEntity<RoadShadowEntity>(shadowId)) return shadow->Refresh(CurrentLevel);
-    if (GameEntry::Entity().IsLoadingEntity(shadowId)) return;
-    shadowId = EntityExtension::ShowRoadShadow(std::make_shared<RoadShadowEntityData>(
-        EntityExtension::GenerateSerialId(), RoadShadowEntityData::kTypeId, CurrentLevel));
+    if (road.RoadEntityIDList().at(CurrentLevel)->back() == Id()) road.ShowShadow(CurrentLevel);
 }
 
 void RoadEntity::OnContactBegin(Collider& other) {
     if (other.GetNode()->Name() != Constant::Player::BattleBallName) return;
-    if (CurrentLevel != RoadHelper::Instance()->BreakTotalRoad) return;
+    if (CurrentLevel != RoadHelper::Instance()->BreakTotalRoad()) return;
     if (!m_IsObstacle) return Smash(kPlainScore);
     if (GameHelper::Instance().BallBattleState() == BallBattleState::Invincible) return Smash(kBlackScore);
     if (DataNodeHelper::Instance().GetDataNodeOnceBreakRoadCount() >= Constant::Player::EnterDieDelayRoadCount)
@@ -168,7 +163,7 @@ void RoadEntity::BallHitObs() {
 // The whole floor throbs once, to warn the player.
 void RoadEntity::OnScale() {
     if (std::exchange(m_IsScale, true)) return;
-    const std::vector<int>& ids = *RoadHelper::Instance()->RoadEntityIDList.at(CurrentLevel);
+    const std::vector<int>& ids = *RoadHelper::Instance()->RoadEntityIDList().at(CurrentLevel);
     for (size_t index = 0; index < ids.size(); ++index) {
         const Entity* piece = EntityExtension::GetGameEntity(ids[index]);
         if (!piece) {

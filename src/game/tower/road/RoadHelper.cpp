@@ -85,7 +85,8 @@ void RoadHelper::SetProtectTime(float seconds) {
 
 void RoadHelper::Bind(Binder& binder) {
     Component::Bind(binder);
-    TARVOK_BIND(binder, FinishStage, dizuo1, BeiJingTextureArray, BeiJing, BeiJing2, ShockWave);
+    TARVOK_BIND(binder, FinishStage, dizuo1, BeiJingTextureArray, BeiJing, BeiJing2);
+    binder.Field("ShockWave", m_shockWave);
     binder.Field("floorMaterials", m_floorMaterials);
 }
 
@@ -125,8 +126,8 @@ void RoadHelper::CreateRoads() {
 
 void RoadHelper::StartStageState() {
     const DRBall* ball = GameEntry::DataTable().GetDataRow<DRBall>(PlayerService::Instance().GetCurrentBallId());
-    BallSkillId = ball ? ball->SkillId : BallSkillId::kNone;
-    BallSkillValue = ball ? ball->SkillValue : 0;
+    m_ballSkillId = ball ? ball->SkillId : BallSkillId::kNone;
+    m_ballSkillValue = ball ? ball->SkillValue : 0;
     BonusScore = 0;
     SkinRetroData::Instance().ForgetStagePieces();
     m_endlessGuideState =
@@ -135,21 +136,21 @@ void RoadHelper::StartStageState() {
     GetNode()->SetLocalRotation(kNoRotation);
     GameHelper::Instance().SetPower(0);
     DataNodeHelper::Instance().ResetDataNodeBreakRoadCount();
-    BreakTotalRoad = 0;
+    m_breakTotalRoad = 0;
     _mAudioPitch = 1;
     _volume = kQuietBreak;
 }
 
 void RoadHelper::PlaceFinishStage() {
     FinishTrigger()->SetParticleSystemActive(false);
-    FinishStage->SetLocalPosition({0, TowerRules::FloorHeight(CurrentCount - 1) + kFinishLift, 0});
+    FinishStage->SetLocalPosition({0, TowerRules::FloorHeight(m_currentCount - 1) + kFinishLift, 0});
 }
 
 // Of a floor under another only the rim can be seen, so only that is drawn.
 void RoadHelper::HollowCoveredFloors() {
     const float underTop =
-        TowerRules::FloorHeight(BreakTotalRoad + kWholeFloors) + Constant::Player::SpaceBetweenRoadGroup / 2;
-    const float radius = LeastOuterRadius(*GetMesh(BrickID)) - kVisibleRim;
+        TowerRules::FloorHeight(m_breakTotalRoad + kWholeFloors) + Constant::Player::SpaceBetweenRoadGroup / 2;
+    const float radius = LeastOuterRadius(*GetMesh(m_brickID)) - kVisibleRim;
     for (const std::shared_ptr<Material>& material : m_floorMaterials) {
         material->SetFloat("_HollowBelow", underTop);
         material->SetFloat("_Hollow", radius);
@@ -194,13 +195,13 @@ void RoadHelper::FollowCameraWithBackground() {
 
 Color RoadHelper::GetColor(int floorLevel) const {
     return Lerp(colorSkinSetting.colObj1, colorSkinSetting.colObj2,
-                TowerRules::ColorProgress(Mode(), floorLevel, CurrentCount));
+                TowerRules::ColorProgress(Mode(), floorLevel, m_currentCount));
 }
 
 void RoadHelper::ChangeColor(int id) {
-    const std::vector<ColorSkinSetting>& skins = ColorSkinManager::Instance()._mList;
+    const std::vector<ColorSkinSetting>& skins = ColorSkinManager::Instance()._mList();
     if (id >= 0 && id < std::ssize(skins)) colorSkinSetting = skins[id];
-    for (const auto& [floor, ids] : RoadEntityIDList)
+    for (const auto& [floor, ids] : m_roadEntityIDList)
         for (RoadEntity* piece : PiecesOf(floor)) piece->SetColor(GetColor(floor));
 }
 
@@ -210,11 +211,11 @@ float RoadHelper::GetLevelScale(int level) const {
 }
 
 float RoadHelper::GetPropDistance(float angle) const {
-    return RoadCurveDic.at(BrickID).Evaluate(TowerRules::CurveTime(angle, RoadNeedRoadEntityCount));
+    return RoadCurveDic.at(m_brickID).Evaluate(TowerRules::CurveTime(angle, m_roadNeedRoadEntityCount));
 }
 
 float RoadHelper::LevelToSpeed(int level) {
-    return IsChangeSpeed && level != CurrentCount ? SpeedCurve.Speed(level) : Constant::Player::RotateAnglePerSecond;
+    return IsChangeSpeed && level != m_currentCount ? SpeedCurve.Speed(level) : Constant::Player::RotateAnglePerSecond;
 }
 
 float RoadHelper::LevelToAcceleratedOffset(int level) {

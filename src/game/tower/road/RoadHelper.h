@@ -46,19 +46,23 @@ public:
     // The seconds a player has to let go after meeting a black piece.
     static float ProtectTime();
 
-    int CurrentCount = 0;    // floors of this stage
-    int BreakTotalRoad = 0;  // floors broken, which is also the index of the top one
-    int RoadNeedRoadEntityCount = 0;
-    int BrickID = 0;
-    float BrickAngleOffset = 0;
-    int BallSkillId = 0;
-    int BallSkillValue = 0;
-    // Entity ids by floor. The lists are ListPool's.
-    std::map<int, std::vector<int>*> RoadEntityIDList;
-    std::map<int, int> RoadShadowEntityIDList;
-    std::map<int, std::vector<int>*> PropEntityIDList;
-
-    Ref<ParticleSystem> ShockWave;
+    // Floors of this stage.
+    int CurrentCount() const { return m_currentCount; }
+    // Floors broken, which is also the index of the top one.
+    int BreakTotalRoad() const { return m_breakTotalRoad; }
+    // The stage's brick: its pieces to a floor, its entity type and the turn of its model.
+    int RoadNeedRoadEntityCount() const { return m_roadNeedRoadEntityCount; }
+    int BrickID() const { return m_brickID; }
+    float BrickAngleOffset() const { return m_brickAngleOffset; }
+    // The skill of the ball that plays the stage, as its row gives it (BallSkillId).
+    int BallSkillId() const { return m_ballSkillId; }
+    int BallSkillValue() const { return m_ballSkillValue; }
+    // Entity ids by floor, of the floors shown and not broken. The lists are ListPool's.
+    const std::map<int, std::vector<int>*>& RoadEntityIDList() const { return m_roadEntityIDList; }
+    const std::map<int, int>& RoadShadowEntityIDList() const { return m_roadShadowEntityIDList; }
+    const std::map<int, std::vector<int>*>& PropEntityIDList() const { return m_propEntityIDList; }
+    // The burst of an endless prize, which the ball carries while it falls.
+    ParticleSystem* ShockWave() const { return m_shockWave.Get(); }
 
     // Steps of the endless tutorial still to come; the tower stands still until then.
     int EndlessGuideState() const { return m_endlessGuideState; }
@@ -78,6 +82,8 @@ public:
     void RecordPlayTime(std::string text) { m_playerTimeString = std::move(text); }
     // The floors and props; shadows stay for the next build.
     void HideAllRoadEntity();
+    // Shows the shadow under a floor whose pieces have all shown, or fits the one that is there to them.
+    void ShowShadow(int floorLevel);
     void BreakFloor(int floorLevel);
     void AddScore(int64_t score);
     FinishStageTrigger* FinishTrigger() const;
@@ -184,6 +190,18 @@ private:
     int m_endlessGuideState = 0;
     int m_needPropCount = 0;
     std::string m_playerTimeString;
+
+    int m_currentCount = 0;
+    int m_breakTotalRoad = 0;
+    int m_roadNeedRoadEntityCount = 0;
+    int m_brickID = 0;
+    float m_brickAngleOffset = 0;
+    int m_ballSkillId = 0;
+    int m_ballSkillValue = 0;
+    std::map<int, std::vector<int>*> m_roadEntityIDList;
+    std::map<int, int> m_roadShadowEntityIDList;
+    std::map<int, std::vector<int>*> m_propEntityIDList;
+    Ref<ParticleSystem> m_shockWave;
 };
 
 }  // namespace Tarvok

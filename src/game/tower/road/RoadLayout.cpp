@@ -33,9 +33,9 @@ int PlayerLevel() {
 void RoadHelper::NewLayout() {
     const DRBrick& brick = RandomBrick();
     // The floor is divided by this count.
-    RoadNeedRoadEntityCount = std::clamp(brick.PartNum, TowerRules::kFewestPieces, TowerRules::kMostPieces);
-    BrickID = brick.BrickID;
-    BrickAngleOffset = brick.AngleOffset;
+    m_roadNeedRoadEntityCount = std::clamp(brick.PartNum, TowerRules::kFewestPieces, TowerRules::kMostPieces);
+    m_brickID = brick.BrickID;
+    m_brickAngleOffset = brick.AngleOffset;
     GameHelper::Instance().SetDecalZOffset(brick.DecalZOffset);
 
     RoadCacheDataList.clear();
@@ -91,22 +91,22 @@ void RoadHelper::InitOriginalVisibleRoad() {
     const int level = PlayerLevel();
     SetBackground(level);
     drLevel = GameEntry::DataTable().GetDataRow<DRLevel>(TowerRules::LevelRowId(level));
-    CurrentCount = TowerRules::FloorCount(Mode(), level);
+    m_currentCount = TowerRules::FloorCount(Mode(), level);
 
     CreatSector(m_endlessGuideState > 0 ? kEmptyFloorsInGuide : drLevel->StartEmpty, 0, 0);
-    while (RoadCacheDataCount < (Mode() == GameMode::Time ? kEndlessFloorsAhead : CurrentCount)) CreatSectorPair();
+    while (RoadCacheDataCount < (Mode() == GameMode::Time ? kEndlessFloorsAhead : m_currentCount)) CreatSectorPair();
     if (Mode() == GameMode::Prize) QueuePrizes();
 
     // The last floor has no shadow.
-    while (!RoadShadowEntityIDList.empty() && RoadShadowEntityIDList.rbegin()->first >= CurrentCount - 1)
-        RemoveShadow(RoadShadowEntityIDList.rbegin()->first);
+    while (!m_roadShadowEntityIDList.empty() && m_roadShadowEntityIDList.rbegin()->first >= m_currentCount - 1)
+        RemoveShadow(m_roadShadowEntityIDList.rbegin()->first);
 }
 
 // A thin sector, then a main one.
 void RoadHelper::CreatSectorPair() {
     const auto depth = [this] {
         return Mode() == GameMode::Time ? TowerRules::EndlessDepth(RoadCacheDataCount)
-                                        : static_cast<float>(RoadCacheDataCount) / CurrentCount;
+                                        : static_cast<float>(RoadCacheDataCount) / m_currentCount;
     };
     CreatSector(Random::Range(0, drLevel->SectorLenRandom), drLevel->SectorFill, depth());
     // At least a floor, or the tower would never be finished.
@@ -114,9 +114,9 @@ void RoadHelper::CreatSectorPair() {
 }
 
 void RoadHelper::CreatSector(int len, int fill, float depth) {
-    const int floors = std::min(len, CurrentCount - RoadCacheDataCount);
+    const int floors = std::min(len, m_currentCount - RoadCacheDataCount);
     if (floors < 1) return;
-    const TowerRules::ObstacleMask mask = TowerRules::DrawObstacleMask(RoadNeedRoadEntityCount, fill, depth);
+    const TowerRules::ObstacleMask mask = TowerRules::DrawObstacleMask(m_roadNeedRoadEntityCount, fill, depth);
     const int pattern = Random::Range(0, kSectorPatterns);
     const bool hasObstacles = Mode() != GameMode::Prize && !GameEntry::Config().IsDebugNoObstacle;
     for (int floor = 0; floor < floors; ++floor) {
@@ -129,10 +129,10 @@ void RoadHelper::CreateModule(const TowerRules::ObstacleMask& mask) {
     const int floor = RoadCacheDataCount++;
     const float turn = LevelToOffset(floor);
     FloorCache& pieces = RoadCacheDataList.emplace_back();
-    for (int piece = 0; piece < RoadNeedRoadEntityCount; ++piece)
+    for (int piece = 0; piece < m_roadNeedRoadEntityCount; ++piece)
         pieces.push_back({.Pos = kUp * TowerRules::FloorHeight(floor),
                           .IsObs = mask[piece],
-                          .EntityAngle = turn + 360.0f / RoadNeedRoadEntityCount * piece,
+                          .EntityAngle = turn + 360.0f / m_roadNeedRoadEntityCount * piece,
                           .WallCol = colorSkinSetting.colWall});
 }
 

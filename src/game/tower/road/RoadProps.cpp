@@ -31,7 +31,7 @@ bool IsBoosted() {
 void RoadHelper::QueuePrizes() {
     float evenAngle = 0;
     float oddAngle = 0;
-    for (int floor = 0; floor < CurrentCount; ++floor) {
+    for (int floor = 0; floor < m_currentCount; ++floor) {
         if (floor % kFloorsPerPrizeRun == 0) {
             evenAngle = static_cast<float>(Random::Range(0, 360));
             oddAngle = static_cast<float>(Random::Range(0, 360));
@@ -84,7 +84,7 @@ void RoadHelper::QueueAtClearPlace(PropType type, const FloorCache& floorData, i
 void RoadHelper::ShowProps(int floorLevel) {
     while (!m_PropDataList.empty() && m_PropDataList.front().CurrentLevel == floorLevel) {
         const PropCahceData& prop = m_PropDataList.front();
-        std::vector<int>*& ids = PropEntityIDList[floorLevel];
+        std::vector<int>*& ids = m_propEntityIDList[floorLevel];
         if (!ids) ids = &ListPool<int>::Spawn();
         ids->push_back(EntityExtension::ShowProp(
             PropEntityData::Spawn(PropEntityData::kTypeId, prop.TypeId, prop.PosAngel, floorLevel)));
@@ -93,8 +93,8 @@ void RoadHelper::ShowProps(int floorLevel) {
 }
 
 PropEntity* RoadHelper::FirstPropOf(int floorLevel) const {
-    const auto ids = PropEntityIDList.find(floorLevel);
-    return ids == PropEntityIDList.end() ? nullptr : GameEntry::Entity().GetEntity<PropEntity>(ids->second->front());
+    const auto ids = m_propEntityIDList.find(floorLevel);
+    return ids == m_propEntityIDList.end() ? nullptr : GameEntry::Entity().GetEntity<PropEntity>(ids->second->front());
 }
 
 int RoadHelper::GetPropCount(PropType propId) const {

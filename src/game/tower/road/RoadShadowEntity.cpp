@@ -25,15 +25,15 @@ struct ShadowMeshes {
 
 // A whole floor of the stage's brick, seen from its first piece.
 std::shared_ptr<Mesh> ShadowMesh(const RoadHelper& road) {
-    std::shared_ptr<Mesh>& ring = Run::Get<ShadowMeshes>().byBrick[road.BrickID];
+    std::shared_ptr<Mesh>& ring = Run::Get<ShadowMeshes>().byBrick[road.BrickID()];
     if (ring) return ring;
     std::vector<Mesh::Part> parts;
-    for (int piece = 0; piece < road.RoadNeedRoadEntityCount; ++piece) {
-        const float yaw = road.BrickAngleOffset + 360.0f / road.RoadNeedRoadEntityCount * piece;
-        parts.push_back({road.GetMesh(road.BrickID), glm::mat4_cast(Euler({0, yaw, 0}))});
+    for (int piece = 0; piece < road.RoadNeedRoadEntityCount(); ++piece) {
+        const float yaw = road.BrickAngleOffset() + 360.0f / road.RoadNeedRoadEntityCount() * piece;
+        parts.push_back({road.GetMesh(road.BrickID()), glm::mat4_cast(Euler({0, yaw, 0}))});
     }
     ring = Mesh::Combine(parts);
-    ring->name = fmt::format("{}Mesh", road.BrickID);
+    ring->name = fmt::format("{}Mesh", road.BrickID());
     return ring;
 }
 
@@ -52,7 +52,7 @@ void RoadShadowEntity::OnShow(const UserData& userData) {
 void RoadShadowEntity::Refresh(int currentLevel) {
     const RoadHelper& road = *RoadHelper::Instance();
     const std::vector<RoadEntity*> pieces = road.PiecesOf(currentLevel);
-    if (std::ssize(pieces) < road.RoadNeedRoadEntityCount) return;
+    if (std::ssize(pieces) < road.RoadNeedRoadEntityCount()) return;
     const Node& roadEntity = *pieces.front()->GetNode();
     const float scale = road.GetLevelScale(currentLevel) / GameHelper::Instance().BaseFloorScale();
     GetComponent<MeshRenderer>()->mesh = ShadowMesh(road);

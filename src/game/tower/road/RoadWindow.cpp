@@ -17,6 +17,7 @@
 #include "game/tower/ball/BallEntity.h"
 #include "game/tower/road/RoadEntity.h"
 #include "game/tower/road/RoadHelper.h"
+#include "game/tower/road/RoadShadowEntity.h"
 #include "game/tower/screens/BattleSceneForm.h"
 
 namespace Tarvok {
@@ -45,7 +46,7 @@ void HideAll(std::map<int, std::vector<int>*>& idsByFloor) {
 
 // Shows the next floor, if the window has room for it.
 void RoadHelper::DynamicRoad() {
-    if (m_CreatedCount >= CurrentCount || m_NeedCreatCount <= 0) return;
+    if (m_CreatedCount >= m_currentCount || m_NeedCreatCount <= 0) return;
     const int floor = m_CreatedCount++;
     --m_NeedCreatCount;
     if (Mode() == GameMode::Time)
@@ -65,15 +66,15 @@ FloorCache RoadHelper::TakeEndlessFloor(int floorLevel) {
 
 void RoadHelper::ShowFloor(const FloorCache& floorData, int floorLevel) {
     std::vector<int>& ids = ListPool<int>::Spawn();
-    RoadEntityIDList[floorLevel] = &ids;
+    m_roadEntityIDList[floorLevel] = &ids;
     for (const RoadCacheData& piece : floorData)
         ids.push_back(EntityExtension::ShowRoad(
-            RoadEntityData::Spawn(BrickID, GetNode(), piece, floorLevel == CurrentCount - 1, floorLevel)));
+            RoadEntityData::Spawn(m_brickID, GetNode(), piece, floorLevel == m_currentCount - 1, floorLevel)));
 }
 
 std::vector<RoadEntity*> RoadHelper::PiecesOf(int floorLevel) const {
     std::vector<RoadEntity*> pieces;
-    if (const auto ids = RoadEntityIDList.find(floorLevel); ids != RoadEntityIDList.end())
+    if (const auto ids = m_roadEntityIDList.find(floorLevel); ids != m_roadEntityIDList.end())
         for (int id : *ids->second)
             if (auto* piece = GameEntry::Entity().GetEntity<RoadEntity>(id)) pieces.push_back(piece);
     return pieces;
@@ -81,17 +82,26 @@ std::vector<RoadEntity*> RoadHelper::PiecesOf(int floorLevel) const {
 
 // Pieces that are still flying keep their records, so no new piece can get the id of one of them.
 void RoadHelper::HideAllRoadEntity() {
-    HideAll<RoadEntityData>(RoadEntityIDList);
-    HideAll<PropEntityData>(PropEntityIDList);
+    HideAll<RoadEntityData>(m_roadEntityIDList);
+    HideAll<PropEntityData>(m_propEntityIDList);
     TotalGetProp.clear();
 }
 
+void RoadHelper::ShowShadow(int floorLevel) {
+    int& shadowId = m_roadShadowEntityIDList[floorLevel];
+    if (auto* shadow = GameEntry::Entity().GetEntity<RoadShadowEntity>(shadowId)) return shadow->Refresh(floorLevel);
+    if (GameEntry::Entity().IsLoadingEntity(shadowId)) return;
+    shadowId = EntityExtension::ShowRoadShadow(std::make_shared<RoadShadowEntityData>(
+        EntityExtension::GenerateSerialId(), RoadShadowEntityData::kTypeId, floorLevel));
+}
+
 void RoadHelper::RemoveShadow(int floorLevel) {
-    if (const auto shadow = RoadShadowEntityIDList.extract(floorLevel)) GameEntry::Entity().HideEntity(shadow.mapped());
+    if (const auto shadow = m_roadShadowEntityIDList.extract(floorLevel))
+        GameEntry::Entity().HideEntity(shadow.mapped());
 }
 
 void RoadHelper::BreakFloor(int floorLevel) {
-    const auto floor = RoadEntityIDList.extract(floorLevel);
+    const auto floor = m_roadEntityIDList.extract(floorLevel);
     if (!floor) return;
     std::vector<int>& ids = *floor.mapped();
     for (size_t index = 0; index < ids.size(); ++index) {
@@ -104,12 +114,12 @@ void RoadHelper::BreakFloor(int floorLevel) {
         }
     }
     ListPool<int>::Despawn(ids);
-    RotateAngleSpeed = LevelToSpeed(++BreakTotalRoad);
+    RotateAngleSpeed = LevelToSpeed(++m_breakTotalRoad);
     HollowCoveredFloors();
     BallEntity::RefreshZOffset();
     if (GameHelper::Instance().PlayState() != PlayState::Success) RewardBreak();
     RemoveShadow(floorLevel);
-    if (const auto props = PropEntityIDList.find(floorLevel); props != PropEntityIDList.end())
+    if (const auto props = m_propEntityIDList.find(floorLevel); props != m_propEntityIDList.end())
         for (int id : *props->second)
             if (auto* prop = GameEntry::Entity().GetEntity<PropEntity>(id)) prop->OnReachFloor();
 }
@@ -127,15 +137,15 @@ void RoadHelper::RewardBreak() {
 
 void RoadHelper::GiveEndlessPrize() {
     PrizeExplodeEffectScore += GameEntry::Config().EndlessGetPrizeScore;
-    ShockWave->Play();
+    m_shockWave->Play();
     Vibrate(Vibration::Long);
     SoundExtension::PlayUISound(UISoundId::EndlessPrize);
     if (BattleSceneForm* screen = StageForms::PlayScreen()) screen->EndlessGetPrize();
 }
 
 void RoadHelper::AddScore(int64_t score) {
-    if (Mode() == GameMode::Time && BallSkillId == BallSkillId::kEndlessScore) {
-        BonusScore += static_cast<float>(score * BallSkillValue) / 100;
+    if (Mode() == GameMode::Time && m_ballSkillId == BallSkillId::kEndlessScore) {
+        BonusScore += static_cast<float>(score * m_ballSkillValue) / 100;
         if (BonusScore >= 1) {
             ++score;
             BonusScore -= 1;

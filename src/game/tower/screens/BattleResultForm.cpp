@@ -55,8 +55,8 @@ StageOutcome OutcomeOfStage(GameMode mode) {
                          .boost = static_cast<double>(player.GetBaseSkillProperty(SkillID::SPEED_UP)) *
                                   player.GetBaseSkillProperty(SkillID::INCOME)};
     if (const RoadHelper* road = RoadHelper::Instance()) {
-        outcome.skillId = road->BallSkillId;
-        outcome.skillValue = road->BallSkillValue;
+        outcome.skillId = road->BallSkillId();
+        outcome.skillValue = road->BallSkillValue();
         outcome.found = {static_cast<double>(road->GetPropCount(PropType::Gold)),
                          road->GetPropCount(PropType::Diamond)};
     }

@@ -39,7 +39,7 @@ void ReportRevive() {
     const RoadHelper* road = RoadHelper::Instance();
     if (RoadHelper::IsEndless() && road)
         GameEntry::SDK().OnEvent(AnalyticsEvent::EndlessRevived,
-                                 std::to_string(road->CurrentCount - road->BreakTotalRoad));
+                                 std::to_string(road->CurrentCount() - road->BreakTotalRoad()));
     else
         GameEntry::SDK().OnEvent(AnalyticsEvent::Revived);
 }

@@ -17,9 +17,19 @@ namespace fs = std::filesystem;
 struct TemplateFolder {
     const char* sources;
     const char* output;
+    bool isForms = false;
 };
 constexpr TemplateFolder kFolders[] = {
-    {"entities", "Entities"}, {"forms", "GResources/UI/UIForms"}, {"scenes", "Scenes"}};
+    {"entities", "Entities"}, {"forms", "GResources/UI/UIForms", true}, {"scenes", "Scenes"}};
+
+// A form's behaviour is the component on its root that is named as its template. Without it, the first of the form's
+// handlers to be looked for would be reported missing, at the piece that wants it and not at the form.
+void RequireFormClass(const Tree& baked, const std::string& name) {
+    for (const Tree& component : baked["components"])
+        if (component["type"] == name) return;
+    throw std::runtime_error(fmt::format("{}: the root has no {} component, which is the form's class",
+                                         baked["source"].get<std::string>(), name));
+}
 
 class TemplateBaker {
 public:
@@ -35,6 +45,7 @@ public:
         }
         for (const auto& [variant, values] : variants.items()) {
             Tree baked = m_expander.Expand(root, values);
+            if (folder.isForms) RequireFormClass(baked, variant);
             if (!baked.contains("name")) baked["name"] = variant;
             m_baked.push_back(baked.dump());
             WriteFile(m_bake.Output(folder.output / name.parent_path() / (variant + ".template")), m_baked.back());

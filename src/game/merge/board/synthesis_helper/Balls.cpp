@@ -110,10 +110,10 @@ void SynthesisHelper::RestBallAnimation() {
 
 void SynthesisHelper::SetUserBall(int ballId, bool IsInit, bool setCurrentBallId) {
     if (!IsInit && setCurrentBallId) PlayerService::Instance().SetCurrentBallId(ballId);
-    if (!IsInit && ballId == Display3DBallId) return;
+    if (!IsInit && ballId == m_display3DBallId) return;
     EntityExtension::ShowUIUserBall(std::make_shared<UI3DBallData>(EntityExtension::GenerateSerialId(), ballId, ballId,
                                                                    UI3DBallData::kHomeDisplay, 0));
-    Display3DBallId = ballId;
+    m_display3DBallId = ballId;
 }
 
 void SynthesisHelper::ShowUserBall(const UI3DBallEntity& model) {

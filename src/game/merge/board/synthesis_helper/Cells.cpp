@@ -129,7 +129,7 @@ void SynthesisHelper::InitBallDataFnished() {
     m_isLoading = false;
     GMNotification::Instance().Push(this, Constant::Notification::EventId_DataReady,
                                     Constant::Notification::HideLoading);
-    IsInitBallDataFnished = true;
+    m_isInitBallDataFnished = true;
 }
 
 std::vector<UICellEntity*> SynthesisHelper::Cells() const {

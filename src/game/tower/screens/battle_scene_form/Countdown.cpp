@@ -128,15 +128,15 @@ void BattleSceneForm::Explode() {
 
 Routine BattleSceneForm::BreakRemainingFloors() {
     const Ref<RoadHelper> road = RoadHelper::Instance();
-    const float interval = kCollapseSeconds / static_cast<float>(std::max<size_t>(road->RoadEntityIDList.size(), 1));
+    const float interval = kCollapseSeconds / static_cast<float>(std::max<size_t>(road->RoadEntityIDList().size(), 1));
     float budget = Clock::DeltaTime();
-    while (road && !road->RoadEntityIDList.empty()) {
+    while (road && !road->RoadEntityIDList().empty()) {
         if (budget < 0) {
             co_await NextFrame();
             budget += Clock::DeltaTime();
         } else {
             budget -= interval;
-            road->BreakFloor(road->BreakTotalRoad);
+            road->BreakFloor(road->BreakTotalRoad());
         }
     }
 }

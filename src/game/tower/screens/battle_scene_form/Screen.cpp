@@ -31,8 +31,8 @@ constexpr float kSliderJump = 0.1f;
 
 float ShareOfFloorsBroken() {
     const RoadHelper* road = RoadHelper::Instance();
-    if (!road || road->CurrentCount <= 0) return 0;
-    return static_cast<float>(road->BreakTotalRoad) / static_cast<float>(road->CurrentCount);
+    if (!road || road->CurrentCount() <= 0) return 0;
+    return static_cast<float>(road->BreakTotalRoad()) / static_cast<float>(road->CurrentCount());
 }
 
 // Start-up opens the screen once, over the first tower, only to have both ready.
