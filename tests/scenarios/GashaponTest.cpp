@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "game/common/StringUtils.h"
 #include "game/features/gashapon/GashaponView.h"
 #include "game/player/GMDictionaryData.h"
@@ -10,6 +11,7 @@
 #include "game/shell/UIFormId.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/BoardTest.h"
+#include "support/Dimming.h"
 
 namespace Tarvok {
 namespace {
@@ -165,6 +167,21 @@ TEST_F(GashaponTest, GrantsWhatItShowsForEveryKindOfPrize) {
     }
     EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 5, 6));
     EXPECT_THAT(WonBalls(), testing::Each(testing::AnyOf("12", "13", "14")));
+}
+
+TEST_F(GashaponTest, TheOpeningAndThePrizeDimTheMachineAsTheKitsVeilDoes) {
+    OpenMachine();
+    Step(30);
+    const Screenshot machine = Window::DrawScreenshot();
+    Tap("FreeButton");
+    StepUntil([] { return Find("GashaponRoot/Black").has_value() || Find("GashaponForm/Black").has_value(); });
+    StepSeconds(0.3);
+    EXPECT_NEAR(Dimming(machine, Window::DrawScreenshot()), kVeilDimming, 0.03) << "the opening";
+    Shot("veil-capsule-opening");
+    AwaitPrize();
+    Settle();
+    EXPECT_NEAR(Dimming(machine, Window::DrawScreenshot()), kVeilDimming, 0.03) << "the prize";
+    Shot("veil-capsule-prize");
 }
 
 TEST_F(GashaponTest, QuittingDuringADrawGrantsItsPrizeOnce) {

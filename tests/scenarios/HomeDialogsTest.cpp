@@ -8,6 +8,7 @@
 #include "desktop/server/LocalServer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/platform/Window.h"
 #include "framework/EventComponent.h"
 #include "framework/SettingComponent.h"
 #include "game/common/MathUtils.h"
@@ -26,6 +27,7 @@
 #include "game/shell/UIFormId.h"
 #include "game/shell/rows/EconomyRows.h"
 #include "support/BoardTest.h"
+#include "support/Dimming.h"
 #include "support/LateClock.h"
 
 namespace Tarvok {
@@ -451,6 +453,41 @@ TEST_F(HomeDialogsTest, ADownloadThatReplacesTheRecordTakesBackTheLevelAndItsRew
 }
 
 // A level's reward, and a prize of gold.
+// Dialogs over dialogs dim the home screen as one does, while each comes in and goes out too.
+TEST_F(HomeDialogsTest, DialogsOverOneAnotherDimTheScreenAsOneVeilDoes) {
+    StartEmpty();
+    StartAgainAt(3);
+    Step(30);
+    const Screenshot home = Window::DrawScreenshot();
+    const auto expectOneVeil = [&](const std::string& what) {
+        EXPECT_NEAR(Dimming(home, Window::DrawScreenshot()), kVeilDimming, 0.03) << what;
+    };
+    const auto expectOneVeilUntilClosed = [&](UIFormId form, const std::string& what) {
+        for (int frame = 0; IsOpen(form) && frame < kPatienceFrames; ++frame, Step())
+            expectOneVeil(fmt::format("{}, frame {}", what, frame));
+        Step(30);
+        expectOneVeil(what + ", once it is closed");
+    };
+
+    Open(UIFormId::SettingForm);
+    Step(30);
+    expectOneVeil("settings");
+    LevelUp();
+    AwaitOpen(UIFormId::PlayerLevelupDialog);
+    for (int frame = 0; frame < 30; ++frame, Step())
+        expectOneVeil(fmt::format("level-up over settings, frame {}", frame));
+    Shot("veil-level-up-over-settings");
+    Tap("OnTeceive");
+    expectOneVeilUntilClosed(UIFormId::PlayerLevelupDialog, "the level-up closing over settings");
+
+    Open(UIFormId::CheatForm);
+    Step(30);
+    expectOneVeil("the debug panel over settings");
+    Shot("veil-debug-panel-over-settings");
+    Tap("OnReturn");
+    expectOneVeilUntilClosed(UIFormId::CheatForm, "the debug panel closing over settings");
+}
+
 TEST_F(HomeDialogsTest, GoldRisesOnTheCounterOnceItsCoinHasLanded) {
     const std::tuple<std::function<void()>, UIFormId, const char*> offers[] = {
         {[] { LevelUp(); }, UIFormId::PlayerLevelupDialog, "OnTeceive"},

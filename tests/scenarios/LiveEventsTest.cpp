@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include "drive/TowerPlayer.h"
+#include "drive/VisibleObjects.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/common/MathUtils.h"
 #include "game/features/puzzle/Puzzles.h"
 #include "game/features/wheel/EventGashaView.h"
 #include "game/framework_layer/UIExtension.h"
@@ -59,6 +62,31 @@ protected:
         AwaitPrize();
         Tap("OnGet");
         AwaitClosed(UIFormId::GetPrizeForm);
+    }
+
+    // Plays until what has been paid has flown, and expects it to land on a counter that shows over `page` and then
+    // reads the new balance. The icons that fly are drawn above every form; where they end is what counts.
+    void ExpectLandsInSight(UIFormId page, std::string_view picture, const std::function<double()>& balance) {
+        SCOPED_TRACE(picture);
+        std::optional<Vec2> landing;
+        for (int frame = 0; frame < 150; ++frame, Step()) {
+            for (const ParticleSystem* icon :
+                 UIExtension::GetUIForm(UIFormId::HomeLayer)->GetNode()->GetComponentsInChildren<ParticleSystem>())
+                if (icon->GetNode()->Name() == "Item" && icon->GetNode()->IsActive())
+                    landing = Vec2(icon->GetNode()->Position());
+            if (frame == 18) Shot(picture);
+        }
+        ASSERT_TRUE(landing) << "nothing flew";
+        const std::vector<int> open = OpenForms();
+        const auto covering = std::ranges::find(open, static_cast<int>(page));
+        const std::string shown = MathUtils::GetFormattedData(balance(), 2);
+        EXPECT_TRUE(std::ranges::any_of(ListVisibleObjects(),
+                                        [&](const VisibleObject& counter) {
+                                            return counter.text == shown &&
+                                                   std::ranges::find(open, counter.form) >= covering &&
+                                                   glm::distance(counter.rect.Center(), *landing) < 200;
+                                        }))
+            << "no counter in sight reads " << shown << " where it landed, at " << landing->x << ", " << landing->y;
     }
 };
 
@@ -189,6 +217,20 @@ TEST_F(FestivalTest, FreeSpinsRechargeEverySixHoursAndAnAdvertisementSpinComplet
     }
     EXPECT_TRUE(Find("AdGashaButton"));
     EXPECT_FALSE(Find("TimerBox")) << "three a day";
+}
+
+// What the sign-in and the wheel pay lands on a counter that shows over the festival's screen, which then reads the
+// new balance.
+TEST_F(FestivalTest, WhatTheSignInAndTheWheelPayLandsOnACounterInSight) {
+    constexpr int kHalfHourOfIncome = 5;
+    StartOnDay(1, kHalfHourOfIncome);
+    Settle();
+    Tap("OnSign");
+    ExpectLandsInSight(UIFormId::EventForm, "festival-sign-in-flight", [] { return Diamonds(); });
+    Tap("GashaButton");
+    AwaitPrize();
+    Tap("OnGet");
+    ExpectLandsInSight(UIFormId::EventForm, "festival-wheel-flight", [] { return Player().UserData().Gold; });
 }
 
 TEST_F(FestivalTest, TheGiftCardIsShownToTheWinnerAndWrittenNowhere) {
@@ -523,6 +565,27 @@ protected:
         return -1;
     }
 };
+
+TEST_F(SkinLotteryTest, TheDiamondsAndTheGoldOfASpinLandOnACounterInSight) {
+    constexpr int kDiamondsSlot = 0;
+    constexpr int kIncomeSlot = 4;
+    StartOffering("118");
+    Player().GetSkin(118);  // so that the skin is no prize
+    Pieces() = 20;
+    Enter();
+    for (const int slot : {kDiamondsSlot, kIncomeSlot}) {
+        Weights().assign(Weights().size(), 0);
+        Weights().at(slot) = 1;
+        Tap("GashaButton");
+        AwaitPrize();
+        Tap("OnGet");
+        if (slot == kDiamondsSlot)
+            ExpectLandsInSight(UIFormId::SkinRetroEventForm, "skin-lottery-diamonds-flight", [] { return Diamonds(); });
+        else
+            ExpectLandsInSight(UIFormId::SkinRetroEventForm, "skin-lottery-gold-flight",
+                               [] { return Player().UserData().Gold; });
+    }
+}
 
 TEST_F(SkinLotteryTest, PiecesFromAStagePayForASpin) {
     StartOffering("118");

@@ -1,5 +1,7 @@
 #include "drive/TowerPlayer.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/framework_layer/UIExtension.h"
 #include "game/merge/GuideForm.h"
 #include "game/merge/board/SynthesisHelper.h"
@@ -7,6 +9,7 @@
 #include "game/merge/board/UICellEntity.h"
 #include "game/player/PlayerService.h"
 #include "support/BoardTest.h"
+#include "support/Dimming.h"
 
 namespace Tarvok {
 namespace {
@@ -148,6 +151,41 @@ TEST_F(TutorialTest, TheMergeLessonPassesOverACapsuleAndWaitsForTheMerge) {
     EXPECT_EQ(std::ranges::count(Board(), kEmpty), 3);
     EXPECT_TRUE(IsCapsule(2));
     AwaitStep("从这里选择使用的小球");
+}
+
+// The lesson's light takes in the two balls that its finger joins and no other cell, neighbours when the board has
+// such a pair, whatever their level.
+TEST_F(TutorialTest, TheMergeLessonLightsTheTwoCellsOfItsPairAlone) {
+    const struct {
+        std::vector<int> board;
+        std::vector<int> pair;  // the tags of its cells
+    } cases[] = {
+        {{1, 2, 3, 1}, {1, 4}},       {{2, 1, 1, 3}, {2, 3}},       {{1, 1, 2, 3}, {1, 2}},
+        {{3, 0, 2, 3, 1, 1}, {5, 6}}, {{4, 0, 4, 2, 1, 3}, {1, 3}},
+    };
+    for (const auto& [board, pair] : cases) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(board));
+        StartWith(board);
+        GuideForm::SetProgress(GuideStep::kMerge);
+        Restart();
+        AwaitStep("拖动同级小球");
+        Step(30);
+        const Screenshot lit = Window::DrawScreenshot();
+        auto* guide = UIExtension::GetUIForm(UIFormId::GuideForm)->GetComponent<CanvasGroup>();
+        guide->SetAlpha(0);
+        const Screenshot bare = Window::DrawScreenshot();
+        guide->SetAlpha(1);
+        std::vector<int> litCells;
+        for (int tag = 1; tag <= std::ssize(board); ++tag)
+            if (DimmingAt(bare, lit, At(tag)).value_or(1) < 0.2f) litCells.push_back(tag);
+        EXPECT_EQ(litCells, pair);
+        const Gesture merge = WatchDrag();
+        EXPECT_THAT((std::vector{merge.from, merge.to}),
+                    testing::UnorderedElementsAre(
+                        testing::Truly([&](Vec2 at) { return glm::distance(at, At(pair[0])) < 130; }),
+                        testing::Truly([&](Vec2 at) { return glm::distance(at, At(pair[1])) < 130; })));
+        if (board.size() == 4 && pair == std::vector{1, 4}) Shot("tutorial-merge-diagonal");
+    }
 }
 
 TEST_F(TutorialTest, WithNoPairTheMergeLessonShowsWhereToBuyOne) {

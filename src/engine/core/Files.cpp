@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace Tarvok {
 
@@ -17,7 +19,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path draft = path.string() + ".new";
+    const std::filesystem::path draft = FreshDraftName(path);
     std::ofstream file(draft, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
@@ -27,6 +29,26 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         throw std::runtime_error("Can not write '" + path.string() + "'.");
     }
     std::filesystem::rename(draft, path);
+}
+
+// Ends, since only what is there can be passed over.
+std::filesystem::path FreshDraftName(const std::filesystem::path& path,
+                                     std::initializer_list<std::string_view> companions) {
+    namespace fs = std::filesystem;
+    for (int number = 1;; ++number) {
+        const std::string draft = path.string() + (number == 1 ? ".new" : ".new-" + std::to_string(number));
+        std::vector<fs::path> parts{draft};
+        for (const std::string_view companion : companions) parts.emplace_back(draft + std::string(companion));
+        // Throws when the folder can not be looked into.
+        const auto isFolder = [](const fs::path& part) { return fs::is_directory(fs::symlink_status(part)); };
+        if (std::ranges::any_of(parts, isFolder)) continue;
+        const auto isRemoved = [](const fs::path& part) {
+            std::error_code error;
+            fs::remove(part, error);
+            return !error;
+        };
+        if (std::ranges::all_of(parts, isRemoved)) return draft;
+    }
 }
 
 std::filesystem::path ExecutablePath() {

@@ -184,11 +184,9 @@ bool HasSoundHeader(const fs::path& path) {
 
 }  // namespace
 
+// SQLite's own journal, "-journal", is left beside a draft that a kill cut short as it was being made.
 fs::path SaveFile::FreshDraftOf(const fs::path& path) {
-    fs::path draft = path.string() + ".new";
-    for (const fs::path& part : {draft, JournalOf(draft), FramesRecordOf(draft), fs::path(draft.string() + "-journal")})
-        fs::remove(part);
-    return draft;
+    return FreshDraftName(path, {"-wal", "-frames", "-journal"});
 }
 
 SaveFile::SaveFile(const fs::path& path) : m_path(path), m_database(nullptr, Close) {

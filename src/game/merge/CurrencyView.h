@@ -19,6 +19,24 @@ public:
     Ref<Node> coinFinal, expFinal, diamondFinal;
 };
 
+// A counter of gold or of diamonds on a form that covers the currency bar, such as a festival's screen. While one
+// shows, what flies lands and bursts on its icon rather than on the bar's, which lies out of sight under it.
+class FlyLanding final : public Component {
+public:
+    void Bind(Binder& binder) override;
+
+    // Where gold or diamonds that fly to `counter` land: on the topmost landing that shows above its canvas, else on
+    // it.
+    static Vec3 For(const Node& counter, bool isDiamonds);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool m_diamonds = false;
+};
+
 // Flies icons into the counters of a currency bar. The numbers are the form's own to update.
 class CurrencyView : public Object {
 public:
@@ -31,7 +49,8 @@ public:
     void AddDiamond(int count, Vec3 worldPos, std::function<void()> action = {});
 
 private:
-    void Fly(std::vector<Ref<Node>>& idle, const Node& item, Node& anchor, Ref<Node> burst, Vec3 worldPos);
+    void Fly(std::vector<Ref<Node>>& idle, const Node& item, Node& anchor, Ref<Node> burst, Vec3 worldPos,
+             Vec3 landing);
     void LandDiamond(Node* copy);
 
     Ref<CurrencyEntity> mEntity;
@@ -39,6 +58,7 @@ private:
     std::vector<Ref<Node>> mExps;      // idle copies
     std::vector<Ref<Node>> mDiamonds;  // those that have landed while others still fly
     int mDiamondFlyCount = 0;
+    Vec3 mDiamondLanding{0};  // of the flight in the air
     std::function<void()> diamondCompleteAction;
 };
 

@@ -15,9 +15,13 @@
 #include "game/common/GMNotification.h"
 #include "game/framework_layer/DataNodeHelper.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/board/BoardRules.h"
 #include "game/merge/board/SynthesisHelper.h"
+#include "game/merge/board/UIBallEntity.h"
 #include "game/merge/board/UICellEntity.h"
+#include "game/shell/ConfigComponent.h"
 #include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
 
 namespace Tarvok {
 namespace {
@@ -67,7 +71,8 @@ void GuideForm::AddEventTriggerEvent(const Component& component, PointerEventTyp
 
 void GuideForm::Bind(Binder& binder) {
     UGuiForm::Bind(binder);
-    TARVOK_BIND(binder, finger, eventStop, describeText, fingerAni, TextBox, SkinMark, Pointer, m_spotlight);
+    TARVOK_BIND(binder, finger, eventStop, describeText, fingerAni, TextBox, SkinMark, Pointer, m_veil, m_spotlight,
+                m_secondLight);
 }
 
 void GuideForm::OnInit(const UserData& userData) {
@@ -124,7 +129,7 @@ void GuideForm::ShowGuide(int progress) {
     SkinMark->SetActive(hasMark);
     TextBox->SetPadding(hasMark ? kMarginsWithMark : kMargins);
     // The tower has to be seen whole.
-    m_spotlight->SetActive(viewData.GuideIndex != GuideStep::kBlackPieces);
+    m_veil->SetActive(viewData.GuideIndex != GuideStep::kBlackPieces);
 }
 
 void GuideForm::Aim() {
@@ -157,11 +162,14 @@ void GuideForm::Aim() {
     sequence.SetLoops(Tween::kForever);
 }
 
-// From one ball to its twin. Without a pair the finger shows where to buy a ball, as the first step did; with no room
-// for one either, it moves sideways at the centre.
+// From one ball to its twin, neighbours when the board has such a pair. Without a pair the finger shows where to buy a
+// ball, as the first step did; with no room for one either, it moves sideways at the centre.
 GuideForm::Gesture GuideForm::AimAtMerge() {
     const SynthesisHelper& board = SynthesisHelper::Instance();
-    const auto pair = board.MergePair(true);
+    std::vector<BoardRules::PlacedBall> balls;
+    for (const UICellEntity* cell : board.Cells())
+        if (const UIBallEntity* ball = cell->OpenBall()) balls.push_back({ball->BallId(), cell->GetNode()->Position()});
+    const auto pair = BoardRules::LessonPair(balls, GameEntry::Config().BallCount);
     if (!pair && board.CheckCellIsEmpty(false) && viewData.Target) {
         finger->SetLocalEulerAngles(guideDataList.at(GuideStep::kQuickBuy - 1).PointerRotation);
         return Gesture::Tap;
@@ -169,7 +177,10 @@ GuideForm::Gesture GuideForm::AimAtMerge() {
     finger->SetPosition(viewData.PointerPos);
     m_dragFrom = pair ? PointAt(Vec3(pair->first, 0)) : kSidewaysFrom + kGrip;
     m_dragTo = pair ? PointAt(Vec3(pair->second, 0)) : Vec2(kSidewaysToX, m_dragFrom.y);
-    Light(InWorld(m_dragFrom), InWorld(m_dragTo), kSquareLight);
+    if (pair)
+        LightPair(pair->first, pair->second, kSquareLight);
+    else
+        Light(InWorld(m_dragFrom), InWorld(m_dragTo), kSquareLight);
     return Gesture::Merge;
 }
 
@@ -189,6 +200,15 @@ void GuideForm::AimAtRecycle() {
 void GuideForm::Light(Vec2 from, Vec2 to, Vec2 room) const {
     m_spotlight->SetPosition(Vec3((from + to) / 2.0f, 0));
     m_spotlight->SetSize(glm::abs(to - from) + room);
+    m_secondLight->SetActive(false);
+}
+
+void GuideForm::LightPair(Vec2 from, Vec2 to, Vec2 room) const {
+    if (BoardRules::AreNeighbours(from, to)) return Light(from, to, room);
+    Light(from, from, room);
+    m_secondLight->SetActive(true);
+    m_secondLight->SetPosition(Vec3(to, 0));
+    m_secondLight->SetSize(room);
 }
 
 Tween GuideForm::ShowTap() {

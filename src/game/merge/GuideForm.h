@@ -88,6 +88,9 @@ private:
     void AimAtRecycle();
     // Leaves a hole in the veil that takes in both points of the world, with that much room around them.
     void Light(Vec2 from, Vec2 to, Vec2 room) const;
+    // The same for the two balls of a pair, each in a hole of its own unless they are neighbours, so that no other
+    // cell is lit.
+    void LightPair(Vec2 from, Vec2 to, Vec2 room) const;
     Tween ShowTap();
     Tween ShowDrag(float moveSeconds, float holdSeconds, float fadeOutSeconds);
     Vec2 PointAt(Vec3 worldPos) const;
@@ -101,7 +104,9 @@ private:
     Ref<VerticalLayoutGroup> TextBox;
     Ref<Node> SkinMark;
     std::vector<GuideData> guideDataList;  // by step, from 1
+    Ref<Node> m_veil;
     Ref<Node> m_spotlight;
+    Ref<Node> m_secondLight;
     Ref<Image> Pointer;
     Tween sequence;
     int m_progress = 0;  // when the step opened, which chooses its gesture

@@ -323,6 +323,59 @@ TEST_F(SavesTest, ACasualtyPassesOverTheNamesThatAreTaken) {
     EXPECT_TRUE(fs::is_directory(InHome("Save.damaged-1.db-wal")));
 }
 
+// What stands under a name that a new file is made under, and then renamed from, is a leftover of a try that a kill
+// cut short when it is a file, and is removed. A folder there is passed over and kept with all that it holds.
+TEST_F(SavesTest, WhatHoldsTheNameOfADraftIsPassedOverAndAFolderIsKeptWhole) {
+    struct Block {
+        const char* name;
+        bool isFolder;
+        std::optional<std::string> inside;  // a file in the folder
+    };
+    const std::vector<Block> blocks{
+        {"a file", false, std::nullopt},
+        {"an empty folder", true, std::nullopt},
+        {"a folder that holds a file", true, "kept by hand"},
+    };
+    for (const char* draft :
+         {"Save.db.new", "Save.db.new-journal", "Save.db.new-wal", "Save.good.db.new", "DeviceId.txt.new"}) {
+        for (const Block& block : blocks) {
+            const std::string at = fmt::format("{} as {}", draft, block.name);
+            m_application.reset();
+            for (const fs::directory_entry& file : fs::directory_iterator(m_home.Path())) fs::remove_all(file);
+            if (!block.isFolder) WriteFile(InHome(draft), "left by a kill");
+            if (block.isFolder) fs::create_directory(InHome(draft));
+            if (block.inside) WriteFile(InHome(draft) / "kept.txt", *block.inside);
+
+            const auto starts = [&] {
+                try {
+                    Reopen();
+                    return true;
+                } catch (const std::exception& error) {
+                    ADD_FAILURE() << at << ": " << error.what();
+                    return false;
+                }
+            };
+            if (!starts()) continue;
+            Preferences().SetInt("gold", 100);
+            const std::string identifier = Device::UniqueIdentifier();
+            if (!starts()) continue;
+            fs::remove(InHome(Saves::kFileName));
+            for (int start = 0; start < 2; ++start) {
+                if (!starts()) break;
+                EXPECT_EQ(Preferences().GetInt("gold"), 100) << at;
+                EXPECT_EQ(TakeSaveNotice(), start == 0 ? std::optional(SaveNotice::Restored) : std::nullopt) << at;
+                EXPECT_EQ(Device::UniqueIdentifier(), identifier) << at;
+            }
+            if (block.isFolder) {
+                EXPECT_TRUE(fs::is_directory(InHome(draft))) << at;
+            }
+            if (block.inside) {
+                EXPECT_EQ(ReadFile(InHome(draft) / "kept.txt"), block.inside) << at;
+            }
+        }
+    }
+}
+
 TEST_F(SavesTest, AFolderThatCanNotBeWrittenStopsEveryStartAndMovesNothing) {
     PlayAndDieTwice();
     const fs::path journal = SaveFile::JournalOf(InHome(Saves::kFileName));

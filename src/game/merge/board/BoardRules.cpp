@@ -75,6 +75,29 @@ std::optional<std::pair<Vec2, Vec2>> HintedPair(std::span<const PlacedBall> ball
     return pair;
 }
 
+std::optional<std::pair<Vec2, Vec2>> LessonPair(std::span<const PlacedBall> balls, int ballCount) {
+    std::optional<std::pair<Vec2, Vec2>> pair;
+    int bestId = -1;
+    for (auto from = balls.begin(); from != balls.end(); ++from) {
+        if (from->ballId <= bestId || from->ballId >= ballCount - 1) continue;
+        for (auto to = from + 1; to != balls.end(); ++to)
+            if (to->ballId == from->ballId && AreNeighbours(from->position, to->position)) {
+                pair = {from->position, to->position};
+                bestId = to->ballId;
+                break;
+            }
+    }
+    return pair ? pair : HintedPair(balls, ballCount);
+}
+
+// Rows of another length are centred, so that a cell under another may lie half a cell aside; those are no neighbours.
+bool AreNeighbours(Vec2 a, Vec2 b) {
+    constexpr float kInLine = 0.25f;
+    const Vec2 apart = glm::abs(a - b) / kCellPitch;
+    return (apart.y < kInLine && std::abs(apart.x - 1) < kInLine) ||
+           (apart.x < kInLine && std::abs(apart.y - 1) < kInLine);
+}
+
 float HintMoveSeconds(float distance) {
     constexpr float kSecondsPerFurtherCell = 0.7f;
     return 1 + (distance - kCellPitch.x) / kCellPitch.x * kSecondsPerFurtherCell;

@@ -31,6 +31,11 @@ struct PlacedBall {
 };
 // From and to of the merge hint: the closest two of the highest ball that has a twin and can still merge.
 std::optional<std::pair<Vec2, Vec2>> HintedPair(std::span<const PlacedBall> balls, int ballCount);
+// From and to of the merge lesson: two that lie side by side or one above the other, of the highest ball that has
+// such a twin and can still merge, else the hint's pair.
+std::optional<std::pair<Vec2, Vec2>> LessonPair(std::span<const PlacedBall> balls, int ballCount);
+// Whether two cells lie side by side or one above the other.
+bool AreNeighbours(Vec2 a, Vec2 b);
 float HintMoveSeconds(float distance);
 
 }  // namespace Tarvok::BoardRules

@@ -64,5 +64,22 @@ TEST(BoardRulesTest, TheHintJoinsTheClosestTwinsOfTheHighestBallThatCanMerge) {
     for (const auto& c : cases) EXPECT_EQ(HintedPair(c.balls, 50), c.expected);
 }
 
+TEST(BoardRulesTest, TheLessonJoinsNeighboursOfTheHighestBallThatHasThemElseTheHintsPair) {
+    using Pair = std::optional<std::pair<Vec2, Vec2>>;
+    const std::vector<Vec2> five = CellPositions(5);  // two rows of two over one cell in the middle
+    const std::vector<Vec2> six = CellPositions(6);   // three rows of two
+    const struct {
+        std::vector<PlacedBall> balls;
+        Pair expected;
+    } cases[] = {
+        {{{3, five[0]}, {1, five[1]}, {1, five[2]}, {3, five[3]}}, {{five[0], five[3]}}},
+        {{{3, five[0]}, {2, five[1]}, {1, five[2]}, {3, five[3]}, {1, five[4]}}, {{five[0], five[3]}}},
+        {{{3, six[0]}, {2, six[1]}, {2, six[2]}, {3, six[3]}, {1, six[4]}, {1, six[5]}}, {{six[4], six[5]}}},
+        {{{4, five[0]}, {1, five[1]}, {4, five[2]}, {1, five[3]}}, {{five[0], five[2]}}},
+        {{{49, five[0]}, {49, five[1]}}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LessonPair(c.balls, 50), c.expected);
+}
+
 }  // namespace
 }  // namespace Tarvok::BoardRules
