@@ -55,7 +55,8 @@ std::string ServerCommands::Execute(const ServerRequest& request) {
     const ServerState before = m_state;
     try {
         std::string reply = Dispatch(request);
-        if (const std::string saved = ToJson(m_state); saved != ToJson(before)) WriteFile(m_stateFile, saved);
+        if (const std::string saved = ToJson(m_state); saved != ToJson(before))
+            WriteFile(m_stateFile, saved, FileAccess::Owner);
         return reply;
     } catch (const std::exception&) {
         m_state = before;

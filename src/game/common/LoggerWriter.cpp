@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
@@ -41,6 +42,7 @@ void LoggerWriter::GetLogPath(std::string_view logName) {
 }
 
 void LoggerWriter::CreateLogFile() {
+    MakeOwnFile(m_logPath);
     if (!std::ofstream(m_logPath, std::ios::trunc))
         return Log::Error("can't Create file = {},\n{}", m_logPath, std::generic_category().message(errno));
     Log::Info("Create file = {}", m_logPath);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "game/common/LoggerWriter.h"
@@ -42,7 +43,9 @@ void MobileLogHandler::Install(bool logFormat, bool logException) {
     MobileLogHandler handler;
     handler.mLogFormat = logFormat;
     handler.mLogException = logException;
-    handler.mLocalWriter = std::make_shared<std::ofstream>(NewLogPath());
+    const std::filesystem::path path = NewLogPath();
+    MakeOwnFile(path);
+    handler.mLocalWriter = std::make_shared<std::ofstream>(path);
     handler.mDefaultLogHandler = Log::SetHandler({});
     Log::SetHandler(std::move(handler));
 }
