@@ -40,7 +40,7 @@ const std::filesystem::path& DataFolder();
 void SetDataFolder(std::filesystem::path folder);
 // Where the user's data belongs on this machine.
 std::filesystem::path DefaultDataFolder();
-// 32 hexadecimal digits, made once and kept in the save folder.
+// 32 hexadecimal digits, made once and kept in the save folder. It is no secret.
 const std::string& UniqueIdentifier();
 
 // Some network interface is up.
