@@ -36,8 +36,17 @@ struct WireReply {
 
 // The bytes of one request, sent on a connection of their own, as any process of the machine, or a browser, sends
 // them.
+// "127.0.0.1:<port>" of "http://127.0.0.1:<port>/".
+std::string HostOf(const std::string& serverUrl) {
+    return serverUrl.substr(7, serverUrl.size() - 8);
+}
+std::string PortOf(const std::string& serverUrl) {
+    const std::string host = HostOf(serverUrl);
+    return host.substr(host.find(':') + 1);
+}
+
 WireReply SendBytes(const std::string& serverUrl, std::string_view request) {
-    const auto port = ParseNumber<uint16_t>(serverUrl.substr(serverUrl.rfind(':') + 1, 5).c_str());
+    const auto port = ParseNumber<uint16_t>(PortOf(serverUrl));
     const sockaddr_in address{
         .sin_family = AF_INET, .sin_port = htons(port.value()), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -85,9 +94,7 @@ protected:
     static std::filesystem::path StateFile() { return Device::DataFolder() / LocalServer::kStateFile; }
 
     // "Host: 127.0.0.1:<port>" and the line's end.
-    std::string HostLine() const {
-        return fmt::format("Host: {}\r\n", m_server->Url().substr(7, m_server->Url().size() - 8));
-    }
+    std::string HostLine() const { return fmt::format("Host: {}\r\n", HostOf(m_server->Url())); }
     std::string KeyLine() const { return fmt::format("{}: {}\r\n", HttpServer::kKeyHeader, m_server->Key()); }
 
     std::string LogIn(const std::string& openId) {
@@ -212,13 +219,15 @@ TEST_F(LocalServerTest, NeitherAnotherProcessNorAWebPageIsAnswered) {
     ASSERT_EQ(deviceId, Device::UniqueIdentifier());
     const std::string state = ReadFile(StateFile()).value();
 
-    const std::string zeroGold = CommandBody(deviceId, "upDataUserData", account, R"({"mUserData":{"Gold":0}})");
+    const std::string zeroGold =
+        CommandBody(deviceId, "upDataUserData", account,
+                    R"({"dataType":0,"mUserData":{"m_gold":0,"m_diamond":0,"m_ballLevel":1}})");
     const std::string takeMail = CommandBody(deviceId, "comfirmMail", "", R"({"error":0,"value":"welcome"})");
     const std::string takeNotice = CommandBody(deviceId, "receiveNotice", "", R"({"error":0,"value":"skin-lottery"})");
     const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
     const std::string page = "Origin: http://evil.example\r\n";
     const std::string host = HostLine();
-    const std::string rebound = fmt::format("Host: evil.example:{}\r\n", m_server->Url().substr(17, 5));
+    const std::string rebound = fmt::format("Host: evil.example:{}\r\n", PortOf(m_server->Url()));
     const std::vector<std::pair<std::string, std::string>> strangers = {
         {"a process's upload", RequestBytes("POST", "/upDataUserData.action", host + form, zeroGold)},
         {"a process's claim on the mail", RequestBytes("POST", "/comfirmMail.action", host + form, takeMail)},
