@@ -413,6 +413,7 @@ TEST_F(HomeDialogsTest, ADownloadThatReplacesTheRecordTakesBackTheLevelAndItsRew
     AllUserData copy;
     copy.mUserData = {.Gold = 5000, .Diamond = 7, .Level = 9};
     ServerState server;
+    server.accounts.push_back(kAccount);
     server.uploads.push_back({kAccount, "other", JsonValue::Parse(ToJson(copy))});
     WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
     StartEmpty();

@@ -50,7 +50,8 @@ TEST_F(OnlinePlayTest, LoggingInDuringTheTutorialBringsAnotherInstallationsGame)
     const std::vector<int> balls = {7, kEmpty, 5, 5, 2, kEmpty};
     for (const int ballId : balls) copy.mGridDataList->AddData({.BallId = ballId}, false);
     ServerState server;
-    server.uploads.push_back({"account-local-" + Device::UniqueIdentifier(), "other", JsonValue::Parse(ToJson(copy))});
+    server.accounts.push_back("account-local-" + Device::UniqueIdentifier());
+    server.uploads.push_back({server.accounts.back(), "other", JsonValue::Parse(ToJson(copy))});
     WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
 
     Start();

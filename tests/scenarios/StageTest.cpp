@@ -188,6 +188,7 @@ TEST_F(StageTest, ADownloadThatReplacesTheRecordTakesBackAPrizeThatHasNotFlownIn
     AllUserData copy;
     copy.mUserData = {.Diamond = 7, .Level = 9, .GameLevel = 1};
     ServerState server;
+    server.accounts.push_back(kAccount);
     server.uploads.push_back({kAccount, "other", JsonValue::Parse(ToJson(copy))});
     WriteFile(Home() / LocalServer::kStateFile, ToJson(server));
     StartAt(1);

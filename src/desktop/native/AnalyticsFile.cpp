@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Files.h"
 
 namespace Tarvok {
 namespace {
@@ -20,7 +21,9 @@ std::string LineOf(const NativeCall& call) {
 
 }  // namespace
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path path) : m_path(std::move(path)), m_file(m_path, std::ios::app) {
+AnalyticsFile::AnalyticsFile(std::filesystem::path path) : m_path(std::move(path)) {
+    MakeOwnFile(m_path);
+    m_file.open(m_path, std::ios::app);
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(m_path, error);
     m_size = error ? 0 : size;
@@ -36,6 +39,7 @@ void AnalyticsFile::Append(const NativeCall& call) {
 void AnalyticsFile::BeginAgain() {
     std::error_code ignored;
     std::filesystem::rename(m_path, m_path.string() + ".old", ignored);
+    MakeOwnFile(m_path);
     m_file = std::ofstream(m_path);
     m_size = 0;
 }

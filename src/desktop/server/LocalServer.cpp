@@ -18,6 +18,10 @@ namespace {
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
+constexpr int kUnsupportedMediaType = 415;
+constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+// An upload's record, percent-encoded, which at most triples it, in its envelope.
+constexpr size_t kMostBodyBytes = 3 * ServerCommands::kMostRecordBytes + (64 << 10);
 
 std::optional<ServerRequest> ParseRequest(std::string_view body) {
     constexpr std::string_view kPrefix = "requestMsg=";
@@ -43,9 +47,11 @@ std::string Refusal(std::string_view reason) {
 }  // namespace
 
 LocalServer::LocalServer(ServerContent content)
-    : m_commands(std::move(content), Device::DataFolder() / kStateFile,
+    : m_commands(std::move(content), Device::DataFolder() / kStateFile, Device::UniqueIdentifier(),
                  Random::Range(0, std::numeric_limits<int>::max())),
-      m_http([this](const HttpRequest& request) { return Answer(request); }) {
+      m_http([this](const HttpRequest& request) { return Answer(request); },
+             {.audience = HttpAudience::KeyHoldersOnly, .maxBodyBytes = kMostBodyBytes}) {
+    Http::AddHeaderFor(Url(), fmt::format("{}: {}", HttpServer::kKeyHeader, m_http.Key()));
     FollowClock();
     Frame::On(Phase::Input, this, [this] { FollowClock(); });
 }
@@ -60,6 +66,7 @@ HttpResponse LocalServer::Answer(const HttpRequest& request) {
         return Reply(Constant::NetKey::Command_Time, fmt::format(R"({{"value":{}}})", m_now.load()));
     }
 
+    if (!request.contentType.starts_with(kForm)) return {kUnsupportedMediaType, {}, {}};
     std::optional<ServerRequest> command = ParseRequest(*request.body);
     if (!command || request.url != fmt::format("/{}.action", command->command)) return {kBadRequest, {}, {}};
     command->now = m_now;

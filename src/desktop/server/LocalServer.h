@@ -9,7 +9,8 @@
 
 namespace Tarvok {
 
-// The game server inside the game's own process. It keeps the run's date, and its state in the save folder.
+// The game server inside the game's own process, for this installation and this process alone: the run's requests to
+// it carry its key. It keeps the run's date, and its state in the save folder.
 // Make it within a run, and let it outlive the run: a connection that is still open holds up its stop.
 class LocalServer : public Object {
 public:
@@ -19,6 +20,8 @@ public:
 
     const std::string& Url() const { return m_http.Url(); }
     std::string TimeUrl() const { return Url() + "time.action"; }
+    // Made anew at each start, and kept in memory alone.
+    const std::string& Key() const { return m_http.Key(); }
 
 private:
     void FollowClock();

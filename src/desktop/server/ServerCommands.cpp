@@ -45,17 +45,26 @@ std::string UserIdFor(const ServerRequest& login) {
 
 }  // namespace
 
-ServerCommands::ServerCommands(ServerContent content, std::filesystem::path stateFile, uint64_t seed)
+ServerCommands::ServerCommands(ServerContent content, std::filesystem::path stateFile, std::string deviceId,
+                               uint64_t seed)
     : m_content(std::move(content)),
       m_stateFile(std::move(stateFile)),
+      m_deviceId(std::move(deviceId)),
       m_state(ServerState::Load(m_stateFile)),
-      m_random(seed) {}
+      m_random(seed) {
+    KeepWithinBounds();  // a file of an earlier version kept whatever it was sent
+    m_saved = ToJson(m_state);
+}
 
 std::string ServerCommands::Execute(const ServerRequest& request) {
+    if (request.deviceId != m_deviceId) throw std::runtime_error("This server serves another installation.");
     const ServerState before = m_state;
     try {
         std::string reply = Dispatch(request);
-        if (const std::string saved = ToJson(m_state); saved != ToJson(before)) WriteFile(m_stateFile, saved);
+        if (std::string saved = ToJson(m_state); saved != m_saved) {
+            WriteFile(m_stateFile, saved, FileAccess::Owner);
+            m_saved = std::move(saved);
+        }
         return reply;
     } catch (const std::exception&) {
         m_state = before;
@@ -67,7 +76,7 @@ std::string ServerCommands::Dispatch(const ServerRequest& request) {
     namespace Key = Constant::NetKey;
     const std::string& command = request.command;
     if (command == Key::Command_Time) return ValueReply(std::to_string(request.now));
-    if (command == Key::UserLogin) return ValueReply(UserIdFor(request));
+    if (command == Key::UserLogin) return LogIn(request);
     if (command == Key::UserData) return FindUserData(request);
     if (command == Key::FindSwitchs) return ValueReply(m_content.switches);
     if (command == Key::FindConfiguration) return ValueReply(m_content.configuration);
@@ -89,6 +98,31 @@ std::string ServerCommands::Dispatch(const ServerRequest& request) {
     return ValueReply(kDone);
 }
 
+void ServerCommands::KeepWithinBounds() {
+    std::vector<std::string>& accounts = m_state.accounts;
+    if (accounts.size() > kMostAccounts) accounts.erase(accounts.begin(), accounts.end() - kMostAccounts);
+    std::erase_if(m_state.uploads, [&](const ServerState::Upload& upload) {
+        return std::ranges::count(accounts, upload.userId) == 0 || upload.data.ToText().size() > kMostRecordBytes;
+    });
+    std::vector<ServerState::Installation>& installations = m_state.installations;
+    while (installations.size() > kMostInstallations) {
+        const auto other = std::ranges::find_if(installations, [&](const ServerState::Installation& installation) {
+            return installation.deviceId != m_deviceId;
+        });
+        installations.erase(other == installations.end() ? installations.begin() : other);
+    }
+    std::erase_if(m_state.suggestions, [](const std::string& text) { return text.size() > kLongestSuggestion; });
+}
+
+// An account that logs in again becomes the latest, and the oldest beyond the limit goes with its upload.
+std::string ServerCommands::LogIn(const ServerRequest& request) {
+    std::string userId = UserIdFor(request);
+    std::erase(m_state.accounts, userId);
+    m_state.accounts.push_back(userId);
+    KeepWithinBounds();
+    return ValueReply(userId);
+}
+
 // The installation that made the copy has played on since, and would lose that by getting the copy back.
 std::string ServerCommands::FindUserData(const ServerRequest& request) {
     const ServerState::Upload* upload = FindBy(m_state.uploads, &ServerState::Upload::userId, request.userId);
@@ -105,6 +139,9 @@ std::string ServerCommands::FindUserData(const ServerRequest& request) {
 void ServerCommands::StoreUpload(const ServerRequest& request) {
     if (request.userId.empty() || !request.data.IsObject())
         throw std::runtime_error("An upload needs a user and data.");
+    if (std::ranges::count(m_state.accounts, request.userId) == 0)
+        throw std::runtime_error("No login here gave that user.");
+    if (request.data.ToText().size() > kMostRecordBytes) throw std::runtime_error("The upload is too large.");
     std::erase_if(m_state.uploads, [&](const ServerState::Upload& upload) { return upload.userId == request.userId; });
     m_state.uploads.push_back({request.userId, request.deviceId, request.data});
 }
@@ -181,6 +218,7 @@ std::string ServerCommands::IssueGiftCard(const ServerRequest& request) {
 
 void ServerCommands::KeepSuggestion(const ServerRequest& request) {
     std::vector<std::string>& suggestions = m_state.suggestions;
+    if (TextPayload(request).size() > kLongestSuggestion) throw std::runtime_error("The suggestion is too long.");
     suggestions.push_back(TextPayload(request));
     if (suggestions.size() > kSuggestionsKept) suggestions.erase(suggestions.begin());
 }
@@ -188,7 +226,9 @@ void ServerCommands::KeepSuggestion(const ServerRequest& request) {
 ServerState::Installation& ServerCommands::InstallationOf(const ServerRequest& request) {
     if (auto* known = FindBy(m_state.installations, &ServerState::Installation::deviceId, request.deviceId))
         return *known;
-    ServerState::Installation& added = m_state.installations.emplace_back();
+    std::vector<ServerState::Installation>& installations = m_state.installations;
+    if (installations.size() >= kMostInstallations) installations.erase(installations.begin());
+    ServerState::Installation& added = installations.emplace_back();
     added.deviceId = request.deviceId;
     added.firstSeen = request.now;
     return added;

@@ -21,16 +21,28 @@ struct ServerRequest {
     int64_t now = 0;
 };
 
-// The local game server's answers. Execute runs off the main thread, so it touches nothing of the run: no log, no
-// clock and no Object.
+// The local game server's answers, to the installation that it serves alone. Execute runs off the main thread, so it
+// touches nothing of the run: no log, no clock and no Object.
+//
+// Every change writes the whole state, so what it keeps is bounded, and no request can make the next one slower: the
+// latest accounts, an upload of each that is not too large, and the latest installations.
 class ServerCommands {
 public:
-    ServerCommands(ServerContent content, std::filesystem::path stateFile, uint64_t seed);
+    static constexpr size_t kMostAccounts = 16;
+    static constexpr size_t kMostInstallations = 16;
+    // Of an upload's data, as compact JSON: a save with every list full and every number at its widest makes 25 kB.
+    static constexpr size_t kMostRecordBytes = 256 << 10;
+    static constexpr size_t kLongestSuggestion = 4 << 10;
+
+    // Serves the installation of that device id.
+    ServerCommands(ServerContent content, std::filesystem::path stateFile, std::string deviceId, uint64_t seed);
 
     // The data of the reply, once all that the command changed is on disk. Throws to refuse, and changes nothing then.
     std::string Execute(const ServerRequest& request);
 
 private:
+    void KeepWithinBounds();
+    std::string LogIn(const ServerRequest& request);
     std::string Dispatch(const ServerRequest& request);
 
     std::string FindUserData(const ServerRequest& request);
@@ -47,7 +59,9 @@ private:
 
     ServerContent m_content;
     std::filesystem::path m_stateFile;
+    std::string m_deviceId;
     ServerState m_state;
+    std::string m_saved;  // what the last change wrote, or the state as the start left it
     RandomStream m_random;
 };
 

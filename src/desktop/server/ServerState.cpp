@@ -8,6 +8,7 @@
 namespace Tarvok {
 
 ServerState ServerState::Load(const std::filesystem::path& file) {
+    KeepToOwner(file);
     const std::optional<std::string> text = ReadFile(file);
     if (!text) return {};
     try {

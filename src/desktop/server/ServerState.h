@@ -38,9 +38,10 @@ struct ServerState {
     static ServerState Load(const std::filesystem::path& file);
 
     std::vector<Installation> installations;
+    std::vector<std::string> accounts;  // the users that logins here were given, the latest last
     std::vector<Upload> uploads;
     std::vector<std::string> suggestions;
-    TARVOK_FIELDS(installations, uploads, suggestions)
+    TARVOK_FIELDS(installations, accounts, uploads, suggestions)
 };
 
 }  // namespace Tarvok

@@ -1,11 +1,23 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 namespace Tarvok {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+
+}  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -18,8 +30,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access) {
     const std::filesystem::path draft = FreshDraftName(path);
+    if (access == FileAccess::Owner) MakeOwnFile(draft);
     std::ofstream file(draft, std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
@@ -34,7 +47,6 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 // Ends, since only what is there can be passed over.
 std::filesystem::path FreshDraftName(const std::filesystem::path& path,
                                      std::initializer_list<std::string_view> companions) {
-    namespace fs = std::filesystem;
     for (int number = 1;; ++number) {
         const std::string draft = path.string() + (number == 1 ? ".new" : ".new-" + std::to_string(number));
         std::vector<fs::path> parts{draft};
@@ -49,6 +61,33 @@ std::filesystem::path FreshDraftName(const std::filesystem::path& path,
         };
         if (std::ranges::all_of(parts, isRemoved)) return draft;
     }
+}
+
+void MakeOwnFile(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    if (file >= 0) close(file);
+    KeepToOwner(path);
+}
+
+void MakeOwnFolder(const std::filesystem::path& path) {
+    const fs::path folder = path.has_filename() ? path : path.parent_path();
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
+        if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            throw fs::filesystem_error("Can not make the folder", folder,
+                                       std::error_code(errno, std::generic_category()));
+        if (!fs::is_directory(folder))
+            throw fs::filesystem_error("Can not make the folder", folder, make_error_code(std::errc::not_a_directory));
+    }
+    KeepToOwner(folder);
+}
+
+void KeepToOwner(const std::filesystem::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || fs::is_symlink(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+    fs::permissions(path, kOthers, fs::perm_options::remove, error);
 }
 
 std::filesystem::path ExecutablePath() {

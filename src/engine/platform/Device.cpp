@@ -96,7 +96,7 @@ const std::filesystem::path& Device::DataFolder() {
 
 void Device::SetDataFolder(std::filesystem::path folder) {
     folder = std::filesystem::absolute(folder);
-    std::filesystem::create_directories(folder);
+    MakeOwnFolder(folder);
     State().dataFolder = std::move(folder);
     State().identifier.clear();
 }
@@ -113,10 +113,11 @@ const std::string& Device::UniqueIdentifier() {
     std::string& identifier = State().identifier;
     if (!identifier.empty()) return identifier;
     const std::filesystem::path file = DataFolder() / "DeviceId.txt";
+    KeepToOwner(file);
     identifier = Trim(ReadFile(file).value_or(""));
     if (IsIdentifier(identifier)) return identifier;
     identifier = MakeIdentifier();
-    Guarded([&] { WriteFile(file, identifier + "\n"); });
+    Guarded([&] { WriteFile(file, identifier + "\n", FileAccess::Owner); });
     return identifier;
 }
 

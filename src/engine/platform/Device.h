@@ -33,12 +33,14 @@ std::string Model();
 void SetModel(std::string model);
 SystemInformation Describe();
 
-// The save folder, which exists. A run that was given none gets a temporary one, removed when it ends.
+// The save folder, which exists and is its owner's alone. A run that was given none gets a temporary one, removed when
+// it ends.
 const std::filesystem::path& DataFolder();
+// Makes the folder, or takes from it what others than its owner could do with it.
 void SetDataFolder(std::filesystem::path folder);
 // Where the user's data belongs on this machine.
 std::filesystem::path DefaultDataFolder();
-// 32 hexadecimal digits, made once and kept in the save folder.
+// 32 hexadecimal digits, made once and kept in the save folder. It is no secret.
 const std::string& UniqueIdentifier();
 
 // Some network interface is up.

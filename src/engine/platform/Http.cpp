@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
         : m_multi(multi), m_owner(owner), m_request(std::move(request)), m_callback(std::move(callback)) {
         SetUp();
         if (m_request.body) SetUpPost();
+        SetUpHeaders();
         if (curl_multi_add_handle(m_multi, m_handle) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
     ~Transfer() {
@@ -80,9 +82,15 @@ private:
     void SetUpPost() {
         m_headers = curl_slist_append(m_headers, ("Content-Type: " + m_request.contentType).c_str());
         m_headers = curl_slist_append(m_headers, "Expect:");
-        curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
         curl_easy_setopt(m_handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body->size()));
         curl_easy_setopt(m_handle, CURLOPT_POSTFIELDS, m_request.body->data());
+    }
+
+    // A header of the request's own is for the address alone.
+    void SetUpHeaders() {
+        for (const std::string& header : m_request.headers) m_headers = curl_slist_append(m_headers, header.c_str());
+        if (!m_request.headers.empty()) curl_easy_setopt(m_handle, CURLOPT_FOLLOWLOCATION, 0L);
+        if (m_headers) curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
     }
 
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* self) {
@@ -103,6 +111,11 @@ private:
     bool m_finished = false;
 };
 
+struct InstalledHttp {
+    std::unique_ptr<Http> http;
+    std::vector<std::pair<std::string, std::string>> headersByBase;
+};
+
 class SocketHttp final : public Http {
 public:
     SocketHttp() {
@@ -118,6 +131,8 @@ public:
     }
 
     void Send(Owner owner, HttpRequest request, Callback callback) override {
+        for (const auto& [base, header] : Run::Get<InstalledHttp>().headersByBase)
+            if (request.url.starts_with(base)) request.headers.push_back(header);
         m_transfers.push_back(std::make_unique<Transfer>(m_multi, owner, std::move(request), std::move(callback)));
     }
 
@@ -152,10 +167,6 @@ private:
     std::vector<std::unique_ptr<Transfer>> m_transfers;
 };
 
-struct InstalledHttp {
-    std::unique_ptr<Http> http;
-};
-
 }  // namespace
 
 Http& Http::Current() {
@@ -166,6 +177,11 @@ Http& Http::Current() {
 
 std::unique_ptr<Http> Http::Install(std::unique_ptr<Http> http) {
     return std::exchange(Run::Get<InstalledHttp>().http, std::move(http));
+}
+
+void Http::AddHeaderFor(std::string base, std::string header) {
+    if (!base.ends_with('/')) throw std::invalid_argument("A base address ends in '/'.");
+    Run::Get<InstalledHttp>().headersByBase.emplace_back(std::move(base), std::move(header));
 }
 
 }  // namespace Tarvok

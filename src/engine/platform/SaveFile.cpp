@@ -39,7 +39,7 @@ int RecordedFrames(const fs::path& path) {
 // A record that says less than the journal holds only checks less, so one that a full disk refuses is let go. It is
 // written over in place, always as wide, since putting a new file in its place would cost a saving frame far more.
 void RecordFrames(sqlite3* database, int frames) {
-    const int file = open(FramesRecordOf(database).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int file = open(FramesRecordOf(database).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return;
     const std::string text = fmt::format("{:>10}", frames);
     [[maybe_unused]] const ssize_t written = pwrite(file, text.data(), text.size(), 0);
@@ -244,6 +244,7 @@ void SaveFile::Commit(std::span<const SavedEntry> changes) {
 void SaveFile::CopyTo(const fs::path& path) {
     const fs::path draft = FreshDraftOf(path);
     Statement(m_database.get(), "VACUUM INTO ?").With(draft.string()).Step();
+    KeepToOwner(draft);
     fs::rename(draft, path);
 }
 
@@ -252,6 +253,8 @@ void SaveFile::Open(const fs::path& path) {
     const int result = sqlite3_open(path.c_str(), &database);
     m_database.reset(database);
     Check(database, result);
+    // SQLite makes a file as the system would, and its journal as the file is.
+    for (const fs::path& part : {path, JournalOf(path), FramesRecordOf(path)}) KeepToOwner(part);
     // With the file to itself SQLite needs no shared-memory file, which a full disk would refuse.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Binder.h"
@@ -67,6 +68,7 @@ void LoggerWriter::GetLogPath(std::string_view logName) {
 }
 
 void LoggerWriter::CreateLogFile() {
+    MakeOwnFile(m_logPath);
     if (!std::ofstream(m_logPath, std::ios::trunc))
         return Log::Error("can't Create file = {},\n{}", m_logPath, std::generic_category().message(errno));
     Log::Info("Create file = {}", m_logPath);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "game/common/LoggerWriter.h"
@@ -44,8 +45,10 @@ void MobileLogHandler::Install(bool logFormat, bool logException) {
     MobileLogHandler handler;
     handler.mLogFormat = logFormat;
     handler.mLogException = logException;
-    handler.mLocalWriter = std::make_shared<std::ofstream>(
-        LogFolder() / fmt::format("{}{}.txt", LogPrefix(), Clock::Now().Format("yyyy-MM-dd-HH-mm-ss")));
+    const std::filesystem::path path =
+        LogFolder() / fmt::format("{}{}.txt", LogPrefix(), Clock::Now().Format("yyyy-MM-dd-HH-mm-ss"));
+    MakeOwnFile(path);
+    handler.mLocalWriter = std::make_shared<std::ofstream>(path);
     KeepLastLogs(LogFolder(), LogPrefix());
     handler.mDefaultLogHandler = Log::SetHandler({});
     Log::SetHandler(std::move(handler));

@@ -41,7 +41,7 @@ AsyncImageDownload& AsyncImageDownload::GetInstance() {
 }
 
 void AsyncImageDownload::Init() {
-    std::filesystem::create_directories(path());
+    MakeOwnFolder(path());
     if (!placeholder) placeholder = Sprite::Named("placeholder");
 }
 
@@ -89,7 +89,7 @@ void AsyncImageDownload::Keep(const std::string& url, const std::string& picture
     try {
         const std::string png = ConvertToPng(picture);
         if (!sprite) sprite = Sprite::Whole(Texture::FromEncoded(png));
-        WriteFile(FileOf(url), png);
+        WriteFile(FileOf(url), png, FileAccess::Owner);
     } catch (const std::runtime_error& error) {
         GMDebug::LogWarning("The picture at {} was not kept: {}", url, error.what());
     }

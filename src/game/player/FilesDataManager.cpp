@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/Files.h"
 #include "engine/platform/Device.h"
 #include "game/common/GMDebug.h"
 
@@ -21,6 +22,7 @@ void CreateFile(const std::string& name, std::string_view info) {
 
 void CreateFile(const std::filesystem::path& path, const std::string& name, std::string_view info) {
     GMDebug::Log(path.string());
+    MakeOwnFile(FileIn(path, name));
     std::ofstream file(FileIn(path, name), std::ios::app);
     if (!(file << info << std::endl)) throw std::runtime_error("cannot write to " + FileIn(path, name));
 }

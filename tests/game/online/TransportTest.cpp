@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "desktop/server/HttpServer.h"
+#include "desktop/server/LocalServer.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Png.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +22,7 @@ namespace Tarvok {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ContainsRegex;
 using testing::Ge;
 using testing::HasSubstr;
@@ -293,6 +295,19 @@ TEST_F(TransportTest, TheClockAsksUntilItHasATimeAndThenRunsOn) {
     StepOnline(3);
     EXPECT_EQ(clock.Now().Format(), "2100-01-01 08:01:30");
     EXPECT_THAT(TakeRequests(), testing::IsEmpty());
+}
+
+// A server of the settings gets what it got before the game had a server of its own, even one on this machine.
+TEST_F(TransportTest, NoServerButTheLocalOneIsSentItsKey) {
+    const LocalServer local(ServerContent::Load());
+    Ask(Commands::CheckMail);
+    GameTimer::Instance();
+    StepOnline(3);
+    const std::vector<HttpRequest> requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const HttpRequest& request : requests)
+        EXPECT_THAT(request.headers, testing::Each(Not(AnyOf(HasSubstr(local.Key()), HasSubstr("Key")))))
+            << request.url;
 }
 
 TEST(GameTimer, CountsFromEightOClockAndLetsDaysBeginAtAnyHour) {
