@@ -1,5 +1,7 @@
 #include "endure/Network.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/platform/Http.h"
@@ -9,10 +11,16 @@ namespace {
 
 constexpr float kLongestDelaySeconds = 7;
 constexpr int kBadGateway = 502;
+constexpr int kUnavailable = 503;
+
+// The time is asked for without a body; the command of the same name sends one.
+bool AsksTheTime(const HttpRequest& request) {
+    return !request.body && request.url.ends_with("/time.action");
+}
 
 class UnreliableHttp final : public Http {
 public:
-    UnreliableHttp(const Network& network, std::unique_ptr<Http> sockets)
+    UnreliableHttp(Network& network, std::unique_ptr<Http> sockets)
         : m_network(network), m_sockets(std::move(sockets)) {}
 
     void Send(Owner owner, HttpRequest request, Callback callback) override {
@@ -21,6 +29,7 @@ public:
         if (state == Network::State::Refusing || !request.url.starts_with("http://127.0.0.1:"))
             return Answer(owner, 0, callback, {.error = "Couldn't connect to server"});
         if (state == Network::State::Gateway) return Answer(owner, 0, callback, {kBadGateway, "<h1>Bad Gateway</h1>"});
+        if (AsksTheTime(request) && AnswersLate(owner, request, callback)) return;
 
         m_sockets->Send(owner, request, [=, this](HttpResponse response) {
             if (state == Network::State::Deaf)
@@ -34,6 +43,26 @@ public:
     void AwaitTransfers(double /*realSeconds*/) override { m_sockets->AwaitTransfers(kPatienceSeconds); }
 
 private:
+    // Whether the time server's state has answered the request, or will.
+    bool AnswersLate(Owner owner, const HttpRequest& request, const Callback& callback) {
+        Network::TimeServer& clock = m_network.clock;
+        if (clock.isDown || clock.refusals > 0) {
+            clock.refusals = std::max(clock.refusals - 1, 0);
+            Answer(owner, 0, callback, {kUnavailable, "<h1>Service Unavailable</h1>"});
+            return true;
+        }
+        if (clock.lateAnswers == 0) return false;
+        --clock.lateAnswers;
+        if (clock.lateSeconds >= request.timeoutSeconds) {
+            Answer(owner, request.timeoutSeconds, callback, {.error = "Timeout was reached"});
+            return true;
+        }
+        m_sockets->Send(owner, request, [=, seconds = clock.lateSeconds](HttpResponse response) {
+            Answer(owner, seconds, callback, response);
+        });
+        return true;
+    }
+
     // However busy the machine is, an answer must come in the same frame when the seed is played again.
     static constexpr double kPatienceSeconds = 30;
 
@@ -41,7 +70,7 @@ private:
         Timer::After(owner, seconds, [=] { callback(response); });
     }
 
-    const Network& m_network;
+    Network& m_network;
     std::unique_ptr<Http> m_sockets;
     RandomStream m_delays;
 };

@@ -341,6 +341,7 @@ void Trials::Play(Dice& dice) {
     Playthrough game(dice);
     RandomPlayer player(game, dice);
     if (dice.OneIn(kCasesPerDrawnOne)) player.mischief = DrawFrame;
+    game.WatchTime(dice);
     game.Start();
     for (int round = 0; round < kRounds; ++round) {
         player.Play(kRoundFrames);
@@ -363,6 +364,7 @@ void Trials::Repeat(Dice& dice) {
 void Trials::Kill(Dice& dice) {
     Playthrough game(dice);
     MaybeStayAway(game, dice);
+    game.WatchTime(dice);
     const auto play = [&](std::function<void()> onSaved) {
         Dice copy = dice;
         game.onSaved = std::move(onSaved);
@@ -416,6 +418,7 @@ void Trials::Kill(Dice& dice) {
     kill(victim, SIGKILL);
     waitpid(victim, nullptr, 0);
 
+    game.DrawNextClock(dice);
     game.Open();
     const size_t last = savesMade;
     Narrate(fmt::format("killed after save {} of {}; merges or puzzles at {}", last, saves.size() - 1,
