@@ -176,12 +176,12 @@ TaskWatch::Counts TaskWatch::CountsOf(Records records, const Day& day) {
 }
 
 // A new day starts the daily tasks afresh, and the festival's tasks of that day. A day begun with the clock ahead is
-// only put back.
+// only put back, and a festival that has ended goes on with its last day's tasks when the clock is put back.
 TaskWatch::Records TaskWatch::Begun(const Day& day) const {
     Records begun = m_begun;
     if (begun.tasks.dailyDateTime < day.daily)
         for (TaskData::Daily& daily : begun.tasks.dailys) daily.Reset();
-    if (DayOf(begun).festival != day.festival)
+    if (begun.festival.DayIndex != day.festival)
         for (FestivalEventData::Task* task : begun.festival.GetTask(day.festival)) *task = {task->Id, task->DayIndex};
     return begun;
 }
