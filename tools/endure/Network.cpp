@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Timer.h"
 #include "engine/platform/Http.h"
@@ -36,7 +37,9 @@ public:
                 return Answer(owner, request.timeoutSeconds, callback, {.error = "Timeout was reached"});
             if (m_network.tamper) m_network.tamper(response.body);
             if (state == Network::State::Up) return callback(response);
-            Answer(owner, m_delays.Range(0.0f, kLongestDelaySeconds), callback, response);
+            const float delay = m_delays.Range(0.0f, kLongestDelaySeconds);
+            if (AsksTheTime(request)) return AnswerInTime(owner, delay, request, callback, response);
+            Answer(owner, delay, callback, response);
         });
     }
 
@@ -57,10 +60,20 @@ private:
             Answer(owner, request.timeoutSeconds, callback, {.error = "Timeout was reached"});
             return true;
         }
-        m_sockets->Send(owner, request, [=, seconds = clock.lateSeconds](HttpResponse response) {
-            Answer(owner, seconds, callback, response);
+        m_sockets->Send(owner, request, [=, this, seconds = clock.lateSeconds](const HttpResponse& response) {
+            AnswerInTime(owner, seconds, request, callback, response);
         });
         return true;
+    }
+
+    // Late, unless the game has been in the background for longer than the request waits, which would have timed out
+    // instead of bringing a time that old.
+    static void AnswerInTime(Owner owner, float seconds, const HttpRequest& request, const Callback& callback,
+                             const HttpResponse& response) {
+        Timer::After(owner, seconds, [=, sentAt = Clock::RealTime()] {
+            if (Clock::RealTime() - sentAt <= request.timeoutSeconds) return callback(response);
+            callback({.error = "Timeout was reached"});
+        });
     }
 
     // However busy the machine is, an answer must come in the same frame when the seed is played again.

@@ -109,7 +109,7 @@ void Playthrough::DrawNextClock(Dice& dice) {
 void Playthrough::GoAway(double seconds) {
     Drive().Away(seconds);
     if (m_isPlaying && !Application::IsQuitting()) CheckWatches(false);
-    m_timeAway.OnReturn();
+    m_timeAway.OnReturn(seconds);
     if (onSaved) onSaved();
 }
 

@@ -104,12 +104,14 @@ void TimeAwayWatch::Begin() {
     m_isPending = true;
     m_stampAtReturn = m_stamp;
     m_returnedAt = 0;
+    m_laterAbsences.clear();
 }
 
-void TimeAwayWatch::OnReturn() {
-    if (std::exchange(m_isPending, true)) return;
+void TimeAwayWatch::OnReturn(double seconds) {
+    if (std::exchange(m_isPending, true)) return m_laterAbsences.push_back(seconds);
     m_stampAtReturn = m_stamp;
     m_returnedAt = Clock::RealTime();
+    m_laterAbsences.clear();
 }
 
 std::string TimeAwayWatch::Check(bool isTimeKnown) {
@@ -133,18 +135,21 @@ std::string TimeAwayWatch::Check(bool isTimeKnown) {
     }
 
     // The save that measures the time away: from the stamp at the return to the new one, less the time that the game
-    // may have waited for the server's time since then.
+    // may have waited for the server's time since then. Each later time in the background may be paid apart, from its
+    // highest share again.
     m_isPending = false;
     const std::optional<int64_t> from = SecondsOf(m_stampAtReturn);
     const std::optional<int64_t> to = SecondsOf(stamp);
-    if (!from || !to) return rise <= 0 ? "" : fmt::format("{} gold is owed for time away from no stamp", rise);
-    const auto away = static_cast<double>(*to - *from);
+    const double away = from && to ? static_cast<double>(*to - *from) : 0;
     const double waited = Clock::RealTime() - m_returnedAt + 1;
     const double least = GoldOf(away - waited, std::min(rate, rateBefore));
-    const double most = GoldOf(away, std::max(rate, rateBefore));
+    double most = GoldOf(away, std::max(rate, rateBefore));
+    for (const double seconds : m_laterAbsences) most += GoldOf(seconds + 1, std::max(rate, rateBefore));
     if (rise >= least * (1 - kRounding) && rise <= most * (1 + kRounding)) return {};
-    return fmt::format("{:.0f} s away, from {} to {}, at {} gold a second are owed {} gold, not {} to {}", away,
-                       m_stampAtReturn, stamp, rate, rise, least, most);
+    return fmt::format(
+        "{:.0f} s away, from {} to {}, and {} times in the background meanwhile, at {} gold a second are "
+        "owed {} gold, not {} to {}",
+        away, m_stampAtReturn, stamp, m_laterAbsences.size(), rate, rise, least, most);
 }
 
 void TaskWatch::Begin() {

@@ -15,13 +15,13 @@ namespace Tarvok {
 
 // Each time away is owed once, in the save that moves the stamp of the time last seen past it, at the board's rate.
 // The stamp moves only with the server's time, and is never emptied, so that a run without the time leaves the time
-// away to a later one.
+// away to a later one. Times in the background while the server's time is awaited may be paid each on its own.
 class TimeAwayWatch {
 public:
     // A run has opened, from what it finds saved.
     void Begin();
-    // The game is back from the background.
-    void OnReturn();
+    // The game is back from that many seconds in the background.
+    void OnReturn(double seconds);
     std::string Check(bool isTimeKnown);
 
 private:
@@ -30,7 +30,8 @@ private:
     std::optional<double> m_rate;  // the board's, once it has been read
     bool m_isPending = false;      // a time away has ended, and is not measured yet
     std::string m_stampAtReturn;
-    double m_returnedAt = 0;  // in real seconds of the run
+    double m_returnedAt = 0;              // in real seconds of the run
+    std::vector<double> m_laterAbsences;  // in the background since then, each of which may be paid on its own
 };
 
 // What the player does in a run is counted once towards the daily tasks, the achievements and the festival's tasks,
