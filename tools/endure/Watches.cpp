@@ -12,7 +12,6 @@
 #include "engine/platform/Preferences.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/merge/OfflineIncome.h"
-#include "game/player/Amounts.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/OwedData.h"
 #include "game/player/PlayerService.h"
@@ -76,8 +75,9 @@ std::vector<const DREventTask*> FestivalRowsOf(int32_t day) {
     const DataTable<DREventTask>* table = GameEntry::DataTable().GetDataTable<DREventTask>();
     if (!table || day < 0) return {};
     return table->GetDataRows([&](const DREventTask& row) {
-        return row.DayIndex == day && (row.CumulativeType == TaskCumulativeType::kAddOne ||
-                                       row.CumulativeType == TaskCumulativeType::kAddCount);
+        return row.DayIndex == day && row.TaskType >= 0 && static_cast<size_t>(row.TaskType) < kKinds &&
+               (row.CumulativeType == TaskCumulativeType::kAddOne ||
+                row.CumulativeType == TaskCumulativeType::kAddCount);
     });
 }
 

@@ -54,7 +54,6 @@ private:
     struct Day {
         int64_t daily = 0;
         int32_t festival = -1;  // while the festival runs
-        bool operator==(const Day&) const = default;
     };
     // Of each kind of event, the sum of the counts of its achievements, the count of its daily task and that of its
     // festival task of the day; -1 for one that does not add up.
