@@ -13,6 +13,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/merge/OfflineIncome.h"
 #include "game/player/DataAccessManager.h"
+#include "game/player/GridDataList.h"
 #include "game/player/OwedData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/Constant.h"
@@ -36,6 +37,13 @@ Record Saved() {
     DataAccessManager::ReadStored(record.name(), record);
     record.OnAfterDeserialize();
     return record;
+}
+
+std::vector<int> SavedCells() {
+    std::vector<int> cells;
+    const auto board = DataAccessManager::GetData<GridDataList>(Constant::DataKey::GridDataList);
+    for (const GridData& cell : board.Cells()) cells.push_back(std::max(cell.BallId, GridData::kNoBall));
+    return cells;
 }
 
 std::string SavedStamp() {
@@ -155,6 +163,8 @@ std::string TimeAwayWatch::Check(bool isTimeKnown) {
 void TaskWatch::Begin() {
     m_begun = {Saved<TaskData>(), Saved<FestivalEventData>()};
     m_last.reset();
+    m_cells = SavedCells();
+    m_merges = 0;
     m_events.clear();
     m_day.reset();
     m_isDailyDayChanged = m_isFestivalDayChanged = false;
@@ -231,13 +241,50 @@ TaskWatch::Counts TaskWatch::Expected(const Day& day) const {
     return expected;
 }
 
+// A save that empties a cell and puts the next ball in a cell that held the same one makes a merge; one that only
+// fills cells or only empties them makes none, as a ball moved to an empty cell does. After any other change the
+// merges are no longer known.
+void TaskWatch::CountMerges() {
+    std::vector<int> cells = SavedCells();
+    std::vector<int> emptied;
+    std::vector<int> grown;  // what they held
+    bool isKnown = cells.size() == m_cells.size();
+    for (size_t cell = 0; isKnown && cell < cells.size(); ++cell) {
+        const int before = m_cells[cell];
+        const int after = cells[cell];
+        if (before == after || before == GridData::kNoBall) continue;
+        if (after == GridData::kNoBall)
+            emptied.push_back(before);
+        else if (after == before + 1)
+            grown.push_back(before);
+        else
+            isKnown = false;
+    }
+    m_cells = std::move(cells);
+    if (!m_merges) return;
+    for (const int ball : grown) {
+        const auto twin = std::ranges::find(emptied, ball);
+        if (twin == emptied.end()) isKnown = false;
+        if (!isKnown) break;
+        emptied.erase(twin);
+        ++*m_merges;
+    }
+    if (!isKnown) m_merges.reset();
+}
+
 std::string TaskWatch::Check(bool isTimeKnown, bool isDue) {
     std::string fault = m_last ? Compare(std::move(*m_last)) : "";
-    m_last = {{Saved<TaskData>(), Saved<FestivalEventData>()}, isTimeKnown, isDue};
+    CountMerges();
+    m_last = {{Saved<TaskData>(), Saved<FestivalEventData>()}, isTimeKnown, isDue, m_merges};
     return fault;
 }
 
 std::string TaskWatch::Compare(Save save) {
+    if (save.merges) {
+        const auto heard = std::ranges::count(m_events, TaskType::Dovrin, &TaskEventArgs::TaskEventType);
+        if (heard > *save.merges || (save.isDue && heard < *save.merges))
+            return fmt::format("the game has counted {} merges where the board shows {}", heard, *save.merges);
+    }
     Records& saved = save.records;
     Records begun = m_begun;
     Day day = DayOf(begun);

@@ -36,7 +36,8 @@ private:
 
 // What the player does in a run is counted once towards the daily tasks, the achievements and the festival's tasks,
 // once the server's time is known, and never before, into the day that the time then says. The events that count are
-// heard a frame after they happen, so each frame's check holds the save of the frame before to them.
+// heard a frame after they are counted, so each frame's check holds the save of the frame before to them; and so
+// that an event counted twice is not taken for two, the merges heard are held to those that the saved board shows.
 class TaskWatch {
 public:
     // Of the run that has just opened, from what it finds saved.
@@ -66,7 +67,9 @@ private:
         Records records;
         bool isTimeKnown = false;
         bool isDue = false;
+        std::optional<int64_t> merges;  // that the board has shown in the run, while each save shows all
     };
+    void CountMerges();
 
     static Day DayOf(Records& records);
     static Counts CountsOf(Records records, const Day& day);
@@ -77,6 +80,8 @@ private:
 
     Records m_begun;
     std::optional<Save> m_last;
+    std::vector<int> m_cells;  // the balls of the saved board
+    std::optional<int64_t> m_merges;
     std::vector<TaskEventArgs> m_events;
     std::optional<Day> m_day;  // as the time said when it came
     bool m_isDailyDayChanged = false;
