@@ -1,6 +1,9 @@
 #include "endure/Network.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <regex>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -13,6 +16,13 @@ namespace {
 constexpr float kLongestDelaySeconds = 7;
 constexpr int kBadGateway = 502;
 constexpr int kUnavailable = 503;
+
+// The local server reads the device's clock once a frame, so a time asked on the return from the background, before
+// the next frame, would be that of before it. The time server answers with the clock as it is.
+void TellTheClock(std::string& body) {
+    static const std::regex kValue(R"("value":\s*-?[0-9]+)");
+    body = std::regex_replace(body, kValue, fmt::format(R"("value":{})", Clock::UnixMilliseconds() / 1000));
+}
 
 // The time is asked for without a body; the command of the same name sends one.
 bool AsksTheTime(const HttpRequest& request) {
@@ -32,10 +42,12 @@ public:
         if (state == Network::State::Gateway) return Answer(owner, 0, callback, {kBadGateway, "<h1>Bad Gateway</h1>"});
         if (AsksTheTime(request) && AnswersLate(owner, request, callback)) return;
 
-        m_sockets->Send(owner, request, [=, this](HttpResponse response) {
+        m_sockets->Send(owner, request, [=, this, sentAt = Clock::RealTime()](HttpResponse response) {
             if (state == Network::State::Deaf)
                 return Answer(owner, request.timeoutSeconds, callback, {.error = "Timeout was reached"});
+            if (AsksTheTime(request)) TellTheClock(response.body);
             if (m_network.tamper) m_network.tamper(response.body);
+            if (AsksTheTime(request) && IsTooOld(request, sentAt)) return callback({.error = "Timeout was reached"});
             if (state == Network::State::Up) return callback(response);
             const float delay = m_delays.Range(0.0f, kLongestDelaySeconds);
             if (AsksTheTime(request)) return AnswerInTime(owner, delay, request, callback, response);
@@ -60,18 +72,23 @@ private:
             Answer(owner, request.timeoutSeconds, callback, {.error = "Timeout was reached"});
             return true;
         }
-        m_sockets->Send(owner, request, [=, this, seconds = clock.lateSeconds](const HttpResponse& response) {
+        m_sockets->Send(owner, request, [=, this, seconds = clock.lateSeconds](HttpResponse response) {
+            TellTheClock(response.body);
             AnswerInTime(owner, seconds, request, callback, response);
         });
         return true;
     }
 
-    // Late, unless the game has been in the background for longer than the request waits, which would have timed out
-    // instead of bringing a time that old.
+    // A time that has waited in the background for longer than its request waits would have timed out instead.
+    static bool IsTooOld(const HttpRequest& request, double sentAt) {
+        return Clock::RealTime() - sentAt > request.timeoutSeconds;
+    }
+
+    // Late, or timed out.
     static void AnswerInTime(Owner owner, float seconds, const HttpRequest& request, const Callback& callback,
                              const HttpResponse& response) {
         Timer::After(owner, seconds, [=, sentAt = Clock::RealTime()] {
-            if (Clock::RealTime() - sentAt <= request.timeoutSeconds) return callback(response);
+            if (!IsTooOld(request, sentAt)) return callback(response);
             callback({.error = "Timeout was reached"});
         });
     }
