@@ -184,9 +184,11 @@ void Trials::MoveClock(Dice& dice) {
     const auto restart = [&](int64_t seconds, std::string_view why) {
         Narrate(fmt::format("restarts {} s later: {}", seconds, why));
         game.Close();
+        game.DrawNextClock(dice);
         game.Open(seconds);
         game.Start();
     };
+    game.WatchTime(dice);
     game.Start();
     for (int round = 0; round < kRounds; ++round) {
         player.Play(kRoundFrames);

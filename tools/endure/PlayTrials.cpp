@@ -94,14 +94,21 @@ std::vector<size_t> KeptSaves(const fs::path& file) {
 std::vector<size_t> ForeseeSaves(Playthrough& game, const std::function<void(std::vector<size_t>& saves)>& play) {
     const TemporaryFolder scratch;
     fs::copy(game.Home(), scratch.Path() / "home", fs::copy_options::recursive);
+    const fs::path fault = scratch.Path() / "fault";
     const pid_t witness = Fork([&] {
-        game.Open();
-        std::vector<size_t> saves{SaveDigest()};
-        play(saves);
-        KeepSaves(scratch.Path() / "saves", saves);
+        try {
+            game.Open();
+            std::vector<size_t> saves{SaveDigest()};
+            play(saves);
+            KeepSaves(scratch.Path() / "saves", saves);
+        } catch (const std::exception& error) {
+            WriteFile(fault, error.what());
+            throw;
+        }
     });
     int status = 0;
-    Require(waitpid(witness, &status, 0) == witness && status == 0, "the undisturbed game failed");
+    const bool isWhole = waitpid(witness, &status, 0) == witness && status == 0;
+    Require(isWhole, fmt::format("the undisturbed game failed: {}", ReadFile(fault).value_or("it ended")));
     fs::remove_all(game.Home());
     fs::rename(scratch.Path() / "home", game.Home());
     return KeptSaves(scratch.Path() / "saves");
@@ -341,6 +348,7 @@ void Trials::Play(Dice& dice) {
     Playthrough game(dice);
     RandomPlayer player(game, dice);
     if (dice.OneIn(kCasesPerDrawnOne)) player.mischief = DrawFrame;
+    game.WatchTime(dice);
     game.Start();
     for (int round = 0; round < kRounds; ++round) {
         player.Play(kRoundFrames);
@@ -363,6 +371,7 @@ void Trials::Repeat(Dice& dice) {
 void Trials::Kill(Dice& dice) {
     Playthrough game(dice);
     MaybeStayAway(game, dice);
+    game.WatchTime(dice);
     const auto play = [&](std::function<void()> onSaved) {
         Dice copy = dice;
         game.onSaved = std::move(onSaved);
@@ -416,6 +425,7 @@ void Trials::Kill(Dice& dice) {
     kill(victim, SIGKILL);
     waitpid(victim, nullptr, 0);
 
+    game.DrawNextClock(dice);
     game.Open();
     const size_t last = savesMade;
     Narrate(fmt::format("killed after save {} of {}; merges or puzzles at {}", last, saves.size() - 1,

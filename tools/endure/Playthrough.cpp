@@ -12,6 +12,10 @@
 #include "engine/platform/Saves.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "framework/EventComponent.h"
+#include "game/online/GameTimer.h"
+#include "game/player/TaskManager.h"
+#include "game/shell/UIFormId.h"
 #include "game/startup/LoadingForm.h"
 
 namespace Tarvok {
@@ -22,6 +26,10 @@ constexpr int kLoginFrames = 60;
 constexpr std::string_view kAccountLogin = "OnLoginEvent";
 constexpr std::string_view kGuestLogin = "OnTouristLoginEvent";
 constexpr std::string_view kFailedNames = "LoadingForm/Failure/Names";
+// In which the game counts what it held until the server's time came.
+constexpr int kCountingFrames = 30;
+constexpr int kLateClockOneIn = 3;
+constexpr int kLateAgainOneIn = 4;
 
 bool IsLoading() {
     return std::ranges::any_of(Scene::Current().Roots(), [](const Node* root) {
@@ -57,6 +65,7 @@ Playthrough::Playthrough(Dice& dice, bool mayLackServer)
         Close();
     }
     m_settings = GameSettings::Parse(settings);
+    m_isReinstalled = false;
 }
 
 Playthrough::~Playthrough() {
@@ -72,7 +81,36 @@ void Playthrough::Open(int64_t secondsLater) {
     Device::SetNetworkReachable(true);
     Drive().SetAdOutcome(AdOutcome::Never);
     network.Install();
+    network.clock = std::exchange(nextClock, {});
+    if (network.clock.IsLate())
+        Narrate(fmt::format("the time server is down {}, refuses {}, and then is {} s late {} times",
+                            network.clock.isDown, network.clock.refusals, network.clock.lateSeconds,
+                            network.clock.lateAnswers));
     Frame::On(Phase::Save, &*m_driver, [this] { OnFrameEnded(); });
+    m_isWatched = m_watchesTime;
+    m_areTasksWatched = !std::exchange(m_isReinstalled, false);
+    m_isListening = false;
+    m_timeKnownAt.reset();
+    if (!m_isWatched) return;
+    m_timeAway.Begin();
+    m_tasks.Begin();
+}
+
+void Playthrough::WatchTime(Dice& dice) {
+    m_watchesTime = true;
+    m_hasLateClocks = dice.OneIn(kLateClockOneIn);
+    if (m_hasLateClocks) nextClock = DrawLateClock(dice);
+}
+
+void Playthrough::DrawNextClock(Dice& dice) {
+    nextClock = m_hasLateClocks && dice.OneIn(kLateAgainOneIn) ? DrawLateClock(dice) : Network::TimeServer{};
+}
+
+void Playthrough::GoAway(double seconds) {
+    Drive().Away(seconds);
+    if (m_isPlaying && !Application::IsQuitting()) CheckWatches(false);
+    m_timeAway.OnReturn(seconds);
+    if (onSaved) onSaved();
 }
 
 void Playthrough::Start() {
@@ -97,9 +135,9 @@ void Playthrough::Start() {
 void Playthrough::Close() {
     if (!IsOpen()) return;
     m_options.date = Clock::UnixMilliseconds() / 1000;
-    m_isPlaying = false;
     // By then the scene has written its last, and the stores still stand.
-    Run::AtEnd([this] {
+    Run::AtEnd([this, wasPlaying = std::exchange(m_isPlaying, false)] {
+        if (wasPlaying && !Application::IsQuitting()) CheckWatches(false);
         if (onSaved) onSaved();
     });
     m_driver.reset();
@@ -108,6 +146,7 @@ void Playthrough::Close() {
 
 // The game would not draw its id from the seed.
 void Playthrough::Reinstall() {
+    m_isReinstalled = true;
     WriteFile(Home() / "DeviceId.txt", fmt::format("{:032x}", ++*m_options.seed));
 }
 
@@ -126,11 +165,39 @@ void Playthrough::OnFrameEnded() {
     ++Tally::Shared().frames;
     Drive().TakeLog();
     AnswerNativeCalls();
+    ListenForCounts();
     if (onSaved) onSaved();
     // The debug panel wipes the save and quits.
     if (!m_isPlaying || Application::IsQuitting() || demands == Demands::Survival) return;
     Note(Invariants::CheckBalances());
     Note(Invariants::CheckBoard());
+    CheckWatches(true);
+}
+
+// From the first frame that can, so that what is counted on the way to the home screen is heard too.
+void Playthrough::ListenForCounts() {
+    if (!m_isWatched || m_isListening) return;
+    EventComponent* events = Run::Find<EventComponent>();
+    if (!events) return;
+    events->Subscribe<TaskEventArgs>(&Drive(), [this](const TaskEventArgs& event) {
+        if (Run::Find<TaskManager>()) m_tasks.OnCounted(event);
+    });
+    m_isListening = true;
+}
+
+void Playthrough::CheckWatches(bool isFrameEnd) {
+    if (!m_isWatched || demands != Demands::All) return;
+    // The debug panel sets the records as it likes. On the way out the driver is gone.
+    if (isFrameEnd && std::ranges::count(Drive().Forms(), static_cast<int>(UIFormId::CheatForm)) > 0)
+        m_isWatched = false;
+    if (!m_isWatched) return;
+    const GameTimer* clock = Run::Find<GameTimer>();
+    const bool isTimeKnown = clock && clock->timeGot();
+    if (isTimeKnown && !m_timeKnownAt) m_timeKnownAt = m_frames;
+    Note(m_timeAway.Check(isTimeKnown));
+    // Those of the frame are heard in the next.
+    if (m_areTasksWatched && isFrameEnd)
+        Note(m_tasks.Check(isTimeKnown, isTimeKnown && m_frames - *m_timeKnownAt >= kCountingFrames));
 }
 
 void Playthrough::AnswerNativeCalls() {

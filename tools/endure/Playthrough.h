@@ -7,6 +7,7 @@
 
 #include "drive/Driver.h"
 #include "endure/Network.h"
+#include "endure/Watches.h"
 #include "engine/platform/TemporaryFolder.h"
 
 namespace Tarvok {
@@ -49,6 +50,13 @@ public:
     bool IsOpen() const { return m_driver.has_value(); }
 
     Driver& Drive() { return m_driver.value(); }
+    // To the background and back.
+    void GoAway(double seconds);
+    // Holds the runs from now on to owing each time away once and counting each task once, however late the server's
+    // time comes. In one case in three the next run's time server is late.
+    void WatchTime(Dice& dice);
+    // The time server of the next run: it answers, or, now and then in a case that has had one late, is late again.
+    void DrawNextClock(Dice& dice);
     const std::filesystem::path& Home() const { return m_options.home; }
     void UseAssets(const std::filesystem::path& folder) { m_options.assets = folder; }
     // Of all its runs.
@@ -66,9 +74,14 @@ public:
     float adSeconds = 0;  // until the answer, during which the game plays on
     // Runs whenever the game has had the chance to save: after each frame, and on its way to the background or out.
     std::function<void()> onSaved;
+    // The time server of the next run to open. The runs after it find it answering.
+    Network::TimeServer nextClock;
 
 private:
     void OnFrameEnded();
+    // Of what has been saved, after a frame or on the way to the background or out.
+    void CheckWatches(bool isFrameEnd);
+    void ListenForCounts();
     void AnswerNativeCalls();
     void OnLog(LogType type, const std::string& message);
 
@@ -80,6 +93,16 @@ private:
     bool m_isPlaying = false;
     std::string m_fault;
     std::optional<Driver> m_driver;
+    bool m_watchesTime = false;
+    bool m_hasLateClocks = false;
+    bool m_isReinstalled = false;  // the next run may have the records that the server gives back
+    // Of the open run.
+    bool m_isWatched = false;  // until the debug panel opens
+    bool m_areTasksWatched = false;
+    bool m_isListening = false;
+    std::optional<int64_t> m_timeKnownAt;  // the frame
+    TimeAwayWatch m_timeAway;
+    TaskWatch m_tasks;
 };
 
 }  // namespace Tarvok

@@ -141,8 +141,7 @@ void RandomPlayer::Type() {
 void RandomPlayer::GoAway() {
     const int seconds = m_dice.OneOf({1, 20, 200, 3 * kHour, kDay, kDay, 9 * kDay});
     Say(fmt::format("is away for {} s", seconds));
-    Drive().Away(seconds);
-    if (m_game.onSaved) m_game.onSaved();
+    m_game.GoAway(seconds);
 }
 
 void RandomPlayer::ChangeAds() {
@@ -164,6 +163,7 @@ void RandomPlayer::Restart() {
     Say(fmt::format("restarts {} s later", seconds));
     m_game.Close();
     if (m_dice.OneIn(4)) m_game.Reinstall();
+    m_game.DrawNextClock(m_dice);
     m_game.Open(seconds);
     m_game.Start();
 }

@@ -79,6 +79,13 @@ std::string DrawSettings(Dice& dice, bool mayLackServer) {
     return out.EndObject().Text();
 }
 
+Network::TimeServer DrawLateClock(Dice& dice) {
+    if (dice.OneIn(4)) return {.isDown = true};
+    if (dice.OneIn(2)) return {.refusals = dice.Range(1, 5)};
+    // Longer than the request waits, at times.
+    return {.lateAnswers = dice.Range(1, 3), .lateSeconds = dice.OneOf({1.5f, 3.0f, 8.0f, 45.0f})};
+}
+
 int64_t DrawDate(Dice& dice) {
     return (dice.OneIn(3) ? kEveOfFestival : kOrdinaryDate) + dice.Range(0, 8 * kSecondsPerDay);
 }

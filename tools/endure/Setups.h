@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "endure/Network.h"
+
 namespace Tarvok {
 
 class Dice;
@@ -11,6 +13,9 @@ class Dice;
 std::string DrawSettings(Dice& dice, bool mayLackServer);
 // Unix seconds: an ordinary day, or one in or around the festival's week.
 int64_t DrawDate(Dice& dice);
+
+// A time server that refuses its first requests, answers late, now and then after the game has given up, or is down.
+Network::TimeServer DrawLateClock(Dice& dice);
 
 enum class Progress { New, MidGame, Late };
 // Takes the running game's player past the tutorial and about that far.
