@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "framework/EventComponent.h"
@@ -16,6 +17,7 @@
 #include "game/tower/GameHelper.h"
 #include "game/tower/road/RoadHelper.h"
 #include "support/BoardTest.h"
+#include "support/LateClock.h"
 
 namespace Tarvok {
 namespace {
@@ -169,6 +171,20 @@ TEST_F(HomeScreenTest, TheTaskHintShowsWhileARewardWaits) {
     EXPECT_FALSE(showsHint());
     tasks.AchieveOf(1).achieveTimestamp = 1;
     EXPECT_TRUE(showsHint());
+}
+
+class LateClockHomeTest : protected LateClock, public HomeScreenTest {};
+
+TEST_F(LateClockHomeTest, TheDotsThatWaitForTheServersTimeShowOnceItComes) {
+    m_now = Clock::UnixMilliseconds() / 1000;
+    Configure(fmt::format("{{{}}}", TimeSettings()));
+    StartWith({0, kEmpty, kEmpty, kEmpty});
+    ASSERT_FALSE(TimeUtils::IsNetTime());
+    EXPECT_FALSE(Find("TaskButton/Hint") || Find("GashaponButton/Canvas/Hint"));
+    StepUntil(TimeUtils::IsNetTime, 4000);
+    Step(2);
+    EXPECT_TRUE(Find("TaskButton/Hint")) << "the sign-in of a new player waits";
+    EXPECT_TRUE(Find("GashaponButton/Canvas/Hint")) << "so does the free draw";
 }
 
 // Up to the largest amounts the game holds, in the widest letters that their units come in.

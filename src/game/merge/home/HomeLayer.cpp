@@ -19,6 +19,7 @@
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/StatisticsManager.h"
+#include "game/online/TimeUtils.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/PlayerService.h"
 #include "game/player/SkinRetroData.h"
@@ -108,6 +109,11 @@ void HomeLayer::OnOpen(const UserData& userData) {
     UpdateAll();
     TaskHintChange();
     GashaponHintChange();
+    // The dots that wait for the server's time show once it comes.
+    if (!TimeUtils::IsNetTime())
+        TimeUtils::WhenKnown([home = Ref<HomeLayer>(this)] {
+            if (home && home->IsOpen()) home->RefreshHints();
+        });
     m_composeModel->SetLayer(Layer::Named("3DUI"));
     CheckShopFreeMark();
     SetDoubleTime(true);
@@ -153,6 +159,12 @@ void HomeLayer::RefreshLiveEvents() {
     festival.RefreshCanGasha();
     EventHintChange();
     if (festival.FirstShow && (cameByPush || festival.CanGasha > festival.GetGasha)) SetPopEvent(false);
+}
+
+void HomeLayer::RefreshHints() {
+    TaskHintChange();
+    GashaponHintChange();
+    EventHintChange();
 }
 
 void HomeLayer::OnClose(bool /*isRecycling*/) {

@@ -147,6 +147,7 @@ private:
     void TaskHintChange();
     void GashaponHintChange();
     void EventHintChange();
+    void RefreshHints();
 
     void Update() override;
     void UpdateEndlessClock();
