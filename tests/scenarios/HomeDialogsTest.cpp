@@ -103,6 +103,16 @@ protected:
         Await(UIFormId::UFOForm, picture);
         EXPECT_FALSE(IsOpen(UIFormId::UFOEntity));
     }
+    // Catches saucers until one offers the income, and takes it for diamonds.
+    void TakeTheSaucersIncome() {
+        SetDiamonds(10);
+        CatchSaucer("saucer-income");
+        while (!Shows("金币收益5倍")) {
+            Choose("OnCloseClick", UIFormId::UFOForm);
+            CatchSaucer("saucer-income");
+        }
+        Choose("OnDiamondRewardClick", UIFormId::UFOForm);
+    }
 
 private:
     // The size and time of each file of the save.
@@ -571,13 +581,7 @@ TEST_F(HomeDialogsTest, AGiftCapsuleOpensAloneOrWithFourMoreBalls) {
 
 TEST_F(HomeDialogsTest, TheSaucerRaisesTheIncomeForAMinuteAndMeanwhileOffersCapsules) {
     StartWith({0, 1, 2, 3}, 6);
-    SetDiamonds(10);
-    CatchSaucer("saucer-income");
-    while (!Shows("金币收益5倍")) {
-        Choose("OnCloseClick", UIFormId::UFOForm);
-        CatchSaucer("saucer-income");
-    }
-    Choose("OnDiamondRewardClick", UIFormId::UFOForm);
+    TakeTheSaucersIncome();
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(Player().GetBaseSkillProperty(SkillID::INCOME2), 5);
 
@@ -598,13 +602,7 @@ TEST_F(LateClockDialogsTest, ASaucersBonusTakenBeforeTheServersTimeKeepsItsMinut
     m_refusals = 1000;
     Configure("{" + TimeSettings() + "}");
     StartWith({0, 1, 2, 3}, 6);
-    SetDiamonds(10);
-    CatchSaucer("saucer-income");
-    while (!Shows("金币收益5倍")) {
-        Choose("OnCloseClick", UIFormId::UFOForm);
-        CatchSaucer("saucer-income");
-    }
-    Choose("OnDiamondRewardClick", UIFormId::UFOForm);
+    TakeTheSaucersIncome();
     ASSERT_FALSE(TimeUtils::IsNetTime());
     m_now = Clock::UnixMilliseconds() / 1000;
     m_refusals = 0;

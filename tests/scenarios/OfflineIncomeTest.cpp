@@ -226,6 +226,15 @@ protected:
         return Drive().StepUntil([] { return OfflineIncome::Owed() > 0; }, kLongestWait);
     }
     static std::string Stamp() { return StoredSettings().GetString(Constant::DataKey::OfflineTime); }
+    // Leaves a board eight hours ago, from a prompt server, and sets the server as the case says for the next start.
+    // Gives the stamp of the time last seen.
+    std::string LeaveEightHoursBefore(const Case& c) {
+        Refuse(0);
+        Reopen();
+        LeaveABoard(kEightHours);
+        Refuse(c.refusals, c.lateSeconds);
+        return Stamp();
+    }
     // What is earned from the stamp to that date.
     double EarnedSince(const std::string& stamp, int64_t date) const {
         return Earned(static_cast<int>(std::min<int64_t>((date - std::stoll(stamp)) / 60, kMostOfflineMinutes)));
@@ -247,11 +256,7 @@ TEST_F(LateTimeTest, ATimeAwayIsOfferedOnceTheServersTimeComesHoweverLate) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
-        Refuse(0);
-        Reopen();
-        LeaveABoard(kEightHours);
-        const std::string stamp = Stamp();
-        Refuse(c.refusals, c.lateSeconds);
+        const std::string stamp = LeaveEightHoursBefore(c);
         Start();
         int64_t paidUpTo = Clock::UnixMilliseconds() / 1000;
         if (!HearsTheTime(c)) {
@@ -283,11 +288,7 @@ TEST_F(LateTimeTest, AKillAtAnyFrameBeforeOrAfterTheTimeComesPaysTheTimeAwayOnce
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
-        Refuse(0);
-        Reopen();
-        LeaveABoard(kEightHours);
-        const std::string stamp = Stamp();
-        Refuse(c.refusals, c.lateSeconds);
+        const std::string stamp = LeaveEightHoursBefore(c);
         std::vector<std::unique_ptr<HomeCopy>> copies;
         KeepSaves(copies);
         Start();

@@ -161,15 +161,6 @@ void AwaitToast(Playthrough& game, std::string_view text) {
             fmt::format("the player is not told '{}'", text));
 }
 
-// The record as a killed game would leave it now.
-template <class Record>
-Record Saved() {
-    Record record;
-    DataAccessManager::ReadStored(record.name(), record);
-    record.OnAfterDeserialize();
-    return record;
-}
-
 bool IsOpenForm(Playthrough& game, UIFormId form) {
     return std::ranges::count(game.Drive().Forms(), static_cast<int>(form)) > 0;
 }

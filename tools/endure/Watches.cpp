@@ -31,14 +31,6 @@ constexpr std::array<const char*, kKinds> kKindNames = {
     "advertisements", "diamonds spent", "endless games",   "best endless scores",
     "endless points", "hard stages",    "best hard scores"};
 
-template <class Record>
-Record Saved() {
-    Record record;
-    DataAccessManager::ReadStored(record.name(), record);
-    record.OnAfterDeserialize();
-    return record;
-}
-
 std::vector<int> SavedCells() {
     std::vector<int> cells;
     const auto board = DataAccessManager::GetData<GridDataList>(Constant::DataKey::GridDataList);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/player/DataAccessManager.h"
 #include "game/player/FestivalEventData.h"
 #include "game/player/TaskData.h"
 #include "game/player/TaskEventArgs.h"
@@ -12,6 +13,15 @@
 // What a game owes across its runs, however late each learns the server's time. Each check gives what is wrong, or
 // nothing, of the saves as they stand after a frame, or on the way to the background or out.
 namespace Tarvok {
+
+// The record as the save holds it now, which is what a game killed now would leave.
+template <class Record>
+Record Saved() {
+    Record record;
+    DataAccessManager::ReadStored(record.name(), record);
+    record.OnAfterDeserialize();
+    return record;
+}
 
 // Each time away is owed once, in the save that moves the stamp of the time last seen past it, at the board's rate.
 // The stamp moves only with the server's time, and is never emptied, so that a run without the time leaves the time
