@@ -277,6 +277,21 @@ TEST_F(LateTimeTest, ATimeAwayIsOfferedOnceTheServersTimeComesHoweverLate) {
     }
 }
 
+// The board earns its time away at the rate it had while the game was away, however the player changes it before the
+// server's time comes: selling three of four balls takes nothing from it.
+TEST_F(LateTimeTest, ATimeAwayEarnsAtTheRateOfTheBoardThatWasLeft) {
+    const std::string stamp = LeaveEightHoursBefore({"refused until after a sale", kEveryRequest, 0, 0});
+    Start();
+    const int64_t cameBack = Clock::UnixMilliseconds() / 1000;
+    const double leftRate = Rate();
+    for (const int tag : {1, 2, 3}) Drag(At(tag), AtCollider("GM_DeleTag"));
+    Settle();
+    ASSERT_LT(Rate(), leftRate / 2) << "selling balls lowers the rate";
+    Refuse(0);
+    ASSERT_TRUE(Drive().StepUntil([this] { return IsOpen(UIFormId::OfflineForm); }, kLongestWait));
+    EXPECT_NEAR(Take(), EarnedSince(stamp, cameBack), Tolerance());
+}
+
 // Each copy is what a kill after that frame leaves, and the next start has a prompt server. Until the time away is
 // measured the stamp stays where it began, so the next start pays it from there; after, what is owed is kept.
 TEST_F(LateTimeTest, AKillAtAnyFrameBeforeOrAfterTheTimeComesPaysTheTimeAwayOnce) {

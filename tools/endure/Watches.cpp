@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/merge/OfflineIncome.h"
+#include "game/merge/board/SynthesisHelper.h"
 #include "game/player/DataAccessManager.h"
 #include "game/player/GridDataList.h"
 #include "game/player/OwedData.h"
@@ -101,6 +102,7 @@ void TimeAwayWatch::Begin() {
     m_stamp = SavedStamp();
     m_owed = Saved<OwedData>().OfflineGold;
     m_rate.reset();
+    m_rates.reset();
     m_isPending = true;
     m_stampAtReturn = m_stamp;
     m_returnedAt = 0;
@@ -109,6 +111,8 @@ void TimeAwayWatch::Begin() {
 
 void TimeAwayWatch::OnReturn(double seconds) {
     if (std::exchange(m_isPending, true)) return m_laterAbsences.push_back(seconds);
+    m_rates.reset();
+    if (m_rate) m_rates = std::pair(*m_rate, *m_rate);
     m_stampAtReturn = m_stamp;
     m_returnedAt = Clock::RealTime();
     m_laterAbsences.clear();
@@ -118,12 +122,18 @@ std::string TimeAwayWatch::Check(bool isTimeKnown) {
     const std::string stamp = SavedStamp();
     const double owed = Saved<OwedData>().OfflineGold;
     const double rate = PlayerService::Instance().CurrentGoldIncome();
-    const double rateBefore = m_rate.value_or(rate);
-    // A payment empties what is owed.
+    if (SynthesisHelper::Instance().IsInitBallDataFnished()) {
+        m_rate = rate;
+        if (m_isPending)
+            m_rates = m_rates ? std::pair(std::min(m_rates->first, rate), std::max(m_rates->second, rate))
+                              : std::pair(rate, rate);
+    }
+    const auto [leastRate, mostRate] = m_rates.value_or(std::pair(rate, rate));
+    // A payment empties what is owed, and a time away measured in the frame of one owes all that is owed after it.
     const double rise = owed < m_owed ? owed : owed - m_owed;
+    const double riseAfterPayment = owed;
     const std::string stampBefore = std::exchange(m_stamp, stamp);
     m_owed = owed;
-    m_rate = rate;
 
     if (!stampBefore.empty() && stamp.empty()) return "the stamp of the time last seen is emptied";
     if (stamp != stampBefore && !isTimeKnown)
@@ -142,14 +152,15 @@ std::string TimeAwayWatch::Check(bool isTimeKnown) {
     const std::optional<int64_t> to = SecondsOf(stamp);
     const double away = from && to ? static_cast<double>(*to - *from) : 0;
     const double waited = Clock::RealTime() - m_returnedAt + 1;
-    const double least = GoldOf(away - waited, std::min(rate, rateBefore));
-    double most = GoldOf(away, std::max(rate, rateBefore));
-    for (const double seconds : m_laterAbsences) most += GoldOf(seconds + 1, std::max(rate, rateBefore));
-    if (rise >= least * (1 - kRounding) && rise <= most * (1 + kRounding)) return {};
+    const double least = GoldOf(away - waited, leastRate);
+    double most = GoldOf(away, mostRate);
+    for (const double seconds : m_laterAbsences) most += GoldOf(seconds + 1, mostRate);
+    const auto isDue = [&](double gold) { return gold >= least * (1 - kRounding) && gold <= most * (1 + kRounding); };
+    if (isDue(rise) || isDue(riseAfterPayment)) return {};
     return fmt::format(
-        "{:.0f} s away, from {} to {}, and {} times in the background meanwhile, at {} gold a second are "
+        "{:.0f} s away, from {} to {}, and {} times in the background meanwhile, at {} to {} gold a second are "
         "owed {} gold, not {} to {}",
-        away, m_stampAtReturn, stamp, m_laterAbsences.size(), rate, rise, least, most);
+        away, m_stampAtReturn, stamp, m_laterAbsences.size(), leastRate, mostRate, rise, least, most);
 }
 
 void TaskWatch::Begin() {

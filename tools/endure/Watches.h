@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/player/DataAccessManager.h"
@@ -38,7 +39,10 @@ private:
     std::string m_stamp;  // as last checked
     double m_owed = 0;
     std::optional<double> m_rate;  // the board's, once it has been read
-    bool m_isPending = false;      // a time away has ended, and is not measured yet
+    // The least and the most that the board has earned since the time away began: a time away earns at the rate of
+    // the board that the game left, or came back to.
+    std::optional<std::pair<double, double>> m_rates;
+    bool m_isPending = false;  // a time away has ended, and is not measured yet
     std::string m_stampAtReturn;
     double m_returnedAt = 0;              // in real seconds of the run
     std::vector<double> m_laterAbsences;  // in the background since then, each of which may be paid on its own

@@ -30,24 +30,34 @@ constexpr float kSecondsInMinute = 60;
 constexpr int kUnpaidOfflineMinutes = 5;
 
 // A time away that has ended, by the run's real time, on which the server's clock runs once it is known. It lasts
-// until the board has its balls, as the game shows nothing before, or until the game leaves again.
+// until the board has its balls, as the game shows nothing before, or until the game leaves again. It earns at the rate
+// the board had while the game was away, whatever the player does before the server's time comes.
 struct TimeAway {
     std::optional<double> leftAt;  // none for the time away before the start, which runs from the stamp
     std::optional<double> returnedAt;
+    std::optional<double> rate;  // gold a second; for the time before the start, that of the board it comes back to
 };
 
 struct Unmeasured {
     std::vector<TimeAway> timesAway;
     std::optional<double> leftAt;  // when the game last went to the background
+    std::optional<double> leftRate;
 };
 
 Unmeasured& Pending() {
     return Run::Get<Unmeasured>();
 }
 
+std::optional<double> BoardRate() {
+    if (!SynthesisHelper::Instance().IsInitBallDataFnished()) return std::nullopt;
+    return PlayerService::Instance().CurrentGoldIncome();
+}
+
 void EndTimesAway() {
-    for (TimeAway& away : Pending().timesAway)
+    for (TimeAway& away : Pending().timesAway) {
         if (!away.returnedAt) away.returnedAt = Clock::RealTime();
+        if (!away.rate) away.rate = BoardRate();
+    }
 }
 
 std::string StoredStamp() {
@@ -93,12 +103,14 @@ namespace OfflineIncome {
 
 void Return() {
     Unmeasured& pending = Pending();
-    pending.timesAway.push_back({std::exchange(pending.leftAt, std::nullopt), std::nullopt});
+    pending.timesAway.push_back(
+        {std::exchange(pending.leftAt, std::nullopt), std::nullopt, std::exchange(pending.leftRate, std::nullopt)});
 }
 
 void Leave() {
     EndTimesAway();
     Pending().leftAt = Clock::RealTime();
+    Pending().leftRate = BoardRate();
     Stamp();
 }
 
@@ -108,11 +120,10 @@ bool Measure() {
     if (pending.timesAway.empty() || !SynthesisHelper::Instance().IsInitBallDataFnished()) return false;
     EndTimesAway();
     if (!TimeUtils::IsNetTime()) return false;
-    const double rate = PlayerService::Instance().CurrentGoldIncome();
     double gold = 0;
     for (const TimeAway& away : std::exchange(pending.timesAway, {}))
-        if (const int minutes = MinutesAway(away); minutes > kUnpaidOfflineMinutes && rate > 0)
-            gold += OfflineGold(rate, minutes);
+        if (const int minutes = MinutesAway(away); minutes > kUnpaidOfflineMinutes && away.rate.value_or(0) > 0)
+            gold += OfflineGold(*away.rate, minutes);
     if (gold > 0) {
         OwedData& owed = OwedData::Instance();
         owed.OfflineGold += gold;
