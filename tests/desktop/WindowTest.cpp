@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Timer.h"
@@ -97,11 +100,25 @@ TEST_F(WindowTest, AWindowOutOfSightIsInTheBackgroundAndPlaysNoFrames) {
     EXPECT_GE(Clock::RealTime() - lastFrameTime, 0.3);
 }
 
+// Whether a log of the run in that folder says so within ten seconds.
+bool AwaitLogged(const std::filesystem::path& home, std::string_view words) {
+    for (int tries = 0; tries < 100; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(home, error))
+            if (const std::optional<std::string> log = ReadFile(entry.path());
+                log && entry.path().extension() == ".txt" && log->find(words) != std::string::npos)
+                return true;
+    }
+    return false;
+}
+
 TEST_F(WindowTest, TheGameGoesToTheBackgroundAndQuitsOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const std::filesystem::path home = m_home.Path() / std::to_string(signal);
         Process game({"env", "--default-signal", "ALSOFT_DRIVERS=null", Process::Built("tarvok"), "--home", home});
         ASSERT_EQ(Process(Xdotool("getwindowname")).Wait(), 0);
+        // Only the server's time is stamped, and on a loaded machine it can come after the window.
+        ASSERT_TRUE(AwaitLogged(home, "The server's time is known"));
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
 

@@ -70,6 +70,7 @@ void GameTimer::OnReply(const HttpResponse& response) {
     }
     mGameStartTimestamp = static_cast<double>(seconds) - Clock::RealTime();
     m_timeGot = true;
+    GMDebug::Log("The server's time is known, {} s into the run.", Clock::RealTime());
 }
 
 double GameTimer::timestamp() const {
