@@ -56,13 +56,6 @@ double GoldOf(double seconds, double rate) {
     return minutes > kUnpaidMinutes && rate > 0 ? OfflineGold(rate, minutes) : 0;
 }
 
-template <class Row>
-std::vector<const Row*> RowsOf(size_t kind) {
-    const DataTable<Row>* table = GameEntry::DataTable().GetDataTable<Row>();
-    if (!table) return {};
-    return table->GetDataRows([&](const Row& row) { return static_cast<size_t>(row.TaskType) == kind; });
-}
-
 // A chain of achievements that only adds up, each starting with what the one before it has left over, so that it
 // counts every event until its last is reached.
 bool IsSummed(const std::vector<const DRAchieve*>& chain) {
@@ -71,15 +64,8 @@ bool IsSummed(const std::vector<const DRAchieve*>& chain) {
     });
 }
 
-// The festival's tasks of that day that add up.
-std::vector<const DREventTask*> FestivalRowsOf(int32_t day) {
-    const DataTable<DREventTask>* table = GameEntry::DataTable().GetDataTable<DREventTask>();
-    if (!table || day < 0) return {};
-    return table->GetDataRows([&](const DREventTask& row) {
-        return row.DayIndex == day && row.TaskType >= 0 && static_cast<size_t>(row.TaskType) < kKinds &&
-               (row.CumulativeType == TaskCumulativeType::kAddOne ||
-                row.CumulativeType == TaskCumulativeType::kAddCount);
-    });
+bool AddsUp(int32_t type) {
+    return type == TaskCumulativeType::kAddOne || type == TaskCumulativeType::kAddCount;
 }
 
 // Its record, or a new one.
@@ -89,14 +75,39 @@ FestivalEventData::Task TaskOf(FestivalEventData& festival, const DREventTask& r
     return {row.Id, row.DayIndex};
 }
 
-const DRDailyTask* DailyOf(size_t kind) {
-    const std::vector<const DRDailyTask*> rows = RowsOf<DRDailyTask>(kind);
-    if (rows.empty()) return nullptr;
-    const int32_t type = rows.front()->CumulativeType;
-    return type == TaskCumulativeType::kAddOne || type == TaskCumulativeType::kAddCount ? rows.front() : nullptr;
+}  // namespace
+
+const std::vector<const DREventTask*>& TaskWatch::Rows::FestivalOf(int32_t day) const {
+    static const std::vector<const DREventTask*> none;
+    const auto rows = festival.find(day);
+    return rows == festival.end() ? none : rows->second;
 }
 
-}  // namespace
+const TaskWatch::Rows& TaskWatch::RowsNow() {
+    static const Rows none{std::vector<std::vector<const DRAchieve*>>(kKinds),
+                           std::vector<const DRDailyTask*>(kKinds), {}};
+    if (m_rows) return *m_rows;
+    const DataTableComponent& tables = GameEntry::DataTable();
+    const DataTable<DRAchieve>* achievements = tables.GetDataTable<DRAchieve>();
+    const DataTable<DRDailyTask>* dailies = tables.GetDataTable<DRDailyTask>();
+    const DataTable<DREventTask>* festival = tables.GetDataTable<DREventTask>();
+    if (!achievements || !dailies || !festival) return none;
+    Rows& rows = m_rows.emplace(none);
+    for (size_t kind = 0; kind < kKinds; ++kind) {
+        const auto isOfKind = [kind](const auto& row) { return static_cast<size_t>(row.TaskType) == kind; };
+        std::vector<const DRAchieve*> chain = achievements->GetDataRows(isOfKind);
+        if (IsSummed(chain)) rows.chains[kind] = std::move(chain);
+        // The first of its kind is the one counted.
+        const std::vector<const DRDailyTask*> daily = dailies->GetDataRows(isOfKind);
+        if (!daily.empty() && AddsUp(daily.front()->CumulativeType)) rows.dailies[kind] = daily.front();
+    }
+    for (const DREventTask* row : festival->GetDataRows([](const DREventTask& row) {
+             return row.DayIndex >= 0 && row.TaskType >= 0 && static_cast<size_t>(row.TaskType) < kKinds &&
+                    AddsUp(row.CumulativeType);
+         }))
+        rows.festival[row->DayIndex].push_back(row);
+    return rows;
+}
 
 void TimeAwayWatch::Begin() {
     m_stamp = SavedStamp();
@@ -169,6 +180,8 @@ void TaskWatch::Begin() {
     m_cells = SavedCells();
     m_merges = 0;
     m_events.clear();
+    m_rows.reset();
+    m_replay.reset();
     m_day.reset();
     m_isDailyDayChanged = m_isFestivalDayChanged = false;
 }
@@ -178,16 +191,16 @@ TaskWatch::Day TaskWatch::DayOf(Records& records) {
 }
 
 TaskWatch::Counts TaskWatch::CountsOf(Records records, const Day& day) {
+    const Rows& rows = RowsNow();
     Counts counts{std::vector<int64_t>(kKinds, -1), std::vector<int64_t>(kKinds, -1), std::vector<int64_t>(kKinds, -1)};
     for (size_t kind = 0; kind < kKinds; ++kind) {
-        const std::vector<const DRAchieve*> chain = RowsOf<DRAchieve>(kind);
-        if (IsSummed(chain)) {
+        if (!rows.chains[kind].empty()) {
             counts.chains[kind] = 0;
-            for (const DRAchieve* row : chain) counts.chains[kind] += records.tasks.AchieveOf(row->Id).count;
+            for (const DRAchieve* row : rows.chains[kind]) counts.chains[kind] += records.tasks.AchieveOf(row->Id).count;
         }
-        if (const DRDailyTask* row = DailyOf(kind)) counts.dailies[kind] = records.tasks.DailyOf(row->Id).count;
+        if (const DRDailyTask* row = rows.dailies[kind]) counts.dailies[kind] = records.tasks.DailyOf(row->Id).count;
     }
-    for (const DREventTask* row : FestivalRowsOf(day.festival))
+    for (const DREventTask* row : rows.FestivalOf(day.festival))
         counts.festival[row->TaskType] =
             std::max<int64_t>(counts.festival[row->TaskType], 0) + TaskOf(records.festival, *row).Count;
     return counts;
@@ -204,43 +217,48 @@ TaskWatch::Records TaskWatch::Begun(const Day& day) const {
     return begun;
 }
 
-// The events of the run counted, in order, onto what it began with.
-TaskWatch::Counts TaskWatch::Expected(const Day& day) const {
-    Records begun = Begun(day);
-    std::map<int32_t, FestivalEventData::Task> festival;
-    for (const DREventTask* row : FestivalRowsOf(day.festival)) festival[row->Id] = TaskOf(begun.festival, *row);
-    for (const TaskEventArgs& event : m_events) {
+// The events of the run counted, in order, onto what it began with: those heard since the last call onto what the
+// ones before them made.
+TaskWatch::Counts TaskWatch::Expected(const Day& day) {
+    const Rows& rows = RowsNow();
+    const std::vector<const DREventTask*>& festivalRows = rows.FestivalOf(day.festival);
+    if (!m_replay || m_replay->day != day) {
+        m_replay = Replay{day, Begun(day)};
+        for (const DREventTask* row : festivalRows) m_replay->festival[row->Id] = TaskOf(m_replay->records.festival, *row);
+    }
+    Replay& replay = *m_replay;
+    for (; replay.events < m_events.size(); ++replay.events) {
+        const TaskEventArgs& event = m_events[replay.events];
         const auto kind = static_cast<size_t>(event.TaskEventType);
-        const std::vector<const DRAchieve*> chain = RowsOf<DRAchieve>(kind);
-        if (IsSummed(chain)) {
-            // Into the first that is not reached, as the sum of the chain.
-            int64_t left = event.Count;
-            for (const DRAchieve* row : chain) {
-                TaskData::Achieve& achieve = begun.tasks.AchieveOf(row->Id);
-                const int64_t room = std::max<int64_t>(row->AchieveCount - achieve.count, 0);
-                const int64_t taken = std::min(left, room);
-                achieve.count += taken;
-                left -= taken;
-            }
+        if (kind >= kKinds) continue;
+        // Into the first of the chain that is not reached, as the sum of the chain.
+        int64_t left = event.Count;
+        for (const DRAchieve* row : rows.chains[kind]) {
+            TaskData::Achieve& achieve = replay.records.tasks.AchieveOf(row->Id);
+            const int64_t room = std::max<int64_t>(row->AchieveCount - achieve.count, 0);
+            const int64_t taken = std::min(left, room);
+            achieve.count += taken;
+            left -= taken;
         }
-        if (const DRDailyTask* row = DailyOf(kind)) {
-            TaskData::Daily& daily = begun.tasks.DailyOf(row->Id);
+        if (const DRDailyTask* row = rows.dailies[kind]) {
+            TaskData::Daily& daily = replay.records.tasks.DailyOf(row->Id);
             if (!daily.got && row->AchieveCount > static_cast<double>(daily.count))
                 daily.count =
                     row->CumulativeType == TaskCumulativeType::kAddOne ? daily.count + 1 : daily.count + event.Count;
         }
-        for (const DREventTask* row : FestivalRowsOf(day.festival)) {
-            FestivalEventData::Task& task = festival[row->Id];
+        for (const DREventTask* row : festivalRows) {
+            FestivalEventData::Task& task = replay.festival[row->Id];
             if (static_cast<size_t>(row->TaskType) != kind || task.Got || row->AchieveCount <= task.Count) continue;
             task.Count = row->CumulativeType == TaskCumulativeType::kAddOne ? task.Count + 1 : task.Count + event.Count;
             task.Got = row->AchieveCount <= task.Count;
         }
     }
-    Counts expected = CountsOf(begun, day);
+    Counts expected = CountsOf(replay.records, day);
     expected.festival.assign(kKinds, -1);
-    for (const DREventTask* row : FestivalRowsOf(day.festival))
+    for (const DREventTask* row : festivalRows)
         expected.festival[row->TaskType] =
-            std::max<int64_t>(expected.festival[row->TaskType], 0) + festival[row->Id].Count;
+            std::max<int64_t>(expected.festival[row->TaskType], 0) + replay.festival[row->Id].Count;
+    if (!m_rows) m_replay.reset();  // counted by no rows, before the tables are there
     return expected;
 }
 

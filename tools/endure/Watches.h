@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,10 @@
 // What a game owes across its runs, however late each learns the server's time. Each check gives what is wrong, or
 // nothing, of the saves as they stand after a frame, or on the way to the background or out.
 namespace Tarvok {
+
+struct DRAchieve;
+struct DRDailyTask;
+struct DREventTask;
 
 // The record as the save holds it now, which is what a game killed now would leave.
 template <class Record>
@@ -69,6 +74,7 @@ private:
     struct Day {
         int64_t daily = 0;
         int32_t festival = -1;  // while the festival runs
+        bool operator==(const Day&) const = default;
     };
     // Of each kind of event, the sum of the counts of its achievements, the count of its daily task and that of its
     // festival task of the day; -1 for one that does not add up.
@@ -83,15 +89,33 @@ private:
         bool isDue = false;
         std::optional<int64_t> merges;  // that the board has shown in the run, while each save shows all
     };
+    // The rows of the task tables that add up, looked up once a run.
+    struct Rows {
+        std::vector<std::vector<const DRAchieve*>> chains;  // of each kind of event
+        std::vector<const DRDailyTask*> dailies;            // of each kind, or null
+        std::map<int32_t, std::vector<const DREventTask*>> festival;  // of each day
+        const std::vector<const DREventTask*>& FestivalOf(int32_t day) const;
+    };
+    // The run's events counted so far onto what it began with, in the records of that day.
+    struct Replay {
+        Day day;
+        Records records;
+        std::map<int32_t, FestivalEventData::Task> festival;
+        size_t events = 0;
+    };
     void CountMerges();
 
+    // Empty until the tables are loaded.
+    const Rows& RowsNow();
     static Day DayOf(Records& records);
-    static Counts CountsOf(Records records, const Day& day);
+    Counts CountsOf(Records records, const Day& day);
     // What the run began with, in the records of that day.
     Records Begun(const Day& day) const;
-    Counts Expected(const Day& day) const;
+    Counts Expected(const Day& day);
     std::string Compare(Save save);
 
+    std::optional<Rows> m_rows;
+    std::optional<Replay> m_replay;
     Records m_begun;
     std::optional<Save> m_last;
     std::vector<int> m_cells;  // the balls of the saved board
