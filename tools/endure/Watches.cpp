@@ -84,8 +84,8 @@ const std::vector<const DREventTask*>& TaskWatch::Rows::FestivalOf(int32_t day) 
 }
 
 const TaskWatch::Rows& TaskWatch::RowsNow() {
-    static const Rows none{std::vector<std::vector<const DRAchieve*>>(kKinds),
-                           std::vector<const DRDailyTask*>(kKinds), {}};
+    static const Rows none{
+        std::vector<std::vector<const DRAchieve*>>(kKinds), std::vector<const DRDailyTask*>(kKinds), {}};
     if (m_rows) return *m_rows;
     const DataTableComponent& tables = GameEntry::DataTable();
     const DataTable<DRAchieve>* achievements = tables.GetDataTable<DRAchieve>();
@@ -196,7 +196,8 @@ TaskWatch::Counts TaskWatch::CountsOf(Records records, const Day& day) {
     for (size_t kind = 0; kind < kKinds; ++kind) {
         if (!rows.chains[kind].empty()) {
             counts.chains[kind] = 0;
-            for (const DRAchieve* row : rows.chains[kind]) counts.chains[kind] += records.tasks.AchieveOf(row->Id).count;
+            for (const DRAchieve* row : rows.chains[kind])
+                counts.chains[kind] += records.tasks.AchieveOf(row->Id).count;
         }
         if (const DRDailyTask* row = rows.dailies[kind]) counts.dailies[kind] = records.tasks.DailyOf(row->Id).count;
     }
@@ -224,7 +225,8 @@ TaskWatch::Counts TaskWatch::Expected(const Day& day) {
     const std::vector<const DREventTask*>& festivalRows = rows.FestivalOf(day.festival);
     if (!m_replay || m_replay->day != day) {
         m_replay = Replay{day, Begun(day)};
-        for (const DREventTask* row : festivalRows) m_replay->festival[row->Id] = TaskOf(m_replay->records.festival, *row);
+        for (const DREventTask* row : festivalRows)
+            m_replay->festival[row->Id] = TaskOf(m_replay->records.festival, *row);
     }
     Replay& replay = *m_replay;
     for (; replay.events < m_events.size(); ++replay.events) {

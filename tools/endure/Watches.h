@@ -91,8 +91,8 @@ private:
     };
     // The rows of the task tables that add up, looked up once a run.
     struct Rows {
-        std::vector<std::vector<const DRAchieve*>> chains;  // of each kind of event
-        std::vector<const DRDailyTask*> dailies;            // of each kind, or null
+        std::vector<std::vector<const DRAchieve*>> chains;            // of each kind of event
+        std::vector<const DRDailyTask*> dailies;                      // of each kind, or null
         std::map<int32_t, std::vector<const DREventTask*>> festival;  // of each day
         const std::vector<const DREventTask*>& FestivalOf(int32_t day) const;
     };
