@@ -36,4 +36,8 @@ void SettingComponent::SetString(std::string_view name, std::string_view value) 
     StoredSettings().SetString(name, value);
 }
 
+void SettingComponent::RemoveKey(std::string_view name) {
+    StoredSettings().DeleteKey(name);
+}
+
 }  // namespace Tarvok

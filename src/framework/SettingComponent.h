@@ -17,6 +17,7 @@ public:
     void SetInt(std::string_view name, int value);
     void SetFloat(std::string_view name, float value);
     void SetString(std::string_view name, std::string_view value);
+    void RemoveKey(std::string_view name);
 
     // Adds nothing to the save at the end of the frame, which an earlier write would split in two.
     void Save() {}

@@ -11,12 +11,14 @@
 #include "game/features/suggestions/ProposalForm.h"
 #include "game/framework_layer/SoundExtension.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/online/NetValues.h"
 #include "game/online/SDKComponent.h"
 #include "game/online/TimeUtils.h"
 #include "game/player/PieceData.h"
 #include "game/player/PlayerService.h"
 #include "game/shell/ConfigComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/rows/BallRows.h"
 #include "support/BoardTest.h"
@@ -605,11 +607,25 @@ TEST_F(DebugPanelTest, BadInputIsRefused) {
     }
 }
 
+// The next start is a first start, however long after, and after a kill as the game quits too: no time away is owed
+// to the new board.
 TEST_F(DebugPanelTest, DeletingTheSaveQuitsAndWritesNothingBack) {
     Tap("OnDeletePlayerInfo");
     EXPECT_TRUE(Application::IsQuitting());
-    Reopen();
-    EXPECT_THAT(Preferences().All(), IsEmpty());
+    const std::unique_ptr<HomeCopy> killed = CopyHome();
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "quit");
+        if (isKilled)
+            ReopenOn(*killed, 8 * 3600);
+        else
+            Reopen(8 * 3600);
+        EXPECT_THAT(Preferences().All(), IsEmpty());
+        EXPECT_EQ(StoredSettings().GetString(Constant::DataKey::OfflineTime), "");
+        Start();
+        StepSeconds(3);
+        EXPECT_EQ(OfflineIncome::Owed(), 0);
+        EXPECT_FALSE(IsOpen(UIFormId::OfflineForm));
+    }
 }
 
 }  // namespace

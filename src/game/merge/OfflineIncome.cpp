@@ -42,6 +42,7 @@ struct Unmeasured {
     std::vector<TimeAway> timesAway;
     std::optional<double> leftAt;  // when the game last went to the background
     std::optional<double> leftRate;
+    bool isForgotten = false;  // the player's records are wiped, and no time is seen until the next start
 };
 
 Unmeasured& Pending() {
@@ -66,7 +67,7 @@ std::string StoredStamp() {
 
 // The device's clock is the player's to set, so only the server's time is stamped; without it the stamp stays.
 void WriteStamp() {
-    if (TimeUtils::IsNetTime())
+    if (TimeUtils::IsNetTime() && !Pending().isForgotten)
         GameEntry::Setting().SetString(Constant::DataKey::OfflineTime, std::to_string(TimeUtils::CurrentNetTimeLong()));
 }
 
@@ -135,6 +136,11 @@ bool Measure() {
 
 void Stamp() {
     if (Pending().timesAway.empty() || StoredStamp().empty()) WriteStamp();
+}
+
+void Forget() {
+    Pending() = {.isForgotten = true};
+    GameEntry::Setting().RemoveKey(Constant::DataKey::OfflineTime);
 }
 
 double Owed() {

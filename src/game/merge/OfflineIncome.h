@@ -26,6 +26,9 @@ bool Measure();
 // The game is seen running now. Only with the server's time, and not while a time away that has ended is still to be
 // measured from the stamp.
 void Stamp();
+// The player's records are wiped: the time last seen goes with them, and the run stamps no other, so that the next
+// start is a first start.
+void Forget();
 
 // The gold owed for time away, which the dialog pays.
 double Owed();

@@ -13,6 +13,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/UiManager.h"
 #include "game/framework_layer/UIExtension.h"
+#include "game/merge/OfflineIncome.h"
 #include "game/merge/board/SynthesisHelper.h"
 #include "game/merge/home/HomeLayer.h"
 #include "game/player/PieceData.h"
@@ -118,6 +119,8 @@ void CheatForm::OnFinishEventTask() {
 }
 
 void CheatForm::OnDeletePlayerInfo() {
+    // In the one write that wipes the records.
+    OfflineIncome::Forget();
     Saves::Current().WipePreferences();
     Application::Quit();
 }
