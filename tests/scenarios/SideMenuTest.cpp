@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "framework/SettingComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "game/common/WebUtility.h"
 #include "game/common/widgets/LinkImageText.h"
@@ -607,24 +608,31 @@ TEST_F(DebugPanelTest, BadInputIsRefused) {
     }
 }
 
-// The next start is a first start, however long after, and after a kill as the game quits too: no time away is owed
-// to the new board.
+// The next start is a first start, soon or long after, and after a kill as the game quits too: no time away is owed
+// to the new board, and no flying bonus of the old one is on.
 TEST_F(DebugPanelTest, DeletingTheSaveQuitsAndWritesNothingBack) {
+    GameEntry::Setting().SetBool("UFOSkill", true);
+    GameEntry::Setting().SetString("UFOSkillEndTime", TimeUtils::CurrentNetTime().AddSeconds(50).Format());
     Tap("OnDeletePlayerInfo");
     EXPECT_TRUE(Application::IsQuitting());
     const std::unique_ptr<HomeCopy> killed = CopyHome();
-    for (const bool isKilled : {false, true}) {
-        SCOPED_TRACE(isKilled ? "killed" : "quit");
-        if (isKilled)
-            ReopenOn(*killed, 8 * 3600);
-        else
-            Reopen(8 * 3600);
+    const std::unique_ptr<HomeCopy> quit = (Reopen(), CopyHome());
+    struct Case {
+        const char* name;
+        const HomeCopy& home;
+        int64_t secondsLater;
+    };
+    for (const Case& c : {Case{"quit, 8 hours later", *quit, 8 * 3600},
+                          {"killed, 8 hours later", *killed, 8 * 3600},
+                          {"quit, 10 seconds later", *quit, 10}}) {
+        SCOPED_TRACE(c.name);
+        ReopenOn(c.home, c.secondsLater);
         EXPECT_THAT(Preferences().All(), IsEmpty());
-        EXPECT_EQ(StoredSettings().GetString(Constant::DataKey::OfflineTime), "");
         Start();
         StepSeconds(3);
         EXPECT_EQ(OfflineIncome::Owed(), 0);
         EXPECT_FALSE(IsOpen(UIFormId::OfflineForm));
+        EXPECT_FALSE(GameEntry::Setting().GetBool(Constant::UI::UFOSkill));
     }
 }
 

@@ -131,6 +131,8 @@ public:
     void SetSkillTime();
     // Takes the flying bonus off again and clears the setting that says it is on.
     void EndUfoSkill();
+    // The player's records are wiped: a flying bonus that is on goes with them, whenever the next start comes.
+    void ForgetUfoSkill();
 
     void RequestUserLogin(const UserInfoData& userInfoData);
     void RequestUserLogin(int type);

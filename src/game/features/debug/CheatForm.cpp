@@ -119,8 +119,10 @@ void CheatForm::OnFinishEventTask() {
 }
 
 void CheatForm::OnDeletePlayerInfo() {
-    // In the one write that wipes the records.
+    // What the settings hold of the player goes too, in the one write that wipes the records, so that the next start
+    // is a first start.
     OfflineIncome::Forget();
+    PlayerService::Instance().ForgetUfoSkill();
     Saves::Current().WipePreferences();
     Application::Quit();
 }

@@ -177,4 +177,10 @@ void PlayerService::EndUfoSkill() {
     GameEntry::Setting().Save();
 }
 
+void PlayerService::ForgetUfoSkill() {
+    SettingComponent& settings = GameEntry::Setting();
+    settings.RemoveKey(Constant::UI::UFOSkill);
+    settings.RemoveKey(Constant::UI::UFOSkillEndTime);
+}
+
 }  // namespace Tarvok
